@@ -1,0 +1,22 @@
+# Helpers for declaring tests the same way in every folder.
+#
+# tkr_add_test(<name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>])
+#   Native build: one GoogleTest executable, each case a ctest test.
+#   Windows build: one GoogleTest executable run under Wine as one ctest test
+#   (one Wine process per executable keeps the run short), linked with the
+#   crash filter so an access violation fails the test instead of hanging it.
+function(tkr_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tkr_win_test_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    if(T_ENV)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
+    endif()
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+    include(GoogleTest)
+    gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
+  endif()
+endfunction()

@@ -1,0 +1,27 @@
+# Sourced by the test and run scripts: a private, quiet Wine prefix.
+# Usage: source scripts/wine-env.sh <build-dir>
+export WINEPREFIX="${WINEPREFIX:-$1/wineprefix}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+# Prepares the prefix once: fonts with Windows metrics, no crash dialog,
+# unmanaged windows (no window manager under Xvfb). Needs a display.
+wine_prepare() {
+  wineserver -p
+  if [ ! -f "$WINEPREFIX/.tkr-ready" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+    wineserver -p
+    touch "$WINEPREFIX/.tkr-ready"
+  fi
+  wineboot -i >/dev/null 2>&1 || true
+}
+
+wine_finish() {
+  wineserver -k 2>/dev/null || true
+}
