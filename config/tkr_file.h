@@ -1,0 +1,38 @@
+// Saving and opening .tkr files. Neither touches the caller's block or the
+// file on disk unless the whole operation succeeds.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "device/block_order.h"
+
+namespace tkr {
+
+enum class TkrFileStatus {
+  kOk,
+  kRefusedContent,  // opened and read, but a line has no second value
+  kCannotOpen,      // could not be opened or read
+  kCannotWrite,     // could not be written; an existing file is left as it was
+};
+
+struct TkrFileResult {
+  TkrFileStatus status = TkrFileStatus::kOk;
+  std::error_code error;    // kCannotOpen / kCannotWrite: the system's reason
+  std::size_t badLine = 0;  // kRefusedContent: 1-based number of the offending line
+
+  bool ok() const { return status == TkrFileStatus::kOk; }
+  // The cause in plain (untranslated) words, for a message that names the file.
+  std::string Cause() const;
+};
+
+// Writes a temporary file beside `path` and puts it in place of `path` only
+// once it is complete.
+TkrFileResult SaveTkrFile(const std::filesystem::path& path, const ConfigBlock& block);
+
+// On success `block` takes the file's values; otherwise it is not touched.
+TkrFileResult LoadTkrFile(const std::filesystem::path& path, ConfigBlock& block);
+
+}  // namespace tkr
