@@ -1,0 +1,15 @@
+// Fills the "%s" places of a localized message pattern.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tkr {
+
+// Replaces each "%s" of `pattern` by the next argument, in order, and "%%" by
+// "%". Nothing else is interpreted, so a file name holding '%' is shown as it
+// is. A "%s" without an argument left becomes empty; surplus arguments are ignored.
+std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
+
+}  // namespace tkr

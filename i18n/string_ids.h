@@ -1,0 +1,63 @@
+// Numbers of the localized texts. The executable's own table holds them in
+// German; german.dll and english.dll hold the same numbers in their language.
+// Kept in step with builtin_strings.rc, german_texts.inc and english.rc.
+#pragma once
+
+#include <array>
+
+namespace tkr {
+
+inline constexpr unsigned kStrAboutMenuItem = 101;        // system-menu item; only ever read from the executable
+inline constexpr unsigned kStrConnect = 102;              // button
+inline constexpr unsigned kStrDisconnect = 103;           // button
+inline constexpr unsigned kStrUsbDongle = 104;            // label beside the dongle indicator
+inline constexpr unsigned kStrWallSwitch = 105;           // label beside the wall-switch indicator
+inline constexpr unsigned kStrConnectionGroup = 106;      // group box around the connection controls
+inline constexpr unsigned kStrReadOut = 107;              // button
+inline constexpr unsigned kStrTransmit = 108;             // button
+inline constexpr unsigned kStrKeySide1A = 109;            // key-side frame captions 109..112
+inline constexpr unsigned kStrKeySide1B = 110;
+inline constexpr unsigned kStrKeySide2A = 111;
+inline constexpr unsigned kStrKeySide2B = 112;
+inline constexpr unsigned kStrModeLabel = 113;
+inline constexpr unsigned kStrSceneLabel = 114;
+inline constexpr unsigned kStrDimValueLabel = 115;
+inline constexpr unsigned kStrDevicesLabel = 116;
+inline constexpr unsigned kStrAddressAll = 117;           // addressing radios
+inline constexpr unsigned kStrAddressSingle = 118;
+inline constexpr unsigned kStrAddressGroup = 119;
+inline constexpr unsigned kStrNoWallSwitchFound = 120;    // message, caption kStrWarningCaption
+inline constexpr unsigned kStrNoDongleFound = 121;        // message, caption kStrWarningCaption
+inline constexpr unsigned kStrErrorMessage = 122;         // built-in only; nothing asks for it
+inline constexpr unsigned kStrWarningCaption = 123;       // caption of every error message
+inline constexpr unsigned kStrTransferSucceeded = 124;    // message, caption kStrSuccessCaption
+inline constexpr unsigned kStrTransferFailed = 125;       // message, caption kStrWarningCaption
+inline constexpr unsigned kStrSuccessCaption = 126;
+inline constexpr unsigned kStrReadOutFailed = 127;        // message, caption kStrWarningCaption
+inline constexpr unsigned kStrWindowTitle = 128;
+inline constexpr unsigned kStrOneRocker = 129;            // rocker-count radios
+inline constexpr unsigned kStrTwoRockers = 130;
+inline constexpr unsigned kStrStatusDataRead = 131;       // status line texts
+inline constexpr unsigned kStrStatusDataTransmitted = 132;
+inline constexpr unsigned kStrStatusChangesMade = 133;
+inline constexpr unsigned kStrDisconnectCaption = 134;    // confirmation before disconnecting
+inline constexpr unsigned kStrDisconnectQuestion = 135;
+inline constexpr unsigned kStrExitCaption = 136;          // confirmation before quitting
+inline constexpr unsigned kStrExitQuestion = 137;
+
+// Messages of the file commands, all with caption kStrWarningCaption. They are
+// patterns for FormatText (i18n/format_text.h), filled in this order:
+inline constexpr unsigned kStrFileNotValid = 138;         // %s: full path of the file
+inline constexpr unsigned kStrFileOpenFailed = 139;       // %s: full path, %s: cause
+inline constexpr unsigned kStrFileSaveFailed = 140;       // %s: full path, %s: cause
+
+// Captions of the four key-side frames, indexed 1A, 1B, 2A, 2B.
+inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, kStrKeySide1B,
+                                                                kStrKeySide2A, kStrKeySide2B};
+
+// Every number a language library must answer: kFirstLibraryString to
+// kLastString, except kStrErrorMessage.
+inline constexpr unsigned kFirstLibraryString = kStrConnect;
+inline constexpr unsigned kLastString = kStrFileSaveFailed;
+
+}  // namespace tkr
