@@ -52,6 +52,8 @@ struct DecodedKeySide {
   int sceneNumber = 0;              // high nibble of the function byte
   int sceneListIndex = kNoSelection;  // entry to select in modes 4 and 5, < 0 none
   int dimPercent = 0;               // 0..100, meaningful in mode 7
+
+  bool operator==(const DecodedKeySide&) const = default;
 };
 
 DecodedKeySide DecodeKeySide(KeySide side, std::uint8_t addressByte, std::uint8_t functionByte);
@@ -71,6 +73,8 @@ struct KeySidePanelValues {
 struct EncodedKeySide {
   std::uint8_t addressByte = 0;
   std::uint8_t functionByte = 0;
+
+  bool operator==(const EncodedKeySide&) const = default;
 };
 
 // The side's own bytes from its controls, in the 8-bit arithmetic the switch

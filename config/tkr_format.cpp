@@ -1,0 +1,128 @@
+#include "config/tkr_format.h"
+
+#include <algorithm>
+
+namespace tkr {
+
+namespace {
+
+constexpr char16_t kLineFeed = u'\n';
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+
+void AppendUnit(std::vector<std::uint8_t>& out, char16_t unit) {
+  out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(unit >> 8));
+}
+
+void AppendHex(std::vector<std::uint8_t>& out, std::uint8_t value) {
+  AppendUnit(out, kHexDigits[value >> 4]);
+  AppendUnit(out, kHexDigits[value & 0x0F]);
+}
+
+int HexDigitValue(char16_t unit) {
+  if (unit >= u'0' && unit <= u'9') return unit - u'0';
+  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
+  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> FormatTkrFile(const ConfigBlock& block) {
+  std::vector<std::uint8_t> out;
+  out.reserve(kTkrFileSize);
+  AppendHex(out, block[kRockerByteIndex]);
+  AppendUnit(out, kLineFeed);
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    AppendHex(out, block[AddressByteIndex(slot)]);
+    AppendUnit(out, u';');
+    AppendHex(out, block[FunctionByteIndex(slot)]);
+    AppendUnit(out, kLineFeed);
+  }
+  return out;
+}
+
+std::uint8_t ParseHexByte(std::u16string_view text) {
+  const int high = text.size() > 0 ? HexDigitValue(text[0]) : 0;
+  const int low = text.size() > 1 ? HexDigitValue(text[1]) : 0;
+  return static_cast<std::uint8_t>(high * 16 + low);
+}
+
+bool IsTkrWhiteSpace(char16_t unit) {
+  return (unit >= 0x09 && unit <= 0x0D) || unit == 0x20 || unit == 0x85 || unit == 0xA0 || unit == 0x1680 ||
+         (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 || unit == 0x2029 || unit == 0x202F ||
+         unit == 0x205F || unit == 0x3000;
+}
+
+TkrReader::TkrReader(const ConfigBlock& current) : current_(current), block_(current) {}
+
+void TkrReader::Feed(std::span<const std::uint8_t> bytes) {
+  for (std::uint8_t byte : bytes) {
+    if (Done()) return;
+    if (!hasPendingByte_) {
+      pendingByte_ = byte;
+      hasPendingByte_ = true;
+      continue;
+    }
+    hasPendingByte_ = false;
+    TakeCodeUnit(static_cast<char16_t>(pendingByte_ | (byte << 8)));
+  }
+}
+
+void TkrReader::TakeCodeUnit(char16_t unit) {
+  const bool skipMark = atFileStart_ && unit == kByteOrderMark;
+  atFileStart_ = false;
+  if (skipMark) return;
+  if (unit == kLineFeed) {
+    EndLine();
+    return;
+  }
+  const bool white = IsTkrWhiteSpace(unit);
+  if (!lineStarted_) {
+    if (white) return;
+    lineStarted_ = true;
+  }
+  if (lineColumn_ < kHeadLength) head_[lineColumn_] = unit;
+  ++lineColumn_;
+  if (!white) trimmedLength_ = lineColumn_;
+}
+
+void TkrReader::EndLine() {
+  const std::u16string_view text(head_, std::min(trimmedLength_, kHeadLength));
+  if (trimmedLength_ >= 2 && !Done()) {
+    if (countedLines_ == 0) {
+      block_[kRockerByteIndex] = ParseHexByte(text);
+    } else if (trimmedLength_ < 4) {
+      refused_ = true;
+      badLine_ = lineNumber_;
+    } else {
+      const std::size_t slot = countedLines_ - 1;
+      block_[AddressByteIndex(slot)] = ParseHexByte(text.substr(0, 2));
+      block_[FunctionByteIndex(slot)] = ParseHexByte(text.substr(3));
+    }
+    ++countedLines_;
+  }
+  ++lineNumber_;
+  lineStarted_ = false;
+  lineColumn_ = 0;
+  trimmedLength_ = 0;
+}
+
+TkrParseResult TkrReader::Finish() {
+  // The last line needs no line feed; an odd last byte is dropped.
+  if (lineStarted_) EndLine();
+  TkrParseResult result;
+  result.accepted = !refused_;
+  result.block = refused_ ? current_ : block_;
+  result.badLine = badLine_;
+  return result;
+}
+
+TkrParseResult ParseTkrFile(std::span<const std::uint8_t> bytes, const ConfigBlock& current) {
+  TkrReader reader(current);
+  reader.Feed(bytes);
+  return reader.Finish();
+}
+
+}  // namespace tkr

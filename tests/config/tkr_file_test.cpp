@@ -1,0 +1,121 @@
+#include "config/tkr_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "config/tkr_format.h"
+#include "tests/config/tkr_text.h"
+
+namespace tkr {
+namespace fs = std::filesystem;
+namespace {
+
+std::vector<std::uint8_t> ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class TkrFileTest : public testing::Test {
+ protected:
+  TkrFileTest() {
+    dir_ = fs::temp_directory_path() / ("tkr-file-test-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    for (std::size_t i = 0; i < kBlockSize; ++i) block_[i] = static_cast<std::uint8_t>(0x11 * i);
+  }
+  ~TkrFileTest() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  // Names of everything in the test folder, to see what a save left behind.
+  std::vector<fs::path> Listing() const {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  ConfigBlock block_{};
+};
+
+TEST_F(TkrFileTest, SaveThenLoadGivesTheSameBlockUnderAUnicodeName) {
+  const fs::path path = dir_ / fs::path(u8"Schalter \u00E4\u00F6\u00FC \u20AC \u65E5\u672C.tkr");
+  const TkrFileResult saved = SaveTkrFile(path, block_);
+  ASSERT_TRUE(saved.ok()) << saved.Cause();
+  EXPECT_EQ(FormatTkrFile(block_), ReadAll(path));
+  EXPECT_EQ(std::vector<fs::path>{path.filename()}, Listing());
+
+  ConfigBlock loaded{};
+  const TkrFileResult result = LoadTkrFile(path, loaded);
+  ASSERT_TRUE(result.ok()) << result.Cause();
+  EXPECT_EQ(block_, loaded);
+}
+
+TEST_F(TkrFileTest, SaveReplacesAnExistingFile) {
+  const fs::path path = dir_ / "switch.tkr";
+  WriteAll(path, std::vector<std::uint8_t>(1000, 'x'));
+  ASSERT_TRUE(SaveTkrFile(path, block_).ok());
+  EXPECT_EQ(FormatTkrFile(block_), ReadAll(path));
+  EXPECT_EQ(std::vector<fs::path>{path.filename()}, Listing());
+}
+
+TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  const std::vector<std::uint8_t> old = Utf16Le(u"01\nFE;14\n");
+  struct Case { const char* name; fs::path target; fs::path blocker; };
+  const Case cases[] = {
+      // The target is a folder: the finished file cannot take its place.
+      {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr"},
+      // The temporary file cannot be created (here a folder sits in its place).
+      {"temporary cannot be created", dir_ / "switch.tkr", dir_ / "switch.tkr.part"},
+      {"folder missing", dir_ / "missing" / "switch.tkr", fs::path()},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (!c.blocker.empty()) fs::create_directory(c.blocker);
+    if (c.target != c.blocker && c.target.parent_path() == dir_) WriteAll(c.target, old);
+    const std::vector<fs::path> before = Listing();
+
+    const TkrFileResult result = SaveTkrFile(c.target, block_);
+    EXPECT_EQ(TkrFileStatus::kCannotWrite, result.status) << c.name;
+    EXPECT_FALSE(result.Cause().empty()) << c.name;
+    EXPECT_EQ(before, Listing()) << c.name;
+    if (fs::is_regular_file(c.target)) {
+      EXPECT_EQ(old, ReadAll(c.target)) << c.name;
+    }
+  }
+}
+
+TEST_F(TkrFileTest, RefusedOrUnreadableFileLeavesTheBlockUnchanged) {
+  WriteAll(dir_ / "short.tkr", Utf16Le(u"01\nFE;14\n7C\n"));
+  fs::create_directory(dir_ / "folder.tkr");
+  struct Case { fs::path path; TkrFileStatus status; std::size_t badLine; };
+  const Case cases[] = {
+      {dir_ / "short.tkr", TkrFileStatus::kRefusedContent, 3},
+      {dir_ / "missing.tkr", TkrFileStatus::kCannotOpen, 0},
+      {dir_ / "folder.tkr", TkrFileStatus::kCannotOpen, 0},
+  };
+  for (const Case& c : cases) {
+    ConfigBlock block = block_;
+    const TkrFileResult result = LoadTkrFile(c.path, block);
+    EXPECT_EQ(c.status, result.status) << c.path;
+    EXPECT_EQ(c.badLine, result.badLine) << c.path;
+    EXPECT_FALSE(result.Cause().empty()) << c.path;
+    EXPECT_EQ(block_, block) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace tkr

@@ -1,0 +1,134 @@
+#include "config/tkr_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "tests/config/tkr_text.h"
+
+namespace tkr {
+namespace {
+
+// A block with a distinct value in every byte.
+ConfigBlock SampleBlock() {
+  ConfigBlock block{};
+  for (std::size_t i = 0; i < kBlockSize; ++i) block[i] = static_cast<std::uint8_t>(i * 7 + 0x3A);
+  block[kRockerByteIndex] = 0x00;
+  block[AddressByteIndex(0)] = 0xFE;
+  block[FunctionByteIndex(0)] = 0x14;
+  return block;
+}
+
+// The same block as text, written out by hand.
+constexpr char16_t kSampleText[] =
+    u"00\n"
+    u"FE;14\n" u"B8;48\n" u"BF;4F\n" u"C6;56\n" u"CD;5D\n" u"D4;64\n" u"DB;6B\n" u"E2;72\n"
+    u"E9;79\n" u"F0;80\n" u"F7;87\n" u"FE;8E\n" u"05;95\n" u"0C;9C\n" u"13;A3\n" u"1A;AA\n";
+
+std::u16string WithCrLf(std::u16string_view text) {
+  std::u16string out;
+  for (char16_t unit : text) {
+    if (unit == u'\n') out += u'\r';
+    out += unit;
+  }
+  return out;
+}
+
+TEST(FormatTkrFile, WritesTheGoldenBytes) {
+  const std::vector<std::uint8_t> bytes = FormatTkrFile(SampleBlock());
+  EXPECT_EQ(kTkrFileSize, bytes.size());
+  EXPECT_EQ(Utf16Le(kSampleText), bytes);
+}
+
+TEST(FormatTkrFile, RoundTripsThroughTheReader) {
+  ConfigBlock ones;
+  ones.fill(0xFF);
+  const ConfigBlock blocks[] = {ConfigBlock{}, ones, SampleBlock()};
+  for (const ConfigBlock& block : blocks) {
+    ConfigBlock other;
+    other.fill(0x5A);
+    const TkrParseResult result = ParseTkrFile(FormatTkrFile(block), other);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(block, result.block);
+  }
+}
+
+TEST(ParseHexByte, Table) {
+  const std::pair<std::u16string_view, int> cases[] = {
+      {u"00", 0x00}, {u"FF", 0xFF}, {u"ff", 0xFF}, {u"7e", 0x7E}, {u"1", 0x10},  {u"A", 0xA0},
+      {u"g5", 0x05}, {u"5g", 0x50}, {u"zz", 0x00}, {u"12345", 0x12}, {u"", 0x00}, {u"\uFF41\uFF41", 0x00},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(expected, ParseHexByte(text)) << "text \"" << std::string(text.begin(), text.end()) << "\"";
+  }
+}
+
+class TkrReadingTest : public testing::Test {
+ protected:
+  TkrReadingTest() {
+    for (std::size_t i = 0; i < kBlockSize; ++i) current_[i] = static_cast<std::uint8_t>(0x40 + i);
+  }
+  ConfigBlock With(std::initializer_list<std::pair<std::size_t, std::uint8_t>> changes) const {
+    ConfigBlock block = current_;
+    for (const auto& [index, value] : changes) block[index] = value;
+    return block;
+  }
+  ConfigBlock current_{};
+};
+
+TEST_F(TkrReadingTest, AcceptedFiles) {
+  struct Case { const char* name; std::u16string text; ConfigBlock expected; };
+  const std::size_t a0 = AddressByteIndex(0), f0 = FunctionByteIndex(0), a1 = AddressByteIndex(1),
+                    f1 = FunctionByteIndex(1);
+  std::u16string eighteenLines = kSampleText;
+  eighteenLines += u"AA;BB\nCC\n";
+  const Case cases[] = {
+      {"LF", kSampleText, SampleBlock()},
+      {"CR LF", WithCrLf(kSampleText), SampleBlock()},
+      {"more than seventeen counting lines", eighteenLines, SampleBlock()},
+      {"first line alone, no line feed", u"01", With({{0, 0x01}})},
+      {"short lines skipped", u"\n01\n\nx\n \t\n  FE;14 \t\r\n1\n7c;48", With({{0, 1}, {a0, 0xFE}, {f0, 0x14}, {a1, 0x7C}, {f1, 0x48}})},
+      {"lower case", u"0a\nfe;1b\n", With({{0, 0x0A}, {a0, 0xFE}, {f0, 0x1B}})},
+      {"first line uses two characters", u"01;55\n", With({{0, 0x01}})},
+      {"one-character second value", u"00\nFE;1\n", With({{0, 0}, {a0, 0xFE}, {f0, 0x10}})},
+      {"separator not looked at", u"00\nFEx14\n", With({{0, 0}, {a0, 0xFE}, {f0, 0x14}})},
+      {"non-digits count as zero", u"zz\nzz;g5\n", With({{0, 0}, {a0, 0}, {f0, 0x05}})},
+      {"unicode white space trimmed", u"\u3000\u00A001\u2003\n", With({{0, 0x01}})},
+      {"byte-order mark skipped", u"\uFEFF01\n", With({{0, 0x01}})},
+      {"empty file", u"", current_},
+  };
+  for (const Case& c : cases) {
+    const TkrParseResult result = ParseTkrFile(Utf16Le(c.text), current_);
+    EXPECT_TRUE(result.accepted) << c.name;
+    EXPECT_EQ(c.expected, result.block) << c.name;
+  }
+}
+
+TEST_F(TkrReadingTest, ALaterLineWithoutSecondValueRefusesTheFile) {
+  struct Case { std::u16string text; std::size_t badLine; };
+  const Case cases[] = {
+      {u"01\nFE\n", 2},
+      {u"01\nFE;14\n\n  FE;  \r\n", 4},
+      {u"01\nFE;14\n7C;", 3},
+  };
+  for (const Case& c : cases) {
+    const TkrParseResult result = ParseTkrFile(Utf16Le(c.text), current_);
+    EXPECT_FALSE(result.accepted) << "line " << c.badLine;
+    EXPECT_EQ(c.badLine, result.badLine);
+    EXPECT_EQ(current_, result.block) << "line " << c.badLine;
+  }
+}
+
+TEST_F(TkrReadingTest, ByteWisePiecesReadLikeTheWholeFile) {
+  std::vector<std::uint8_t> bytes = Utf16Le(u"\uFEFF" + WithCrLf(kSampleText));
+  bytes.push_back(0x41);  // an odd last byte is no character
+  TkrReader reader(current_);
+  for (std::uint8_t byte : bytes) reader.Feed({&byte, 1});
+  const TkrParseResult result = reader.Finish();
+  EXPECT_TRUE(result.accepted);
+  EXPECT_EQ(SampleBlock(), result.block);
+}
+
+}  // namespace
+}  // namespace tkr
