@@ -1,0 +1,84 @@
+#include "device/kit_loader.h"
+
+#include <windows.h>
+
+namespace tkr {
+namespace {
+
+// x64 has one calling convention, so the kit's WINAPI functions match the
+// plain function pointers of KitFunctions.
+struct Library {
+  HMODULE module = nullptr;
+  KitFunctions kit{};
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+template <typename Function>
+bool Resolve(HMODULE module, int ordinal, Function& function) {
+  function = reinterpret_cast<Function>(
+      reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal))));
+  return function != nullptr;
+}
+
+bool TryLoad(Library& library) {
+  if (library.module != nullptr) return true;
+  // No "cannot find" or "bad image" box: a missing kit means no dongle.
+  DWORD previousMode = 0;
+  SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
+  HMODULE module =
+      LoadLibraryExW(L"iowkit.dll", nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+  SetThreadErrorMode(previousMode, nullptr);
+  if (module == nullptr) return false;
+
+  KitFunctions kit{};
+  const bool complete = Resolve(module, 1, kit.open) && Resolve(module, 2, kit.close) &&
+                        Resolve(module, 3, kit.read) && Resolve(module, 4, kit.write) &&
+                        Resolve(module, 11, kit.productId);
+  if (!complete) {
+    FreeLibrary(module);
+    return false;
+  }
+  library.module = module;
+  library.kit = kit;
+  return true;
+}
+
+// A handle exists only after a successful open, so the functions other than
+// open find the library loaded whenever they get a handle to pass on.
+DongleHandle Open() {
+  Library& library = TheLibrary();
+  return TryLoad(library) ? library.kit.open() : nullptr;
+}
+
+void Close(DongleHandle handle) {
+  if (const Library& library = TheLibrary(); library.module != nullptr) library.kit.close(handle);
+}
+
+std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  const Library& library = TheLibrary();
+  return library.module != nullptr ? library.kit.read(handle, pipe, buffer, length) : 0;
+}
+
+std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  const Library& library = TheLibrary();
+  return library.module != nullptr ? library.kit.write(handle, pipe, buffer, length) : 0;
+}
+
+std::uint32_t ProductId(DongleHandle handle) {
+  const Library& library = TheLibrary();
+  return library.module != nullptr ? library.kit.productId(handle) : 0;
+}
+
+constexpr KitFunctions kLoadedKit{Open, Close, Read, Write, ProductId};
+
+}  // namespace
+
+const KitFunctions& LoadedKit() { return kLoadedKit; }
+
+bool KitLibraryLoaded() { return TheLibrary().module != nullptr; }
+
+}  // namespace tkr

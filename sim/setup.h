@@ -1,0 +1,42 @@
+// What the simulated dongle and its bus look like: whether the dongle is
+// attached, its product ID, the wall switches on its I2C bus, the faults to
+// inject, and where the switches' memory and the transaction log are kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "device/block_order.h"
+#include "sim/fault.h"
+
+namespace tkr::sim {
+
+inline constexpr std::uint32_t kDefaultProductId = 0x1503;  // IO-Warrior56
+inline constexpr std::uint8_t kDefaultSwitchAddress = 0x40;
+inline constexpr std::uint8_t kDefaultSwitchType = 13;      // TKR20
+
+struct SwitchSetup {
+  std::uint8_t address = kDefaultSwitchAddress;  // write form: even, 2..254
+  std::uint8_t type = kDefaultSwitchType;
+  DeviceBlock memory{};                          // device order
+};
+
+struct Setup {
+  bool dongleAttached = true;
+  std::uint32_t productId = kDefaultProductId;
+  std::vector<SwitchSetup> switches;  // an empty bus unless listed
+  std::vector<Fault> faults;
+  std::string memoryFile;  // where the switches keep their memory across runs
+  std::string logFile;     // transaction log in hex, one line per kit call
+  bool keepLog = true;     // also keep the log in memory
+};
+
+// Two rockers; 1A dims both ways on all devices (1B follows it), 2A recalls
+// scene 3 on group 2, 2B sets 50 % on short address 5.
+DeviceBlock DefaultMemory();
+
+// The simulator without any configuration: one such TKR20 at address 0x40.
+Setup DefaultSetup();
+
+}  // namespace tkr::sim

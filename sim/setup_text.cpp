@@ -1,0 +1,193 @@
+#include "sim/setup_text.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "sim/host_path.h"
+
+namespace tkr::sim {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t pos = 0;
+  while (true) {
+    pos = line.find_first_not_of(" \t\r", pos);
+    if (pos == std::string_view::npos) return words;
+    const std::size_t end = std::min(line.find_first_of(" \t\r", pos), line.size());
+    words.push_back(line.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
+// The rest of the line after the first word, trimmed: a path may hold spaces.
+std::string_view Rest(std::string_view line, std::string_view firstWord) {
+  std::string_view rest = line.substr(line.find(firstWord) + firstWord.size());
+  const std::size_t begin = rest.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  rest = rest.substr(begin);
+  return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
+}
+
+bool ParseNumber(std::string_view word, std::uint32_t max, std::uint32_t& value) {
+  int base = 10;
+  if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    word.remove_prefix(2);
+    base = 16;
+  }
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+  return ec == std::errc() && end == word.data() + word.size() && value <= max;
+}
+
+bool ParseByte(std::string_view word, std::uint8_t& value) {
+  std::uint32_t number = 0;
+  if (!ParseNumber(word, 0xFF, number)) return false;
+  value = static_cast<std::uint8_t>(number);
+  return true;
+}
+
+bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+  SwitchSetup device{0, kDefaultSwitchType, DefaultMemory()};
+  if (words.size() < 2 || !ParseByte(words[1], device.address) || device.address == 0 || device.address % 2 != 0) {
+    error = "switch needs an even address 2..254";
+    return false;
+  }
+  for (std::size_t i = 2; i < words.size(); i += 2) {
+    if (i + 1 >= words.size()) {
+      error = "switch: '" + std::string(words[i]) + "' needs a value";
+      return false;
+    }
+    if (words[i] == "type") {
+      if (!ParseByte(words[i + 1], device.type)) {
+        error = "switch type must be 0..255";
+        return false;
+      }
+    } else if (words[i] == "memory") {
+      if (!ParseBlockHex(words[i + 1], device.memory)) {
+        error = "switch memory must be 66 hex digits";
+        return false;
+      }
+    } else {
+      error = "switch: unknown word '" + std::string(words[i]) + "'";
+      return false;
+    }
+  }
+  for (const SwitchSetup& other : setup.switches) {
+    if (other.address == device.address) {
+      error = "two switches at one address";
+      return false;
+    }
+  }
+  setup.switches.push_back(device);
+  return true;
+}
+
+bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+  Fault fault;
+  bool known = false;
+  for (std::size_t i = 0; words.size() > 1 && i < kOperationNames.size(); ++i) {
+    if (words[1] == kOperationNames[i]) {
+      fault.operation = static_cast<Operation>(i);
+      known = true;
+    }
+  }
+  std::uint32_t occurrence = 0;
+  if (!known || words.size() < 4 || !ParseNumber(words[2], 1'000'000, occurrence) || occurrence == 0) {
+    error = "fault needs an operation, an occurrence from 1 and a kind";
+    return false;
+  }
+  fault.occurrence = static_cast<int>(occurrence);
+  if (words[3] == "short-write" && words.size() == 4) {
+    fault.kind = FaultKind::kShortWrite;
+  } else if (words[3] == "short-read" && words.size() == 4) {
+    fault.kind = FaultKind::kShortRead;
+  } else if (words[3] == "status" && words.size() == 5 && ParseByte(words[4], fault.status)) {
+    fault.kind = FaultKind::kStatus;
+  } else {
+    error = "fault kind must be short-write, short-read or status <byte>";
+    return false;
+  }
+  setup.faults.push_back(fault);
+  return true;
+}
+
+bool ApplyStatement(std::string_view line, Setup& setup, std::string& error) {
+  const std::vector<std::string_view> words = Words(line);
+  if (words.empty()) return true;
+  const std::string_view keyword = words[0];
+  if (keyword == "dongle" && words.size() == 2 && (words[1] == "present" || words[1] == "absent")) {
+    setup.dongleAttached = words[1] == "present";
+  } else if (keyword == "product" && words.size() == 2 && ParseNumber(words[1], 0xFFFF, setup.productId)) {
+  } else if (keyword == "switch") {
+    return ParseSwitch(words, setup, error);
+  } else if (keyword == "fault") {
+    return ParseFault(words, setup, error);
+  } else if (keyword == "memory-file" && words.size() >= 2) {
+    setup.memoryFile = Rest(line, keyword);
+  } else if (keyword == "log" && words.size() >= 2) {
+    setup.logFile = Rest(line, keyword);
+  } else {
+    error = "cannot use '" + std::string(line) + "'";
+    return false;
+  }
+  return true;
+}
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return (value != nullptr && *value != '\0') ? value : nullptr;
+}
+
+}  // namespace
+
+bool ParseBlockHex(std::string_view hex, DeviceBlock& block) {
+  if (hex.size() != 2 * kBlockSize) return false;
+  DeviceBlock parsed{};
+  for (std::size_t i = 0; i < kBlockSize; ++i) {
+    const auto [end, ec] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, parsed[i], 16);
+    if (ec != std::errc() || end != hex.data() + 2 * i + 2) return false;
+  }
+  block = parsed;
+  return true;
+}
+
+bool ApplySetupText(std::string_view text, Setup& setup, std::string& error) {
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\n;"), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    line = line.substr(0, line.find('#'));
+    if (!ApplyStatement(line, setup, error)) {
+      error = "simulator set-up, statement " + std::to_string(lineNumber) + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SetupFromEnvironment(Setup& setup, std::string& error) {
+  const char* file = Environment("TKR_SIM_CONFIG");
+  const char* text = Environment("TKR_SIM_SETUP");
+  setup = (file != nullptr || text != nullptr) ? Setup{} : DefaultSetup();
+  if (file != nullptr) {
+    std::ifstream in(HostPath(file), std::ios::binary);
+    if (!in.is_open()) {
+      error = std::string("cannot read the simulator set-up file ") + file;
+      return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!ApplySetupText(content.str(), setup, error)) return false;
+  }
+  if (text != nullptr && !ApplySetupText(text, setup, error)) return false;
+  if (const char* memory = Environment("TKR_SIM_MEMORY_FILE")) setup.memoryFile = memory;
+  if (const char* log = Environment("TKR_SIM_LOG")) setup.logFile = log;
+  return true;
+}
+
+}  // namespace tkr::sim

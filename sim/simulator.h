@@ -1,0 +1,103 @@
+// A simulated IO-Warrior56 in I2C mode with TKR20 wall switches on its bus,
+// reached through the same five kit functions as the real dongle.
+//
+// One Simulator is active at a time: the one constructed last, until it is
+// destroyed. SimulatorKit() is the kit table that drives the active one; with
+// none active its open returns null. Every kit call is counted and logged,
+// including calls with a null or closed handle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/kit.h"
+#include "sim/setup.h"
+#include "sim/simulated_switch.h"
+#include "sim/transaction_log.h"
+
+namespace tkr::sim {
+
+struct Counters {
+  int opens = 0;        // calls of open, successful or not
+  int closes = 0;       // calls of close
+  int productIds = 0;   // calls of the product-ID query
+  int writes = 0;       // calls of write
+  int reads = 0;        // calls of read
+  std::array<int, kOperationCount> operations{};  // requests by kind, indexed by Operation
+  int Of(Operation operation) const { return operations[static_cast<std::size_t>(operation)]; }
+  int KitCalls() const { return opens + closes + productIds + writes + reads; }
+};
+
+class Simulator {
+ public:
+  explicit Simulator(Setup setup = DefaultSetup());
+  ~Simulator();
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  static Simulator* Active();
+
+  // The kit functions, as the table in SimulatorKit() calls them.
+  DongleHandle Open();
+  void Close(DongleHandle handle);
+  std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t ProductId(DongleHandle handle);
+
+  // What a test looks at or changes.
+  std::optional<DeviceBlock> Memory(std::uint8_t address) const;
+  bool SetMemory(std::uint8_t address, const DeviceBlock& memory);
+  bool I2cModeOn() const { return i2cMode_; }
+  int OpenHandles() const;
+  const Counters& Counts() const { return counters_; }
+  const std::vector<LogEntry>& Log() const { return log_; }
+  std::string LogText() const;
+  std::vector<std::vector<std::uint8_t>> WrittenReports() const;
+  void ClearLog();  // the log and the counters; the fault occurrences keep counting
+  std::uint32_t ReportSize() const { return reportSize_; }
+
+ private:
+  struct Session {
+    std::uint32_t number;
+    bool open;
+  };
+  struct Reply {
+    std::array<std::uint8_t, 64> bytes{};
+    bool shortRead = false;
+  };
+
+  Session* FindOpen(DongleHandle handle);
+  std::uint32_t HandleNumber(DongleHandle handle) const;
+  bool Accepts(const std::uint8_t* report, std::uint32_t pipe, std::uint32_t length) const;
+  std::optional<Reply> Execute(Operation operation, const std::uint8_t* report);
+  Reply ExecuteWrite(const std::uint8_t* report);
+  Reply ExecuteRead(const std::uint8_t* report);
+  SimulatedSwitch* FindSwitch(std::uint8_t address);
+  void Record(LogEntry entry);
+
+  Setup setup_;
+  std::uint32_t reportSize_;
+  std::vector<SimulatedSwitch> switches_;
+  std::vector<std::unique_ptr<Session>> sessions_;
+  bool i2cMode_ = false;
+  std::optional<Reply> pending_;
+  std::array<int, kOperationCount> occurrences_{};
+  Counters counters_;
+  std::vector<LogEntry> log_;
+  std::ofstream logFile_;
+  Simulator* previous_;
+};
+
+// The kit table bound to the active simulator.
+const KitFunctions& SimulatorKit();
+
+// Report size the simulated dongle uses for a product ID: 8 for the
+// IO-Warrior40/24/28 IDs, 64 for the IO-Warrior56 and any other.
+std::uint32_t SimulatedReportSize(std::uint32_t productId);
+
+}  // namespace tkr::sim
