@@ -34,6 +34,15 @@ class CWnd {
   LRESULT SendMessage(UINT message, WPARAM w = 0, LPARAM l = 0) const {
     return ::SendMessageW(m_hWnd, message, w, l);
   }
+  bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd) != FALSE; }
+  HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+
+  // Binds the object to an existing control (data exchange calls this once per
+  // control). A plain wrapper only remembers the handle.
+  virtual bool BindControl(HWND hwnd) {
+    m_hWnd = hwnd;
+    return hwnd != nullptr;
+  }
 
   HWND m_hWnd = nullptr;
 };
@@ -45,6 +54,7 @@ class CSubclassedWnd : public CWnd {
   ~CSubclassedWnd() override;
 
   bool SubclassWindow(HWND hwnd);
+  bool BindControl(HWND hwnd) override { return SubclassWindow(hwnd); }
   bool SubclassDlgItem(int id, HWND parent) { return SubclassWindow(::GetDlgItem(parent, id)); }
   void UnsubclassWindow();
 

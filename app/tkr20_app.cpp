@@ -1,0 +1,33 @@
+#include "app/tkr20_app.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "device/kit_loader.h"
+#include "ui/main_dialog.h"
+
+namespace tkr {
+
+namespace {
+CTKR20KonfiguratorApp theApp;
+}
+
+CTKR20KonfiguratorApp::CTKR20KonfiguratorApp() {
+  m_dwRestartManagerSupportFlags = win::kRestartManagerSupportRestart;
+}
+
+bool CTKR20KonfiguratorApp::InitInstance() {
+  // The Windows 95 set registers the trackbar; the link class is the About box's.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_LINK_CLASS};
+  ::InitCommonControlsEx(&controls);
+
+  win::CWinApp::InitInstance();
+
+  CTKR20KonfiguratorDlg dialog(LoadedKit());
+  m_pMainWnd = &dialog;
+  dialog.DoModal();
+  m_pMainWnd = nullptr;
+  return false;
+}
+
+}  // namespace tkr

@@ -1,0 +1,31 @@
+// Data exchange between a dialog's controls and its members, in one function
+// that runs in both directions (load: members to controls; save: controls to
+// members), as the classic DoDataExchange does.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/window.h"
+
+namespace tkr::win {
+
+class CDataExchange {
+ public:
+  CDataExchange(HWND dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
+
+  HWND m_dialog;
+  bool m_bSaveAndValidate;
+};
+
+// Binds control `id` to `control` the first time (a subclassed wrapper takes
+// over the control's window procedure then); later exchanges leave it alone.
+void DDX_Control(CDataExchange& dx, int id, CWnd& control);
+
+// Moves the index of the checked radio of the group that starts with `firstId`
+// (the radios up to the next control with WS_GROUP; other controls between
+// them are skipped). Load: checks the radio with that index and unchecks the
+// others, so a value out of range unchecks all. Save: the index of the checked
+// radio, or -1 when none is checked.
+void DDX_Radio(CDataExchange& dx, int firstId, int& value);
+
+}  // namespace tkr::win

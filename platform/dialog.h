@@ -1,0 +1,79 @@
+// A dialog built from a template in the program's resources. DoModal runs the
+// dialog's own message loop, so PreTranslateMessage sees every message before
+// the dialog manager's keyboard handling (IsDialogMessage) does. Create makes
+// the same dialog modeless, for tests that drive it message by message.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/data_exchange.h"
+#include "platform/window.h"
+
+namespace tkr::win {
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(UINT templateId, HWND parent = nullptr);
+  ~CDialog() override;
+
+  // Shows the dialog and runs its message loop until EndDialog; returns the
+  // EndDialog result, or -1 when the window could not be created. The owner is
+  // disabled meanwhile.
+  INT_PTR DoModal();
+  // Creates the dialog modeless and shows it; messages must then be routed
+  // through PreTranslateMessage by whoever pumps them.
+  bool Create();
+  void DestroyWindow();
+
+  // Ends the modal loop with `result`; a modeless dialog is only hidden.
+  void EndDialog(INT_PTR result);
+  bool HasEnded() const { return m_ended; }
+  INT_PTR GetResult() const { return m_result; }
+
+  // Gives the dialog the first look at a message of its thread; true when the
+  // message is consumed. The base runs the dialog-key processing (Tab, arrows,
+  // Enter, Escape) for keyboard and mouse messages of the dialog's windows.
+  virtual bool PreTranslateMessage(MSG* message);
+
+  // Runs DoDataExchange: save = controls to members, otherwise members to controls.
+  bool UpdateData(bool saveAndValidate = true);
+
+  // A message box owned by the dialog.
+  int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
+
+  void SetDlgItemText(int id, const std::wstring& text) const { ::SetDlgItemTextW(m_hWnd, id, text.c_str()); }
+  std::wstring GetDlgItemText(int id) const;
+  void EnableDlgItem(int id, bool enable) const { ::EnableWindow(GetDlgItem(id), enable ? TRUE : FALSE); }
+  void ShowDlgItem(int id, bool show) const { ::ShowWindow(GetDlgItem(id), show ? SW_SHOW : SW_HIDE); }
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM w = 0, LPARAM l = 0) const {
+    return ::SendDlgItemMessageW(m_hWnd, id, message, w, l);
+  }
+
+ protected:
+  // Base: loads the members into the controls; true lets the dialog manager
+  // put the focus on the first control in tab order.
+  virtual bool OnInitDialog();
+  virtual void DoDataExchange(CDataExchange& /*dx*/) {}
+  // Default OK action: save the data, end with IDOK. Default Cancel: end with IDCANCEL.
+  virtual void OnOK();
+  virtual void OnCancel();
+  // The derived dialog's message map: unpack a message and call the named
+  // handler. Returns true when handled (with `result`); false lets the dialog
+  // manager's default handling run.
+  virtual bool OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result);
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+  INT_PTR HandleMessage(UINT message, WPARAM w, LPARAM l);
+  HWND CreateFromTemplate();
+
+  UINT m_templateId;
+  HWND m_parent;
+  bool m_modal = false;
+  bool m_ended = false;
+  INT_PTR m_result = 0;
+};
+
+}  // namespace tkr::win

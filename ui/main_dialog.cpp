@@ -1,0 +1,194 @@
+#include "ui/main_dialog.h"
+
+#include <shlobj.h>
+
+#include "i18n/localized_string.h"
+#include "i18n/mode_names.h"
+#include "i18n/string_ids.h"
+#if __has_include("ui/about_dialog.h")
+#include "ui/about_dialog.h"
+#define TKR_HAS_ABOUT_DIALOG 1
+#endif
+#include "ui/resource.h"
+
+namespace tkr {
+
+namespace {
+
+constexpr COLORREF kFrameTeal = RGB(0, 137, 133);
+constexpr COLORREF kFrameSilver = RGB(192, 192, 192);
+constexpr wchar_t kConfigSubfolder[] = L"\\TOLMEX\\TKR20 Konfigurator";
+
+// Controls that show the bold font.
+constexpr int kBoldControls[] = {IDC_DONGLE_LABEL, IDC_SWITCH_LABEL, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
+
+HICON LoadSharedIcon(UINT id, int size) {
+  return static_cast<HICON>(
+      ::LoadImageW(win::ResourceModule(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_SHARED));
+}
+
+}  // namespace
+
+StartLanguage StartLanguageFor(LANGID userInterfaceLanguage) {
+  if (userInterfaceLanguage == kLanguageIdGerman) return {static_cast<int>(kLanguageIdGerman), L"german.dll"};
+  return {0, L"english.dll"};
+}
+
+CTKR20KonfiguratorDlg::CTKR20KonfiguratorDlg(const KitFunctions& kit, HWND parent)
+    : win::CDialog(IDD_TKR20KONFIGURATOR_DIALOG, parent), m_kit(kit) {
+  m_hIcon = static_cast<HICON>(::LoadImageW(win::ResourceModule(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                            0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+// The font and the menu go with their owners; the icons are shared and the
+// dongle is released by the quit paths.
+CTKR20KonfiguratorDlg::~CTKR20KonfiguratorDlg() = default;
+
+void CTKR20KonfiguratorDlg::DoDataExchange(win::CDataExchange& dx) {
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kModeListIds[side], m_modeCombo[side]);
+  win::DDX_Control(dx, IDC_SWITCH_ICON, m_switchIcon);
+  win::DDX_Control(dx, IDC_DONGLE_ICON, m_dongleIcon);
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kGroupListIds[side], m_groupCombo[side]);
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kSceneListIds[side], m_sceneCombo[side]);
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kAddressListIds[side], m_addressCombo[side]);
+  for (int side = 0; side < kSides; ++side) win::DDX_Radio(dx, kRadioAllIds[side], m_addressing[side]);
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kSliderIds[side], m_dimSlider[side]);
+  win::DDX_Radio(dx, IDC_TWO_ROCKERS, m_oneRocker);
+  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kFrameIds[side], m_keySideFrame[side]);
+  win::DDX_Control(dx, IDC_STATUS_ICON, m_statusIcon);
+  win::DDX_Control(dx, IDC_ROCKER1_FRAME, m_rocker1Frame);
+  win::DDX_Control(dx, IDC_ROCKER2_FRAME, m_rocker2Frame);
+}
+
+bool CTKR20KonfiguratorDlg::OnInitDialog() {
+  win::CDialog::OnInitDialog();
+  AddAboutToSystemMenu();
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+  // Both members first: SwitchLanguage reads texts in the previous language.
+  const StartLanguage language = StartLanguageFor(::GetUserDefaultUILanguage());
+  m_languageId = language.languageId;
+  m_languageLibrary = language.libraryName;
+  SwitchLanguage(m_languageId);
+
+  for (auto& combo : m_modeCombo) combo.SetCurSel(0);
+  m_savedMode1B = 0;
+  m_savedMode2B = 0;
+  const std::wstring scenePrefix(ScenePrefix(static_cast<unsigned>(m_languageId), 4));
+  for (auto& combo : m_sceneCombo) FillSceneCombo(combo, 0, scenePrefix);
+  FillNumberLists();
+  for (auto& slider : m_dimSlider) slider.SetRange(0, 100, false);
+  for (auto& combo : m_addressCombo) combo.SetCurSel(0);
+  for (auto& combo : m_groupCombo) combo.SetCurSel(0);
+  for (int id : kValueTextIds) SetDlgItemText(id, L"0%");
+
+  LoadSharedIcons();
+  CreateBoldFont();
+  for (int side = 0; side < kSides; ++side) {
+    ApplyGroupBoxStyle(m_keySideFrame[side], kFrameSilver, ::GetSysColor(COLOR_GRAYTEXT),
+                       LocalText(kStrKeySideCaptions[side]));
+  }
+  m_configFolder = GetDocumentsFolder() + kConfigSubfolder;
+  m_settingsChanged = 0;
+  for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
+    frame->m_clrFrame = kFrameTeal;
+    frame->m_nPenWidth = 1;
+  }
+  return true;
+}
+
+void CTKR20KonfiguratorDlg::AddAboutToSystemMenu() {
+  HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
+  if (systemMenu == nullptr) return;
+  // Always the program's own table, whatever the interface language.
+  const std::wstring text = LoadBuiltinString(kStrAboutMenuItem);
+  if (text.empty()) return;
+  ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
+}
+
+// Each number goes into all four lists before the next.
+void CTKR20KonfiguratorDlg::FillNumberLists() {
+  constexpr int kGroupCount = 16;
+  constexpr int kAddressCount = 64;
+  for (int n = 0; n < kAddressCount; ++n) {
+    const std::wstring text = std::to_wstring(n);
+    if (n < kGroupCount) {
+      for (auto& combo : m_groupCombo) combo.AddString(text);
+    }
+    for (auto& combo : m_addressCombo) combo.AddString(text);
+  }
+}
+
+void CTKR20KonfiguratorDlg::LoadSharedIcons() {
+  m_hIconOk = LoadSharedIcon(IDI_OK, 32);
+  m_hIconFailed = LoadSharedIcon(IDI_FAILED, 32);
+  m_hIconStatusChanged = LoadSharedIcon(IDI_STATUS_CHANGED, 16);
+  m_hIconStatusOk = LoadSharedIcon(IDI_STATUS_OK, 16);
+  m_hIconStatusError = LoadSharedIcon(IDI_STATUS_ERROR, 16);
+}
+
+void CTKR20KonfiguratorDlg::CreateBoldFont() {
+  LOGFONTW font{};
+  font.lfHeight = 22;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_CHARACTER_PRECIS;
+  font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
+  font.lfQuality = DEFAULT_QUALITY;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  wcscpy_s(font.lfFaceName, L"Segoe UI");
+  m_boldFont.CreateFontIndirect(font);
+  for (int id : kBoldControls) {
+    SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(m_boldFont.GetSafeHandle()), TRUE);
+  }
+}
+
+std::wstring CTKR20KonfiguratorDlg::GetDocumentsFolder() {
+  wchar_t path[MAX_PATH] = {};
+  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+  return path;
+}
+
+std::wstring CTKR20KonfiguratorDlg::LocalText(unsigned id) const {
+  return LoadLocalizedString(id, m_languageLibrary);
+}
+
+int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const {
+  return MessageBox(LocalText(textId), LocalText(captionId), type);
+}
+
+bool CTKR20KonfiguratorDlg::OnSysCommand(UINT command, LPARAM /*parameter*/) {
+  if ((command & 0xFFF0) != IDM_ABOUTBOX) return false;
+  OnMenuAbout();
+  return true;
+}
+
+void CTKR20KonfiguratorDlg::OnMenuAbout() {
+#ifdef TKR_HAS_ABOUT_DIALOG
+  CAboutDlg about;
+  about.DoModal();
+#endif
+}
+
+bool CTKR20KonfiguratorDlg::OnPaint() {
+  if (!::IsIconic(m_hWnd)) return false;
+  PAINTSTRUCT paint;
+  HDC dc = ::BeginPaint(m_hWnd, &paint);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  const int x = (client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+  const int y = (client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+  ::DrawIcon(dc, x, y, m_hIcon);
+  ::EndPaint(m_hWnd, &paint);
+  return true;
+}
+
+bool CTKR20KonfiguratorDlg::PreTranslateMessage(MSG* message) {
+  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && OnEscapeKey(message)) return true;
+  return win::CDialog::PreTranslateMessage(message);
+}
+
+}  // namespace tkr

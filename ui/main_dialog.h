@@ -1,0 +1,173 @@
+// The program's only window: the connection area, the rocker-count choice,
+// the four key-side panels, read-out and transmit, and the status line. The
+// dialog owns all run-time state; the handlers of each concern live in their
+// own source file (listed by section below).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "device/block_order.h"
+#include "device/kit.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/gdi_objects.h"
+#include "ui/file_dialog.h"
+#include "ui/own_group_box.h"
+#include "ui/panel_ids.h"
+#include "ui/picture_box.h"
+
+namespace tkr {
+
+// First argument of ShowStatus: what the status line shows.
+enum StatusKind : int { StatusHidden = 0, StatusSuccess = 1, StatusError = 2, StatusChanged = 3 };
+// Second argument of ShowStatus: which text goes with StatusSuccess / StatusError.
+enum StatusText : int { StatusTextRead = 0, StatusTextTransmitted = 1 };
+
+// The interface language at start: German only for German (Germany).
+struct StartLanguage {
+  int languageId;               // 1031 German, 0 English
+  const wchar_t* libraryName;   // "german.dll" or "english.dll"
+};
+StartLanguage StartLanguageFor(LANGID userInterfaceLanguage);
+
+class CTKR20KonfiguratorDlg : public win::CDialog {
+ public:
+  // `kit` is the kit table the dialog talks to the dongle through (the loaded
+  // iowkit.dll in the program, the in-process simulator in tests); it must
+  // outlive the dialog.
+  explicit CTKR20KonfiguratorDlg(const KitFunctions& kit, HWND parent = nullptr);
+  ~CTKR20KonfiguratorDlg() override;
+
+  bool PreTranslateMessage(MSG* message) override;
+
+  // ---- run-time state (member table of the main dialog) ----
+  HICON m_hIcon = nullptr;
+  win::CMenu m_menu;
+  DongleHandle m_dongle = nullptr;
+  std::uint8_t m_switchAddress = 0;
+  ConfigBlock m_configBlock{};
+  int m_languageId = 0;
+  std::wstring m_languageLibrary;
+  std::wstring m_configFolder;
+  int m_settingsChanged = 0;
+  std::array<win::CComboBox, kKeySideCount> m_modeCombo;
+  win::CStatic m_switchIcon;
+  win::CStatic m_dongleIcon;
+  win::CStatic m_statusIcon;
+  HICON m_hIconOk = nullptr;
+  HICON m_hIconFailed = nullptr;
+  HICON m_hIconStatusOk = nullptr;
+  HICON m_hIconStatusError = nullptr;
+  HICON m_hIconStatusChanged = nullptr;
+  win::CFont m_boldFont;
+  std::array<win::CComboBox, kKeySideCount> m_groupCombo;
+  std::array<win::CComboBox, kKeySideCount> m_sceneCombo;
+  std::array<win::CComboBox, kKeySideCount> m_addressCombo;
+  std::array<int, kKeySideCount> m_addressing{};
+  std::array<win::CSliderCtrl, kKeySideCount> m_dimSlider;
+  std::array<COwnGroupBox, kKeySideCount> m_keySideFrame;
+  CPictureBox m_rocker1Frame;
+  CPictureBox m_rocker2Frame;
+  int m_oneRocker = 0;
+  int m_savedMode1B = 0;
+  int m_savedMode2B = 0;
+
+  // Bitmap 134 beside the exit item; kept for the life of the dialog because
+  // the menu only refers to it.
+  win::CBitmap m_exitBitmap;
+
+  // ---- seams ----
+  const KitFunctions& m_kit;
+  // Asks the user for a file; tests replace it to answer with a path.
+  FileChooser m_chooseFile = ChooseFileWithShellDialog;
+
+  // ---- main_dialog.cpp: the window itself ----
+  static std::wstring GetDocumentsFolder();
+  // Text `id` in the current language.
+  std::wstring LocalText(unsigned id) const;
+  // A message box with text and caption from the string table.
+  int LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const;
+  // Both return false to leave the message to the default handling.
+  bool OnSysCommand(UINT command, LPARAM parameter);
+  bool OnPaint();
+  HICON OnQueryDragIcon() const { return m_hIcon; }
+  void OnMenuAbout();
+
+  // ---- language.cpp ----
+  // 1031 German, anything else English.
+  void SwitchLanguage(int languageId);
+  void OnMenuGerman() { SwitchLanguage(1031); }
+  void OnMenuEnglish() { SwitchLanguage(0); }
+
+  // ---- scene_list.cpp ----
+  // Fills `combo` with "<prefix> <n>" for n = firstNumber..15 and selects item 0.
+  static void FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix);
+
+  // ---- status_line.cpp ----
+  void ShowStatus(int kind, int text, int settingsChanged);
+
+  // ---- panel_rules.cpp: the rules of the key-side panels ----
+  // `side` 0..3 = 1A, 1B, 2A, 2B; `rocker` 0 = rocker 1 (1A, 1B), 1 = rocker 2.
+  void ApplyAddressingRule(int side);
+  void ApplyModeRuleA(int rocker);
+  void ApplyModeRuleB(int rocker);
+  void FollowSideA(int rocker);
+  void ApplyRockerCount(bool oneRocker);
+
+  // ---- panel_handlers.cpp: what the user does in the panels ----
+  void OnModeChanged(int side);
+  void OnAddressingClicked(int side, int choice);  // choice kAddressingAll/Single/Group
+  void OnRockerCountClicked(bool oneRocker);
+  // Scene, address and group lists: the settings are changed.
+  void OnPanelListChanged();
+  // WM_HSCROLL from a dim-value slider (or any other scroll bar).
+  void OnHScroll(UINT code, UINT position, HWND scrollBar);
+
+  // ---- readout_transfer.cpp ----
+  void OnBnClickedReadOut();
+  void OnBnClickedTransmit();
+  void ApplyConfigToPanels(ConfigBlock block);
+  void CollectConfigFromPanels();
+
+  // ---- connection.cpp: connecting and the quit paths ----
+  void OnBnClickedConnect();
+  void OnBnClickedDisconnect();
+  // WM_CLOSE: true when the message is consumed (the dialog stays open).
+  bool OnClose();
+  void OnMenuExit();
+  // A key-down of Escape seen by PreTranslateMessage: true when consumed.
+  bool OnEscapeKey(MSG* message);
+  // True when the dialog may end (asked when changes are untransmitted);
+  // releases the dongle then.
+  bool ConfirmQuit();
+
+  // ---- config_files.cpp ----
+  void OnSaveConfiguration();
+  void OnOpenConfiguration();
+
+ protected:
+  void DoDataExchange(win::CDataExchange& dx) override;
+  bool OnInitDialog() override;
+  // Enter must not end the program: the default OK action would skip the quit
+  // confirmation and the dongle's release and drop untransmitted edits.
+  void OnOK() override {}
+  // message_map.cpp: unpacks each message and calls its handler.
+  bool OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
+
+ private:
+  bool OnCommand(UINT id, UINT code);
+  bool OnPanelCommand(UINT id, UINT code);
+  void AddAboutToSystemMenu();
+  void FillNumberLists();
+  void CreateBoldFont();
+  void LoadSharedIcons();
+  void SetLanguageTexts(unsigned statusTextId);
+};
+
+}  // namespace tkr
