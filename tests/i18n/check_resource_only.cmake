@@ -1,0 +1,18 @@
+# Fails unless every DLL in DLLS has entry point 0 and imports nothing.
+# cmake -DOBJDUMP=<objdump> -DDLLS=<a.dll;b.dll> -P check_resource_only.cmake
+foreach(dll IN LISTS DLLS)
+  execute_process(COMMAND ${OBJDUMP} -p ${dll} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${dll}: objdump failed (${rc})")
+  endif()
+  string(REGEX MATCH "AddressOfEntryPoint[ \t]+([0-9a-fA-F]+)" _ "${headers}")
+  set(entry "${CMAKE_MATCH_1}")
+  if(NOT entry MATCHES "^0+$")
+    message(FATAL_ERROR "${dll}: entry point expected 0, actual '${entry}'")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  if(imports)
+    message(FATAL_ERROR "${dll}: imports expected none, actual ${imports}")
+  endif()
+  message(STATUS "${dll}: entry point 0, no imports")
+endforeach()
