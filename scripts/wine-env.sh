@@ -1,6 +1,6 @@
 # Sourced by the test and run scripts: a private, quiet Wine prefix.
 # Usage: source scripts/wine-env.sh <build-dir>
-export WINEPREFIX="${WINEPREFIX:-$1/wineprefix}"
+export WINEPREFIX="${WINEPREFIX:-$(realpath -m "$1")/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
