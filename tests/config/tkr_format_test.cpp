@@ -121,7 +121,9 @@ TEST_F(TkrReadingTest, ALaterLineWithoutSecondValueRefusesTheFile) {
 }
 
 TEST_F(TkrReadingTest, ByteWisePiecesReadLikeTheWholeFile) {
-  std::vector<std::uint8_t> bytes = Utf16Le(u"\uFEFF" + WithCrLf(kSampleText));
+  std::u16string text = u"\uFEFF";
+  text += WithCrLf(kSampleText);
+  std::vector<std::uint8_t> bytes = Utf16Le(text);
   bytes.push_back(0x41);  // an odd last byte is no character
   TkrReader reader(current_);
   for (std::uint8_t byte : bytes) reader.Feed({&byte, 1});
