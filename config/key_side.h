@@ -19,6 +19,12 @@ inline constexpr std::array<KeySide, kKeySideCount> kKeySides = {KeySide::k1A, K
 constexpr std::size_t Index(KeySide side) { return static_cast<std::size_t>(side); }
 constexpr KeySide KeySideAt(std::size_t index) { return static_cast<KeySide>(index); }
 
+// How a key side addresses its DALI devices, in the order of the panel's
+// addressing radios (the index of the checked one).
+inline constexpr int kAddressingAll = 0;
+inline constexpr int kAddressingSingle = 1;
+inline constexpr int kAddressingGroup = 2;
+
 // Rocker 0 carries 1A/1B, rocker 1 carries 2A/2B.
 constexpr std::size_t RockerOf(KeySide side) { return Index(side) / 2; }
 constexpr bool IsSideA(KeySide side) { return Index(side) % 2 == 0; }

@@ -14,10 +14,7 @@
 
 namespace tkr {
 
-// m_addressing values, in the order of the addressing radios.
-inline constexpr int kAddressingAll = 0;
-inline constexpr int kAddressingSingle = 1;
-inline constexpr int kAddressingGroup = 2;
+// m_addressing values (kAddressing*) come from config/key_side.h.
 
 inline constexpr int kModeDim2Button = 0;
 inline constexpr int kModeSwitch2Button = 1;

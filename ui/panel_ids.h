@@ -30,10 +30,8 @@ inline constexpr SideIds kRadioGroupIds = {1005, 1019, 1028, 1037};
 inline constexpr SideIds kAddressListIds = {1006, 1020, 1029, 1038};
 inline constexpr SideIds kGroupListIds = {1007, 1021, 1030, 1039};
 
-// Addressing choices: the index of the checked radio of a panel.
-inline constexpr int kAddressingAll = 0;
-inline constexpr int kAddressingSingle = 1;
-inline constexpr int kAddressingGroup = 2;
+// Addressing choices (kAddressing*, config/key_side.h): the index of the
+// checked radio of a panel.
 inline constexpr int kAddressingChoiceCount = 3;
 
 // The radio of `choice` (kAddressing*) on key side `side`.
