@@ -119,6 +119,13 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void ApplyModeRuleB(int rocker);
   void FollowSideA(int rocker);
   void ApplyRockerCount(bool oneRocker);
+  // Helpers the rules share with the handlers and the read-out.
+  enum class FrameLook { Active, FollowsA, Absent };
+  void SetFrameLook(int side, FrameLook look);
+  // The address and group lists as addressing `choice` wants them; other values leave both alone.
+  void EnableAddressLists(int side, int choice);
+  void ShowDimValue(int side, int percent);
+  int& SavedModeB(int rocker) { return rocker == 0 ? m_savedMode1B : m_savedMode2B; }
 
   // ---- panel_handlers.cpp: what the user does in the panels ----
   void OnModeChanged(int side);
