@@ -1,0 +1,7 @@
+# Pixel tests of the custom controls, painted in a real window under Wine.
+tkr_add_test(group_box_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/group_box_canvas.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/group_box_paint_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture_box_paint_test.cpp
+  LIBS tkr_controls)
