@@ -14,7 +14,11 @@ namespace {
 
 class SimulatorTest : public SimFixture {
  protected:
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    sim_.reset();  // closes the log file, which Windows would not let us remove
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
   std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() /
       ("tkr-sim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -1,0 +1,104 @@
+// The simulator behind a substitute iowkit.dll: the five kit functions at
+// their ordinals, plus the control functions of sim/sim_control.h. The
+// simulator is built from the environment on the first call.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "sim/setup_text.h"
+#include "sim/sim_control.h"
+#include "sim/simulator.h"
+
+namespace {
+
+using tkr::DongleHandle;
+using tkr::sim::Simulator;
+
+std::unique_ptr<Simulator> g_simulator;
+
+tkr::sim::Setup SetupOrAbsentDongle() {
+  tkr::sim::Setup setup;
+  std::string error;
+  if (tkr::sim::SetupFromEnvironment(setup, error)) return setup;
+  // A broken set-up must not pass for a working dongle.
+  std::fprintf(stderr, "iowkit.dll (simulated): %s; no dongle attached\n", error.c_str());
+  tkr::sim::Setup absent;
+  absent.dongleAttached = false;
+  return absent;
+}
+
+Simulator& Instance() {
+  if (!g_simulator) g_simulator = std::make_unique<Simulator>(SetupOrAbsentDongle());
+  return *g_simulator;
+}
+
+}  // namespace
+
+extern "C" {
+
+DongleHandle SimKitOpen() { return Instance().Open(); }
+void SimKitClose(DongleHandle handle) { Instance().Close(handle); }
+std::uint32_t SimKitRead(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return Instance().Read(handle, pipe, buffer, length);
+}
+std::uint32_t SimKitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return Instance().Write(handle, pipe, buffer, length);
+}
+std::uint32_t SimKitProductId(DongleHandle handle) { return Instance().ProductId(handle); }
+
+std::int32_t TkrSimConfigure(const char* setupText) {
+  if (setupText == nullptr) {
+    g_simulator.reset();
+    Instance();
+    return 1;
+  }
+  tkr::sim::Setup setup;
+  std::string error;
+  if (!tkr::sim::ApplySetupText(setupText, setup, error)) {
+    std::fprintf(stderr, "iowkit.dll (simulated): %s\n", error.c_str());
+    return 0;
+  }
+  g_simulator.reset();
+  g_simulator = std::make_unique<Simulator>(std::move(setup));
+  return 1;
+}
+
+std::int32_t TkrSimReadMemory(std::uint8_t address, std::uint8_t* memory33) {
+  const auto memory = Instance().Memory(address);
+  if (!memory || memory33 == nullptr) return 0;
+  std::memcpy(memory33, memory->data(), memory->size());
+  return 1;
+}
+
+std::int32_t TkrSimWriteMemory(std::uint8_t address, const std::uint8_t* memory33) {
+  if (memory33 == nullptr) return 0;
+  tkr::DeviceBlock memory{};
+  std::memcpy(memory.data(), memory33, memory.size());
+  return Instance().SetMemory(address, memory) ? 1 : 0;
+}
+
+std::uint32_t TkrSimReadLog(char* buffer, std::uint32_t capacity) {
+  const std::string text = Instance().LogText();
+  if (buffer != nullptr && capacity > 0) {
+    const std::size_t copied = std::min<std::size_t>(text.size(), capacity - 1);
+    std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+  }
+  return static_cast<std::uint32_t>(text.size());
+}
+
+void TkrSimGetCounters(TkrSimCounters* counters) {
+  if (counters == nullptr) return;
+  const tkr::sim::Counters& counts = Instance().Counts();
+  counters->opens = counts.opens;
+  counters->closes = counts.closes;
+  counters->openHandles = Instance().OpenHandles();
+  counters->productIds = counts.productIds;
+  counters->writes = counts.writes;
+  counters->reads = counts.reads;
+  for (int i = 0; i < TKR_SIM_OPERATION_COUNT; ++i) counters->operations[i] = counts.operations[i];
+}
+
+void TkrSimClearLog() { Instance().ClearLog(); }
+
+}  // extern "C"

@@ -1,0 +1,62 @@
+/* Control functions of the simulated iowkit.dll, for tests that drive the
+   program through the real kit loader. They are exported by ordinal only;
+   resolve them with GetProcAddress(module, MAKEINTRESOURCEA(ordinal)) on the
+   module of iowkit.dll, which the loader has loaded beside the executable.
+
+   In-process tests need none of this: they use tkr::sim::Simulator. */
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Indexed like tkr::sim::Operation: mode, select, block-write, other-write,
+   probe, type-read, block-read, other-read. */
+enum { TKR_SIM_OPERATION_COUNT = 8 };
+
+typedef struct TkrSimCounters {
+  int32_t opens;        /* calls of open, successful or not */
+  int32_t closes;       /* calls of close */
+  int32_t openHandles;  /* handles opened and not yet closed */
+  int32_t productIds;   /* calls of the product-ID query */
+  int32_t writes;       /* calls of write */
+  int32_t reads;        /* calls of read */
+  int32_t operations[TKR_SIM_OPERATION_COUNT]; /* requests by kind */
+} TkrSimCounters;
+
+/* Ordinal 100: replaces the whole simulator by one built from set-up text
+   (the statements of the README's "Simulator" section, on an empty bus);
+   a null text rebuilds it from the environment. 1 on success; 0 when the
+   text is refused, and then the simulator is left as it was. */
+enum { TKR_SIM_CONFIGURE = 100 };
+typedef int32_t (*TkrSimConfigureFn)(const char* setupText);
+
+/* Ordinal 101: copies the 33 bytes (device order) of the switch at address
+   into memory33. 1 on success, 0 when no switch sits there. */
+enum { TKR_SIM_READ_MEMORY = 101 };
+typedef int32_t (*TkrSimReadMemoryFn)(uint8_t address, uint8_t* memory33);
+
+/* Ordinal 102: sets the 33 bytes (device order) of the switch at address.
+   1 on success, 0 when no switch sits there. */
+enum { TKR_SIM_WRITE_MEMORY = 102 };
+typedef int32_t (*TkrSimWriteMemoryFn)(uint8_t address, const uint8_t* memory33);
+
+/* Ordinal 103: copies the transaction log (one line per kit call, '\n'
+   after each) into buffer, cut to capacity - 1 characters and always
+   terminated when capacity > 0. Returns the length of the whole log. */
+enum { TKR_SIM_READ_LOG = 103 };
+typedef uint32_t (*TkrSimReadLogFn)(char* buffer, uint32_t capacity);
+
+/* Ordinal 104: the call counters since set-up or the last clear. */
+enum { TKR_SIM_GET_COUNTERS = 104 };
+typedef void (*TkrSimGetCountersFn)(TkrSimCounters* counters);
+
+/* Ordinal 105: empties the log and zeroes the counters. */
+enum { TKR_SIM_CLEAR_LOG = 105 };
+typedef void (*TkrSimClearLogFn)(void);
+
+#ifdef __cplusplus
+}
+#endif
