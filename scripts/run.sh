@@ -21,7 +21,7 @@ launch() {
   source "$root/scripts/wine-env.sh" "$root/build/windows"
   wine_prepare
   trap wine_finish EXIT
-  if [ -n "${TKR_SCREENSHOT:-}" ]; then
+  if [ -n "${TKR_SCREENSHOT:-}" ] && [ "$(basename "$exe")" != tkr20-demo.exe ]; then
     (cd "$bin" && wine "$exe") &
     sleep "${SCREENSHOT_DELAY:-6}"
     mkdir -p "$root/screenshots"
