@@ -5,3 +5,10 @@ tkr_add_test(group_box_tests
     ${CMAKE_CURRENT_LIST_DIR}/group_box_paint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_box_paint_test.cpp
   LIBS tkr_controls)
+
+# The About box needs the program's resources: its template, the logo.
+tkr_add_test(about_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/about_dialog_test.cpp
+    ${CMAKE_SOURCE_DIR}/app/tkr20_konfigurator.rc
+  LIBS tkr_controls)
