@@ -13,6 +13,12 @@
 #include "config/tkr_format.h"
 #include "tests/config/tkr_text.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace tkr {
 namespace fs = std::filesystem;
 namespace {
@@ -97,6 +103,42 @@ TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
   }
 }
+
+#ifndef _WIN32
+// Caps the size of files this process may write, so a save fails part-way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(TkrFileTest, SaveThatFailsPartWayKeepsTheOldFile) {
+  const fs::path path = dir_ / "switch.tkr";
+  const std::vector<std::uint8_t> old = Utf16Le(u"01\n");
+  WriteAll(path, old);
+  TkrFileResult result;
+  {
+    FileSizeLimit limit(kTkrFileSize / 2);
+    result = SaveTkrFile(path, block_);
+  }
+  EXPECT_EQ(TkrFileStatus::kCannotWrite, result.status);
+  EXPECT_EQ(old, ReadAll(path));
+  EXPECT_EQ(std::vector<fs::path>{path.filename()}, Listing());
+}
+#endif
 
 TEST_F(TkrFileTest, RefusedOrUnreadableFileLeavesTheBlockUnchanged) {
   WriteAll(dir_ / "short.tkr", Utf16Le(u"01\nFE;14\n7C\n"));
