@@ -1,14 +1,122 @@
 // Connecting to the dongle and the wall switch, disconnecting, and the three
 // ways of quitting (close box, "Beenden", Escape).
 #include "device/i2c_transport.h"
+#include "device/wall_switch.h"
 #include "i18n/string_ids.h"
 #include "ui/main_dialog.h"
+#include "ui/resource.h"
 
 namespace tkr {
 
-void CTKR20KonfiguratorDlg::OnBnClickedConnect() {}
+namespace {
 
-void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {}
+constexpr COLORREF kFrameTeal = RGB(0, 137, 133);
+constexpr COLORREF kFrameSilver = RGB(192, 192, 192);
+
+// Frame colours while connected: the A sides are in use until the read-out
+// and the panel rules say otherwise.
+constexpr std::array<COLORREF, kKeySideCount> kConnectedFrames = {kFrameTeal, kFrameSilver, kFrameTeal,
+                                                                  kFrameSilver};
+constexpr std::array<COLORREF, kKeySideCount> kIdleFrames = {kFrameSilver, kFrameSilver, kFrameSilver,
+                                                             kFrameSilver};
+
+// The controls the connection itself makes usable; the rest of the panels
+// follow the read-out and the panel rules.
+constexpr int kConnectedControls[] = {
+    kModeListIds[0],     kModeListIds[2],     kModeLabelIds[0],     kModeLabelIds[2],
+    kDevicesLabelIds[0], kDevicesLabelIds[2], IDC_DISCONNECT,       IDC_READ_OUT,
+    IDC_TRANSMIT,        IDC_TWO_ROCKERS,     IDC_ONE_ROCKER,       kRadioAllIds[0],
+    kRadioSingleIds[0],  kRadioGroupIds[0],   kRadioAllIds[2],      kRadioSingleIds[2],
+    kRadioGroupIds[2]};
+
+// Outside the panels, what a disconnect makes unusable again.
+constexpr int kDisconnectedButtons[] = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS,
+                                        IDC_ONE_ROCKER};
+
+constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION};
+
+}  // namespace
+
+void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
+  // A handle still held from an attempt that found no switch is released
+  // first, so repeated attempts do not pile up open handles.
+  CloseDongle(m_kit, m_dongle);
+  m_dongle = m_kit.open();
+  if (m_dongle == nullptr || m_kit.productId(m_dongle) != kProductIoWarrior56) {
+    LocalMessageBox(kStrNoDongleFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  EnableI2cMode(m_kit, m_dongle);
+  m_dongleIcon.SetIcon(m_hIconOk);
+
+  m_switchAddress = 0;
+  m_switchAddress = FindSwitch(m_kit, m_dongle);
+  if (m_switchAddress == 0 || ReadSwitchType(m_kit, m_dongle, m_switchAddress) != kSwitchTypeTkr20) {
+    LocalMessageBox(kStrNoWallSwitchFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
+    m_switchIcon.SetIcon(m_hIconFailed);
+    return;
+  }
+  m_switchIcon.SetIcon(m_hIconOk);
+
+  for (int id : kConnectedControls) EnableDlgItem(id, true);
+  MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);
+  EnableDlgItem(IDC_CONNECT, false);
+  m_oneRocker = 0;
+  StyleKeySideFrames(kConnectedFrames, ::GetSysColor(COLOR_CAPTIONTEXT));
+  EnableFileMenuItems(true);
+
+  OnBnClickedReadOut();
+}
+
+void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
+  if (m_settingsChanged == 1 && LocalMessageBox(kStrDisconnectQuestion, kStrDisconnectCaption,
+                                                MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+    return;
+  }
+  ShowStatus(StatusHidden, 0, 0);
+  EnableFileMenuItems(false);
+
+  EnableDlgItem(IDC_CONNECT, true);
+  MoveFocusOffDisabled(IDC_DISCONNECT, IDC_CONNECT);
+  for (int id : kDisconnectedButtons) EnableDlgItem(id, false);
+  for (const SideIds* kind : kPanelControlKinds) {
+    for (int id : *kind) EnableDlgItem(id, false);
+  }
+
+  m_dongleIcon.SetIcon(m_hIconFailed);
+  m_switchIcon.SetIcon(m_hIconFailed);
+  StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
+
+  for (const auto* lists : {&m_modeCombo, &m_sceneCombo, &m_addressCombo, &m_groupCombo}) {
+    for (const win::CComboBox& combo : *lists) combo.SetCurSel(0);
+  }
+  for (const win::CSliderCtrl& slider : m_dimSlider) slider.SetPos(0, true);
+  for (int id : kValueTextIds) SetDlgItemText(id, L"0%");
+
+  CloseDongle(m_kit, m_dongle);
+}
+
+void CTKR20KonfiguratorDlg::StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours,
+                                               COLORREF textColour) {
+  for (int side = 0; side < kSides; ++side) {
+    ApplyGroupBoxStyle(m_keySideFrame[side], frameColours[side], textColour, LocalText(kStrKeySideCaptions[side]));
+  }
+}
+
+// Inactive, not greyed: the items look as the menu resources draw them.
+void CTKR20KonfiguratorDlg::EnableFileMenuItems(bool enable) {
+  HMENU fileMenu = m_menu.GetSubMenu(0);
+  for (UINT item : kFileMenuItems) {
+    ::EnableMenuItem(fileMenu, item, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_DISABLED));
+  }
+}
+
+// A button about to be disabled while it has the focus would leave the
+// keyboard with nowhere to go; its counterpart takes over.
+void CTKR20KonfiguratorDlg::MoveFocusOffDisabled(int leaving, int taking) {
+  if (::GetFocus() != GetDlgItem(leaving)) return;
+  SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(taking)), TRUE);
+}
 
 bool CTKR20KonfiguratorDlg::ConfirmQuit() {
   if (m_settingsChanged == 1 &&
@@ -26,7 +134,9 @@ void CTKR20KonfiguratorDlg::OnMenuExit() {
   if (ConfirmQuit()) EndDialog(0);
 }
 
-bool CTKR20KonfiguratorDlg::OnEscapeKey(MSG* /*message*/) {
+bool CTKR20KonfiguratorDlg::OnEscapeKey(MSG* message) {
+  // Only a key meant for this dialog; other windows of the thread keep theirs.
+  if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd)) return false;
   // An open drop-down list takes the key for itself: it only closes.
   for (const auto* lists : {&m_modeCombo, &m_sceneCombo, &m_addressCombo, &m_groupCombo}) {
     for (const win::CComboBox& combo : *lists) {

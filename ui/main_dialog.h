@@ -24,6 +24,8 @@
 
 namespace tkr {
 
+struct TkrFileResult;
+
 // First argument of ShowStatus: what the status line shows.
 enum StatusKind : int { StatusHidden = 0, StatusSuccess = 1, StatusError = 2, StatusChanged = 3 };
 // Second argument of ShowStatus: which text goes with StatusSuccess / StatusError.
@@ -175,6 +177,12 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void CreateBoldFont();
   void LoadSharedIcons();
   void SetLanguageTexts(unsigned statusTextId);
+  // connection.cpp
+  void StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours, COLORREF textColour);
+  void EnableFileMenuItems(bool enable);
+  void MoveFocusOffDisabled(int leaving, int taking);
+  // config_files.cpp: true on success, else tells the user what failed.
+  bool ReportFileResult(const std::wstring& path, const TkrFileResult& result);
 };
 
 }  // namespace tkr
