@@ -1,0 +1,362 @@
+// Connecting, failing to connect and disconnecting, driven through the real
+// window against the in-process simulator; the simulator's counters and log
+// tell what really happened on the dongle.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "device/wall_switch.h"
+#include "tests/ui/connection_fixture.h"
+#include "ui/resource.h"
+
+namespace tkr {
+namespace {
+
+using sim::Operation;
+using test::Indicator;
+using test::IsEnabled;
+using test::SimulatedDialog;
+
+constexpr std::uint8_t kSwitchAt = sim::kDefaultSwitchAddress;
+constexpr int kProbesToDefaultSwitch = kSwitchAt / 2;  // 2, 4, ..., 0x40
+const ConfigBlock kMemory = test::BlockOf(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85, 0x06}, {0xFF, 0x04}}});
+const COLORREF kTeal = RGB(0, 137, 133);
+const COLORREF kSilver = RGB(192, 192, 192);
+
+bool Connected(HWND dlg) { return !IsEnabled(dlg, IDC_CONNECT) && IsEnabled(dlg, IDC_DISCONNECT); }
+
+// Every control whose enabled state the connection workflow decides.
+std::vector<int> WorkflowControls() {
+  std::vector<int> ids = {IDC_CONNECT, IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
+  for (const SideIds* kind : kPanelControlKinds) ids.insert(ids.end(), kind->begin(), kind->end());
+  return ids;
+}
+
+std::vector<int> EnabledOf(HWND dlg, const std::vector<int>& ids) {
+  std::vector<int> enabled;
+  for (int id : ids) {
+    if (IsEnabled(dlg, id)) enabled.push_back(id);
+  }
+  return enabled;
+}
+
+struct ConnectFailure {
+  const char* name;
+  std::function<void(sim::Setup&)> arrange;
+  bool transmitAfterwards;
+  const wchar_t* message;
+  int probes;
+  bool dongleHeld;
+  bool connected;
+  // Indicators afterwards; Other means "as before the attempt".
+  Indicator dongle;
+  Indicator sw;
+};
+
+TEST(ConnectFailures, EachEndsInItsMessageAndLeavesTheRightState) {
+  const auto fault = [](Operation operation, sim::FaultKind kind) {
+    return [=](sim::Setup& setup) { setup.faults.push_back({operation, 1, kind, 0}); };
+  };
+  const ConnectFailure cases[] = {
+      {"no dongle", [](sim::Setup& s) { s.dongleAttached = false; }, false, test::kNoDongleText, 0, false, false,
+       Indicator::Other, Indicator::Other},
+      {"IO-Warrior40 product ID", [](sim::Setup& s) { s.productId = 0x1500; }, false, test::kNoDongleText, 0, true,
+       false, Indicator::Other, Indicator::Other},
+      {"empty bus", [](sim::Setup& s) { s.switches.clear(); }, false, test::kNoSwitchText, kProbedAddressCount, true,
+       false, Indicator::Ok, Indicator::Failed},
+      {"type 12", [](sim::Setup& s) { s.switches.front().type = 12; }, false, test::kNoSwitchText,
+       kProbesToDefaultSwitch, true, false, Indicator::Ok, Indicator::Failed},
+      {"type read cut short", fault(Operation::kTypeRead, sim::FaultKind::kShortRead), false, test::kNoSwitchText,
+       kProbesToDefaultSwitch, true, false, Indicator::Ok, Indicator::Failed},
+      {"read-out cut short", fault(Operation::kBlockRead, sim::FaultKind::kShortRead), false,
+       test::kReadOutFailedText, kProbesToDefaultSwitch, true, true, Indicator::Ok, Indicator::Ok},
+      {"transfer cut short", fault(Operation::kBlockWrite, sim::FaultKind::kShortWrite), true,
+       test::kTransferFailedText, kProbesToDefaultSwitch, true, true, Indicator::Ok, Indicator::Ok},
+  };
+  for (const ConnectFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::Setup setup = test::OneSwitchHolding(kMemory);
+    c.arrange(setup);
+    SimulatedDialog ui(setup);
+    const HICON dongleBefore = test::StaticIcon(ui.Hwnd(), IDC_DONGLE_ICON);
+    const HICON switchBefore = test::StaticIcon(ui.Hwnd(), IDC_SWITCH_ICON);
+
+    std::vector<test::SeenMessageBox> boxes = ui.ClickAnswering(IDC_CONNECT);
+    if (c.transmitAfterwards) {
+      ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
+      boxes = ui.ClickAnswering(IDC_TRANSMIT);
+      EXPECT_EQ(ui.SwitchBlock(), kMemory) << "the switch's memory changed";
+    }
+
+    ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].caption, test::kWarningCaption);
+    EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_FALSE(boxes[0].hasCancel);
+    EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), c.probes);
+    EXPECT_EQ(ui.Dlg().m_dongle != nullptr, c.dongleHeld);
+    EXPECT_EQ(ui.Sim().OpenHandles(), c.dongleHeld ? 1 : 0);
+    EXPECT_EQ(Connected(ui.Hwnd()), c.connected);
+    EXPECT_EQ(IsEnabled(ui.Hwnd(), IDC_CONNECT), !c.connected);
+    if (c.dongle == Indicator::Other) {
+      EXPECT_EQ(test::StaticIcon(ui.Hwnd(), IDC_DONGLE_ICON), dongleBefore) << "dongle indicator changed";
+      EXPECT_EQ(test::StaticIcon(ui.Hwnd(), IDC_SWITCH_ICON), switchBefore) << "switch indicator changed";
+    } else {
+      EXPECT_EQ(ui.DongleIndicator(), c.dongle);
+      EXPECT_EQ(ui.SwitchIndicator(), c.sw);
+    }
+  }
+}
+
+// Another attempt starts again from the open, and the handle that the failed
+// attempt held is released before it: never two handles at once.
+TEST(ConnectFailures, RetryReleasesTheHeldHandleBeforeOpeningAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::Setup&)> arrange;
+    int probesPerAttempt;
+  };
+  const Case cases[] = {
+      {"IO-Warrior40 product ID", [](sim::Setup& s) { s.productId = 0x1500; }, 0},
+      {"empty bus", [](sim::Setup& s) { s.switches.clear(); }, kProbedAddressCount},
+      {"type 12", [](sim::Setup& s) { s.switches.front().type = 12; }, kProbesToDefaultSwitch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::Setup setup = test::OneSwitchHolding(kMemory);
+    c.arrange(setup);
+    SimulatedDialog ui(setup);
+    ui.ClickAnswering(IDC_CONNECT);
+    const auto boxes = ui.ClickAnswering(IDC_CONNECT);
+    EXPECT_EQ(boxes.size(), 1u) << test::Describe(boxes);
+
+    const sim::Counters& counts = ui.Sim().Counts();
+    EXPECT_EQ(counts.opens, 2);
+    EXPECT_EQ(counts.closes, 1);
+    EXPECT_EQ(ui.Sim().OpenHandles(), 1);
+    EXPECT_EQ(counts.Of(Operation::kProbe), 2 * c.probesPerAttempt);
+    std::vector<sim::Call> order;
+    for (const sim::LogEntry& entry : ui.Sim().Log()) {
+      if (entry.call == sim::Call::kOpen || entry.call == sim::Call::kClose) order.push_back(entry.call);
+    }
+    EXPECT_EQ(order, (std::vector<sim::Call>{sim::Call::kOpen, sim::Call::kClose, sim::Call::kOpen}));
+  }
+}
+
+// With the read-out failing, what stays is exactly what connecting itself set.
+TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
+  sim::Setup setup = test::OneSwitchHolding(kMemory);
+  setup.faults.push_back({Operation::kBlockRead, 1, sim::FaultKind::kShortRead, 0});
+  SimulatedDialog ui(setup);
+  ui.Dlg().m_oneRocker = 1;
+  const auto boxes = ui.ClickAnswering(IDC_CONNECT);
+  ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
+
+  const std::vector<int> expected = {IDC_DISCONNECT,      IDC_READ_OUT,        IDC_TRANSMIT,     IDC_TWO_ROCKERS,
+                                     IDC_ONE_ROCKER,      kModeLabelIds[0],    kModeLabelIds[2], kModeListIds[0],
+                                     kModeListIds[2],     kDevicesLabelIds[0], kDevicesLabelIds[2], kRadioAllIds[0],
+                                     kRadioAllIds[2],     kRadioSingleIds[0],  kRadioSingleIds[2], kRadioGroupIds[0],
+                                     kRadioGroupIds[2]};
+  std::vector<int> enabled = EnabledOf(ui.Hwnd(), WorkflowControls());
+  std::vector<int> sortedExpected = expected;
+  std::sort(enabled.begin(), enabled.end());
+  std::sort(sortedExpected.begin(), sortedExpected.end());
+  EXPECT_EQ(enabled, sortedExpected);
+
+  const COLORREF caption = ::GetSysColor(COLOR_CAPTIONTEXT);
+  const test::FrameLook frames[] = {{kTeal, caption}, {kSilver, caption}, {kTeal, caption}, {kSilver, caption}};
+  for (int side = 0; side < kSides; ++side) EXPECT_EQ(ui.Frame(side), frames[side]) << "frame of side " << side;
+  for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
+    EXPECT_EQ(ui.MenuFlags(item), 0u) << "menu item " << item;
+  }
+  EXPECT_EQ(ui.Dlg().m_oneRocker, 0);
+  EXPECT_EQ(ui.DongleIndicator(), Indicator::Ok);
+  EXPECT_EQ(ui.SwitchIndicator(), Indicator::Ok);
+}
+
+TEST(Connect, TakesTheLowestAnsweringAddressAndShowsItsBlock) {
+  const ConfigBlock lower = test::BlockOf(0, {{{0xFF, 0x01}, {0xFF, 0x01}, {0x0B, 0x03}, {0x83, 0x02}}});
+  sim::Setup setup = test::OneSwitchHolding(kMemory);
+  setup.switches.push_back({0x20, sim::kDefaultSwitchType, ToDeviceOrder(lower)});
+  SimulatedDialog ui(setup);
+  const auto boxes = ui.ClickAnswering(IDC_CONNECT);
+  ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
+  EXPECT_EQ(ui.Dlg().m_switchAddress, 0x20);
+  EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), 0x20 / 2);
+  EXPECT_EQ(ui.Dlg().m_configBlock, lower);
+  EXPECT_EQ(test::ComboSelection(ui.Hwnd(), kModeListIds[0]), 1);
+  EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), L"Daten gelesen");
+  EXPECT_EQ(ui.Dlg().m_settingsChanged, 0);
+}
+
+// The controls, lists and flags a disconnect may or may not change.
+struct Snapshot {
+  std::vector<int> enabled;
+  std::vector<int> selections;
+  std::vector<int> sliders;
+  DongleHandle dongle;
+  int changed;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(SimulatedDialog& ui) {
+  Snapshot s{EnabledOf(ui.Hwnd(), WorkflowControls()), {}, {}, ui.Dlg().m_dongle, ui.Dlg().m_settingsChanged};
+  for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
+    for (int id : *lists) s.selections.push_back(test::ComboSelection(ui.Hwnd(), id));
+  }
+  for (int id : kSliderIds) s.sliders.push_back(test::SliderPosition(ui.Hwnd(), id));
+  return s;
+}
+
+TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
+  struct Case {
+    const char* name;
+    bool edit;
+    int answer;
+    bool asks;
+    bool disconnects;
+  };
+  const Case cases[] = {{"no changes", false, IDOK, false, true},
+                        {"changes, Cancel", true, IDCANCEL, true, false},
+                        {"changes, OK", true, IDOK, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+    ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
+    if (c.edit) test::Select(ui.Dlg(), kModeListIds[0], 3);
+    ASSERT_EQ(ui.Dlg().m_settingsChanged, c.edit ? 1 : 0);
+    const Snapshot before = Take(ui);
+
+    const auto boxes = ui.ClickAnswering(IDC_DISCONNECT, {c.answer});
+    ASSERT_EQ(boxes.size(), c.asks ? 1u : 0u) << test::Describe(boxes);
+    if (c.asks) {
+      EXPECT_EQ(boxes[0].caption, L"Verbindung trennen");
+      EXPECT_EQ(boxes[0].text,
+                L"Wollen Sie die Verbindung wirklich trennen?\nDie Einstellungen wurden noch nicht übertragen.");
+      EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
+      EXPECT_TRUE(boxes[0].hasCancel);
+    }
+    EXPECT_EQ(ui.Dlg().m_dongle == nullptr, c.disconnects);
+    EXPECT_EQ(ui.Sim().Counts().closes, c.disconnects ? 1 : 0);
+    if (!c.disconnects) EXPECT_TRUE(Take(ui) == before) << "a cancelled disconnect changed the window";
+  }
+}
+
+TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
+  SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+  ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
+  test::Scroll(ui.Dlg(), kSliderIds[3], 70);
+  test::Select(ui.Dlg(), kAddressListIds[0], 9);
+  ASSERT_TRUE(ui.ClickAnswering(IDC_TRANSMIT).size() == 1u);  // the success message
+  const ConfigBlock transmitted = ui.Dlg().m_configBlock;
+  ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty()) << "asked although everything was transmitted";
+
+  const HWND dlg = ui.Hwnd();
+  EXPECT_EQ(EnabledOf(dlg, WorkflowControls()), std::vector<int>{IDC_CONNECT});
+  EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_ICON));
+  EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_TEXT));
+  EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), L"");
+  EXPECT_EQ(ui.Dlg().m_settingsChanged, 0);
+  for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
+    EXPECT_EQ(ui.MenuFlags(item), static_cast<UINT>(MF_DISABLED)) << "inactive but not greyed: item " << item;
+  }
+  EXPECT_EQ(ui.DongleIndicator(), Indicator::Failed);
+  EXPECT_EQ(ui.SwitchIndicator(), Indicator::Failed);
+  for (int side = 0; side < kSides; ++side) {
+    EXPECT_EQ(ui.Frame(side), (test::FrameLook{kSilver, ::GetSysColor(COLOR_GRAYTEXT)})) << "frame " << side;
+    for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
+      EXPECT_EQ(test::ComboSelection(dlg, (*lists)[side]), 0) << "list " << (*lists)[side];
+    }
+    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[side]), 0) << "slider of side " << side;
+    EXPECT_EQ(test::Text(dlg, kValueTextIds[side]), L"0%") << "value of side " << side;
+  }
+  EXPECT_EQ(test::ComboCount(dlg, kAddressListIds[0]), 64) << "the lists keep their items";
+  EXPECT_EQ(ui.Dlg().m_dongle, nullptr);
+  EXPECT_EQ(ui.Sim().OpenHandles(), 0);
+  EXPECT_EQ(ui.Dlg().m_switchAddress, kSwitchAt) << "kept until the next scan";
+  EXPECT_EQ(ui.Dlg().m_configBlock, transmitted);
+
+  // Quitting now has nothing left to release.
+  test::Command(ui.Dlg(), ID_FILE_EXIT);
+  EXPECT_TRUE(ui.Dlg().HasEnded());
+  EXPECT_EQ(ui.Sim().Counts().closes, 1);
+}
+
+TEST(Disconnect, TheNextConnectScansAfresh) {
+  SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+  ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
+  ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty());
+  sim::Setup emptyBus = test::OneSwitchHolding(kMemory);
+  emptyBus.switches.clear();
+  sim::Simulator switchGone(emptyBus);  // active while it lives
+  const auto boxes = ui.ClickAnswering(IDC_CONNECT);
+  ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
+  EXPECT_EQ(boxes[0].text, test::kNoSwitchText);
+  EXPECT_EQ(switchGone.Counts().Of(Operation::kProbe), kProbedAddressCount);
+  EXPECT_EQ(ui.Dlg().m_switchAddress, 0);
+  ui.Dlg().OnMenuExit();
+  EXPECT_EQ(switchGone.OpenHandles(), 0) << "quitting releases the handle of the failed attempt";
+}
+
+enum class QuitPath { Escape, CloseBox, ExitMenu };
+
+void Trigger(SimulatedDialog& ui, QuitPath path) {
+  switch (path) {
+    case QuitPath::Escape:
+      test::PressKey(ui.Dlg(), test::Item(ui.Hwnd(), kModeListIds[0]), VK_ESCAPE);
+      break;
+    case QuitPath::CloseBox:
+      ::PostMessageW(ui.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      test::Pump(&ui.Dlg());
+      break;
+    case QuitPath::ExitMenu:
+      test::Command(ui.Dlg(), ID_FILE_EXIT);
+      break;
+  }
+}
+
+// Connected with an untransmitted edit: Cancel keeps everything, OK ends the
+// dialog with the path's result and releases the dongle once.
+TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
+  struct Case {
+    const char* name;
+    QuitPath path;
+    INT_PTR result;
+  };
+  const Case cases[] = {{"Escape", QuitPath::Escape, IDCANCEL},
+                        {"close box", QuitPath::CloseBox, IDCANCEL},
+                        {"Beenden", QuitPath::ExitMenu, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+    ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
+    test::Select(ui.Dlg(), kGroupListIds[2], 4);
+    ::SetFocus(test::Item(ui.Hwnd(), kModeListIds[0]));
+
+    {
+      test::MessageBoxAnswerer answerer({IDCANCEL});
+      Trigger(ui, c.path);
+      ASSERT_EQ(answerer.Seen().size(), 1u) << test::Describe(answerer.Seen());
+      EXPECT_EQ(answerer.Seen()[0].caption, L"Beenden");
+    }
+    EXPECT_FALSE(ui.Dlg().HasEnded());
+    EXPECT_NE(ui.Dlg().m_dongle, nullptr);
+    EXPECT_EQ(ui.Dlg().m_settingsChanged, 1);
+
+    {
+      test::MessageBoxAnswerer answerer({IDOK});
+      Trigger(ui, c.path);
+      EXPECT_EQ(answerer.Seen().size(), 1u) << test::Describe(answerer.Seen());
+    }
+    EXPECT_TRUE(ui.Dlg().HasEnded());
+    EXPECT_EQ(ui.Dlg().GetResult(), c.result);
+    EXPECT_EQ(ui.Sim().Counts().closes, 1);
+    EXPECT_EQ(ui.Sim().OpenHandles(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tkr
