@@ -230,8 +230,8 @@ def warning_icon(size):
         return [
             (polygon(outer), (150, 80, 0, 255)),
             (polygon([(k(16), k(4.5)), (k(28.5), k(28)), (k(3.5), k(28))]), ORANGE),
-            (stroke([(k(16), k(11)), (k(16), k(19.5))], max(k(3.6), 1.6)), (30, 30, 30, 255)),
-            (circle(k(16), k(24), max(k(2.0), 0.9)), (30, 30, 30, 255)),
+            (stroke([(k(16), k(10.5)), (k(16), k(17.5))], max(k(3.6), 1.6)), (30, 30, 30, 255)),
+            (circle(k(16), k(23.6), max(k(2.2), 1.0)), (30, 30, 30, 255)),
         ]
     return render(size, size, scaled(size, 32, draw))
 
@@ -280,6 +280,10 @@ GLYPHS = {
     'M': [[(0, 14), (0, 0), (5, 8), (10, 0), (10, 14)]],
     'E': [[(9, 0), (0, 0), (0, 14), (9, 14)], [(0, 7), (7, 7)]],
     'X': [[(0, 0), (10, 14)], [(10, 0), (0, 14)]],
+    'K': [[(0, 0), (0, 14)], [(9, 0), (0, 9)], [(3, 6), (9.5, 14)]],
+    'R': [[(0, 14), (0, 0), (6, 0), (9, 2), (9, 5), (6, 7), (0, 7)], [(5, 7), (9.5, 14)]],
+    '2': [[(0.5, 3), (2.5, 0), (7, 0), (9, 2), (9, 5), (0, 14), (9.5, 14)]],
+    '0': [('ring', 5, 7, 4.5, 7)],
 }
 
 
@@ -306,14 +310,17 @@ def wordmark(text, x, y, scale, advance, width, colour):
 
 
 def banner_bitmap():
+    """The maker's banner: a wall switch beside the TOLMEX wordmark, a teal
+    rule and the product name, on white with a teal foot."""
     w, h = 260, 80
     layers = [
         (rect(0, 0, w, h), WHITE),
-        (rect(0, h - 6, w, h), TEAL),
+        (rect(0, h - 5, w, h), TEAL),
     ]
-    layers += switch_layers(lambda v: v * 2.0, ox=10, oy=5)
-    layers += wordmark('TOLMEX', 88, 14, 2.6, 13.5, 4.2, DARK)
-    layers += [(rect(88, 58, 248, 60), TEAL)]
+    layers += switch_layers(lambda v: v * 2.0, ox=12, oy=6)
+    layers += wordmark('TOLMEX', 90, 11, 2.0, 13.6, 3.6, DARK)
+    layers += [(rect(90, 47, 250, 48.6), TEAL)]
+    layers += wordmark('TKR20', 90, 55, 0.9, 14.0, 1.7, TEAL)
     return render(w, h, layers)
 
 
@@ -325,7 +332,7 @@ def main():
     write_ico(os.path.join(out, 'status_changed.ico'), [warning_icon(16)])
     write_ico(os.path.join(out, 'status_error.ico'), [cross_icon(16)])
     write_ico(os.path.join(out, 'status_ok.ico'), [tick_icon(16)])
-    write_ico(os.path.join(out, 'warning.ico'), [warning_icon(16), warning_icon(20)])
+    write_ico(os.path.join(out, 'warning.ico'), [warning_icon(16), warning_icon(20), warning_icon(32)])
     write_bmp(os.path.join(out, 'power.bmp'), power_bitmap(), 24)
     write_bmp(os.path.join(out, 'banner.bmp'), banner_bitmap(), 32)
 
