@@ -1,0 +1,305 @@
+// Read-out of the simulated switch into the panels and transfer of the panels
+// back: what the panels show for given bytes, what a transfer writes, and
+// what success and failure leave behind.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/panels_fixture.h"
+#include "ui/panel_ids.h"
+#include "ui/resource.h"
+
+namespace tkr::test {
+namespace {
+
+constexpr int k1A = 0, k1B = 1, k2A = 2, k2B = 3;
+constexpr int kAny = -100;  // a selection or position the case does not look at
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+const std::wstring kChangesMade = L"Änderungen vorgenommen";
+
+std::string SideName(int side) { return std::vector<std::string>{"1A", "1B", "2A", "2B"}[side]; }
+
+// The editable block with one side replaced.
+ConfigBlock EditableWith(int side, SideBytes bytes) {
+  ConfigBlock block = EditableBlock();
+  block[AddressByteIndex(static_cast<std::size_t>(side))] = bytes.address;
+  block[FunctionByteIndex(static_cast<std::size_t>(side))] = bytes.function;
+  return block;
+}
+
+void ExpectOneBox(const std::vector<SeenMessageBox>& seen, const std::wstring& text, const std::wstring& caption,
+                  UINT icon) {
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, text);
+  EXPECT_EQ(seen[0].caption, caption);
+  EXPECT_EQ(seen[0].icon, icon);
+  EXPECT_FALSE(seen[0].hasCancel);
+}
+
+using ReadOutTransfer = ConnectedDialog;
+
+TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
+  struct Case {
+    std::string name;
+    ConfigBlock block;
+    int side;
+    int modeIndex;
+    int sceneIndex;  // kAny: not looked at
+    int slider;      // kAny: not looked at
+    std::wstring valueText;
+  };
+  const Case cases[] = {
+      {"1A scene 3", EditableWith(k1A, {0x01, 0x34}), k1A, 4, 3, kAny, L""},
+      {"1A range 0..3", EditableWith(k1A, {0x01, 0x35}), k1A, 5, 2, kAny, L""},
+      {"1A range 0..15", EditableWith(k1A, {0x01, 0xF5}), k1A, 5, 14, kAny, L""},
+      {"1A range without end", EditableWith(k1A, {0x01, 0x05}), k1A, 5, -1, kAny, L""},
+      {"2A level 126", EditableWith(k2A, {0xFE, 126}), k2A, 7, 0, 50, L"50%"},
+      {"2A level 251", EditableWith(k2A, {0xFE, 251}), k2A, 7, 0, 100, L"100%"},
+      {"2A level 254, beyond the table", EditableWith(k2A, {0xFE, 254}), k2A, 7, 0, 100, L"100%"},
+      {"2A level 129, nearest to 128", EditableWith(k2A, {0xFE, 129}), k2A, 7, 0, 51, L"51%"},
+      {"1B scene 3", EditableWith(k1B, {0x01, 0x34}), k1B, 2, 3, kAny, L""},
+      {"2B range 0..15", EditableWith(k2B, {0x01, 0xF5}), k2B, 3, 14, kAny, L""},
+      {"2B level 0", EditableWith(k2B, {0x00, 0x00}), k2B, 5, 0, 0, L"0%"},
+      {"1A mode 6", EditableWith(k1A, {0x01, 0x06}), k1A, 6, kAny, kAny, L""},
+  };
+  for (const Case& c : cases) {
+    PutIntoSwitch(c.block);
+    Scroll(Dlg(), kSliderIds[c.side], 77);  // the read-out must move it
+    EXPECT_TRUE(ReadOut().empty()) << c.name;
+    EXPECT_EQ(ComboSelection(Hwnd(), kModeListIds[c.side]), c.modeIndex) << c.name;
+    if (c.sceneIndex != kAny) { EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[c.side]), c.sceneIndex) << c.name; }
+    if (c.slider != kAny) {
+      EXPECT_EQ(SliderPosition(Hwnd(), kSliderIds[c.side]), c.slider) << c.name;
+      EXPECT_EQ(Text(Hwnd(), kValueTextIds[c.side]), c.valueText) << c.name;
+    }
+    EXPECT_EQ(Dlg().m_configBlock, c.block) << c.name;
+  }
+}
+
+TEST_F(ReadOutTransfer, AddressByteChoosesRadioAndList) {
+  struct Case {
+    SideBytes bytes;
+    int checked;  // kAddressing*
+    int listSelection;
+  };
+  const Case cases[] = {
+      {{0xFF, 0x02}, kAddressingAll, kAny},   {{0xFE, 0x7E}, kAddressingAll, kAny},
+      {{0x9F, 0x34}, kAddressingGroup, 15},   {{0x81, 0x02}, kAddressingGroup, 0},
+      {{0x0B, 0x02}, kAddressingSingle, 5},   {{0x7F, 0x02}, kAddressingSingle, 63},
+      {{0x00, 0x00}, kAddressingSingle, 0},
+  };
+  for (int side = 0; side < kSides; ++side) {
+    for (const Case& c : cases) {
+      // B sides get their own settings only beside an A side in mode 2..7.
+      PutIntoSwitch(EditableWith(side, c.bytes));
+      ReadOut();
+      const std::string where = SideName(side) + " address byte " + std::to_string(c.bytes.address);
+      for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
+        EXPECT_EQ(IsChecked(Hwnd(), AddressingRadioId(side, choice)), choice == c.checked) << where;
+      }
+      EXPECT_EQ(IsEnabled(Hwnd(), kAddressListIds[side]), c.checked == kAddressingSingle) << where;
+      EXPECT_EQ(IsEnabled(Hwnd(), kGroupListIds[side]), c.checked == kAddressingGroup) << where;
+      const int list = c.checked == kAddressingGroup ? kGroupListIds[side] : kAddressListIds[side];
+      if (c.listSelection != kAny) { EXPECT_EQ(ComboSelection(Hwnd(), list), c.listSelection) << where; }
+    }
+  }
+}
+
+TEST_F(ReadOutTransfer, RockerByteChoosesRockerCount) {
+  struct Case {
+    std::uint8_t rockerByte;
+    bool twoChecked;
+    bool oneChecked;
+    bool rocker2;
+    std::uint8_t written;
+  };
+  const Case cases[] = {{0, true, false, true, 0}, {1, false, true, false, 1}, {2, false, false, false, 0xFF}};
+  for (const Case& c : cases) {
+    ConfigBlock block = EditableBlock();
+    block[kRockerByteIndex] = c.rockerByte;
+    PutIntoSwitch(block);
+    ReadOut();
+    const std::string where = "rocker byte " + std::to_string(c.rockerByte);
+    EXPECT_EQ(IsChecked(Hwnd(), IDC_TWO_ROCKERS), c.twoChecked) << where;
+    EXPECT_EQ(IsChecked(Hwnd(), IDC_ONE_ROCKER), c.oneChecked) << where;
+    EXPECT_EQ(IsEnabled(Hwnd(), IDC_ROCKER2_FRAME), c.rocker2) << where;
+    EXPECT_EQ(EnabledControls(k2A).empty(), !c.rocker2) << where;
+    EXPECT_EQ(EnabledControls(k2B).empty(), !c.rocker2) << where;
+    const COLORREF caption = c.rocker2 ? kBlack : GreyText();
+    EXPECT_EQ(Frame(k2A), (FrameColours{c.rocker2 ? kTeal : kSilver, caption})) << where;
+    Transmit();
+    EXPECT_EQ(SwitchBlock()[kRockerByteIndex], c.written) << where;
+  }
+}
+
+TEST_F(ReadOutTransfer, ASideInTwoButtonModeMakesBAMirrorAndTheTransferACopy) {
+  ConfigBlock block = EditableWith(k1A, {0xFF, 0x01});
+  block[AddressByteIndex(k1B)] = 0x0B;  // B bytes of their own: not what a transfer keeps
+  block[FunctionByteIndex(k1B)] = 0x34;
+  PutIntoSwitch(block);
+  ReadOut();
+  EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[k1B]), std::vector<std::wstring>{L"EIN/AUS 2-Tast-Bedienung"});
+  EXPECT_EQ(EnabledControls(k1B), std::vector<int>{});
+  EXPECT_EQ(Frame(k1B), (FrameColours{kSilver, kBlack}));
+  EXPECT_EQ(Frame(k1A), (FrameColours{kTeal, kBlack}));
+  Transmit();
+  const ConfigBlock written = SwitchBlock();
+  EXPECT_EQ(SideOf(written, k1B).address, 0xFF);
+  EXPECT_EQ(SideOf(written, k1B).function, 0x01);
+}
+
+TEST_F(ReadOutTransfer, BShowsTheModeOfItsOwnBytesAfterABlockWithATwoButtonA) {
+  PutIntoSwitch(EditableWith(k1A, {0xFF, 0x00}));
+  ReadOut();
+  ConfigBlock block = EditableWith(k1A, {0x01, 0x03});
+  block[AddressByteIndex(k1B)] = 0x01;
+  block[FunctionByteIndex(k1B)] = 0x34;
+  PutIntoSwitch(block);
+  ReadOut();
+  EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[k1B]).size(), 6u);
+  EXPECT_EQ(ComboItem(Hwnd(), kModeListIds[k1B], ComboSelection(Hwnd(), kModeListIds[k1B])), L"SZENE aufrufen");
+  EXPECT_TRUE(IsEnabled(Hwnd(), kSceneListIds[k1B]));
+  EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[k1B]), 3);
+  EXPECT_EQ(ComboItem(Hwnd(), kSceneListIds[k1B], 3), L"Gehe zu 3");
+}
+
+TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
+  struct Case {
+    std::string name;
+    ConfigBlock read;
+    ConfigBlock written;
+  };
+  auto same = [](std::string name, ConfigBlock block) { return Case{std::move(name), block, block}; };
+  const ConfigBlock level254 = EditableWith(k2A, {0xFE, 254});
+  const Case cases[] = {
+      same("editable", EditableBlock()),
+      same("one rocker", MakeBlock(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}})),
+      same("scenes and levels", MakeBlock(0, {{{0x01, 0xF5}, {0xFE, 0xFB}, {0x81, 0x04}, {0x00, 0x00}}})),
+      same("A two-button, B a copy", MakeBlock(0, {{{0x0B, 0x00}, {0x0B, 0x00}, {0xFE, 0x03}, {0x01, 0x15}}})),
+      same("both rockers two-button", MakeBlock(0, {{{0x91, 0x01}, {0x91, 0x01}, {0xFF, 0x00}, {0xFF, 0x00}}})),
+      same("level mode, all devices", MakeBlock(0, {{{0xFE, 0x00}, {0xFE, 0x03}, {0xFE, 0xF8}, {0x7E, 0x80}}})),
+      {"level 254 comes back as 251", level254, EditableWith(k2A, {0xFE, 251})},
+  };
+  for (const Case& c : cases) {
+    PutIntoSwitch(c.read);
+    ReadOut();
+    Transmit();
+    EXPECT_EQ(Hex(SwitchBlock()), Hex(c.written)) << c.name;
+  }
+}
+
+TEST_F(ReadOutTransfer, SlotsBeyondTheKeySidesAreCarriedThroughEditsAndTransfers) {
+  const ConfigBlock original = EditableBlock();
+  SelectMode(k1A, 4);
+  Scroll(Dlg(), kSliderIds[k2B], 30);
+  Transmit();
+  SelectMode(k2B, 5);
+  Click(Dlg(), IDC_ONE_ROCKER);
+  Transmit();
+  const ConfigBlock written = SwitchBlock();
+  for (std::size_t slot = 4; slot < kSlotCount; ++slot) {
+    EXPECT_EQ(written[AddressByteIndex(slot)], original[AddressByteIndex(slot)]) << "slot " << slot;
+    EXPECT_EQ(written[FunctionByteIndex(slot)], original[FunctionByteIndex(slot)]) << "slot " << slot;
+  }
+  EXPECT_EQ(SideOf(written, k1A).function, 0x04) << "the edits themselves arrived";
+  EXPECT_EQ(written[kRockerByteIndex], 1);
+}
+
+TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
+  SelectMode(k1A, 7);
+  Scroll(Dlg(), kSliderIds[k1A], 50);
+  Click(Dlg(), kRadioAllIds[k1A]);
+  SelectMode(k1B, 2);
+  Select(Dlg(), kSceneListIds[k1B], 3);
+  Click(Dlg(), kRadioGroupIds[k1B]);
+  Select(Dlg(), kGroupListIds[k1B], 15);
+  SelectMode(k2A, 1);
+  Click(Dlg(), kRadioSingleIds[k2A]);
+  Select(Dlg(), kAddressListIds[k2A], 63);
+  ASSERT_EQ(Dlg().m_settingsChanged, 1);
+
+  const std::vector<SeenMessageBox> seen = Transmit();
+  ExpectOneBox(seen, L"Einstellungen wurden erfolgreich übertragen.", L"Erfolgreich", MB_ICONINFORMATION);
+
+  ConfigBlock expected = EditableBlock();
+  const SideBytes sides[] = {{0xFE, 0x7E}, {0x9F, 0x34}, {0x7F, 0x01}, {0x7F, 0x01}};
+  for (int side = 0; side < kSides; ++side) {
+    expected[AddressByteIndex(static_cast<std::size_t>(side))] = sides[side].address;
+    expected[FunctionByteIndex(static_cast<std::size_t>(side))] = sides[side].function;
+  }
+  const DeviceBlock device = simulator->Memory(sim::kDefaultSwitchAddress).value();
+  EXPECT_EQ(device, ToDeviceOrder(expected)) << "as written: " << Hex(ToKeySideOrder(device));
+  EXPECT_EQ(device[0], 0x7E) << "1A's function byte leads the switch's order";
+  EXPECT_EQ(device[24], 0x9F) << "1B's address byte";
+  EXPECT_EQ(Dlg().m_configBlock, expected);
+  EXPECT_EQ(Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(StatusText(), L"Daten übertragen");
+  EXPECT_EQ(StatusIcon(), Icon::Ok);
+}
+
+class FailingTransfer : public ConnectedDialog, public testing::WithParamInterface<sim::Fault> {
+ protected:
+  void SetUp() override { Start(EditableBlock(), {GetParam()}); }
+};
+
+TEST_P(FailingTransfer, KeepsTheChangesMarkSoQuittingStillAsks) {
+  SelectMode(k1A, 6);
+  const std::vector<SeenMessageBox> seen = Transmit();
+  ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
+  EXPECT_EQ(Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(StatusText(), kChangesMade);
+  EXPECT_EQ(StatusIcon(), Icon::Changed);
+  EXPECT_EQ(SideOf(Dlg().m_configBlock, k1A).function, 0x06) << "the block holds the unsent encoding";
+
+  MessageBoxAnswerer answerer({IDCANCEL});
+  Click(Dlg(), IDC_DISCONNECT);
+  ASSERT_EQ(answerer.Seen().size(), 1u) << "the disconnect asks first";
+  EXPECT_TRUE(answerer.Seen()[0].hasCancel);
+  EXPECT_NE(Dlg().m_dongle, nullptr);
+}
+
+TEST_P(FailingTransfer, AfterAReadOutKeepsTheReadMark) {
+  const std::vector<SeenMessageBox> seen = Transmit();
+  ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
+  EXPECT_EQ(Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(StatusText(), L"Daten gelesen");
+  EXPECT_EQ(StatusIcon(), Icon::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingTransfer,
+                         testing::Values(sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kShortWrite, 0},
+                                         sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kShortRead, 0},
+                                         sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kStatus, 0x80}));
+
+// The read-out at connecting is the first block read and the third register
+// selection; the button's read-out comes next.
+class FailingReadOut : public ConnectedDialog, public testing::WithParamInterface<sim::Fault> {
+ protected:
+  void SetUp() override { Start(EditableBlock(), {GetParam()}); }
+};
+
+TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
+  SelectMode(k2A, 4);
+  Select(Dlg(), kSceneListIds[k2A], 6);
+  const std::wstring panels = PanelState();
+  const ConfigBlock block = Dlg().m_configBlock;
+  PutIntoSwitch(MakeBlock(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
+
+  const std::vector<SeenMessageBox> seen = ReadOut();
+  ExpectOneBox(seen, L"Fehler beim Auslesen des DALI Wandtasters.", L"Warnung", MB_ICONERROR);
+  EXPECT_EQ(PanelState(), panels);
+  EXPECT_EQ(Dlg().m_configBlock, block);
+  EXPECT_EQ(Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(StatusText(), kChangesMade);
+  EXPECT_EQ(StatusIcon(), Icon::Changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingReadOut,
+                         testing::Values(sim::Fault{sim::Operation::kBlockRead, 2, sim::FaultKind::kShortRead, 0},
+                                         sim::Fault{sim::Operation::kBlockRead, 2, sim::FaultKind::kStatus, 0x80},
+                                         sim::Fault{sim::Operation::kSelect, 3, sim::FaultKind::kShortWrite, 0}));
+
+}  // namespace
+}  // namespace tkr::test
