@@ -7,6 +7,8 @@ tkr_add_test(group_box_tests
   LIBS tkr_controls)
 
 # The About box needs the program's resources: its template, the logo.
+include(${CMAKE_SOURCE_DIR}/art/art.cmake)
+tkr_depend_on_art(${CMAKE_SOURCE_DIR}/app/tkr20_konfigurator.rc)
 tkr_add_test(about_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/about_dialog_test.cpp
