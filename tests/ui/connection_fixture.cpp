@@ -1,5 +1,7 @@
 #include "tests/ui/connection_fixture.h"
 
+#include <cstdio>
+
 #include "ui/own_group_box.h"
 #include "ui/resource.h"
 
@@ -71,6 +73,20 @@ UINT SimulatedDialog::MenuFlags(UINT command) const {
 
 ConfigBlock SimulatedDialog::SwitchBlock() const {
   return ToKeySideOrder(m_simulator.Memory(sim::kDefaultSwitchAddress).value());
+}
+
+std::vector<std::uint8_t> TkrFileBytes(const ConfigBlock& block) {
+  std::string text;
+  char line[16];
+  std::snprintf(line, sizeof line, "%02X\n", block[0]);
+  text += line;
+  for (int j = 0; j < 16; ++j) {
+    std::snprintf(line, sizeof line, "%02X;%02X\n", block[17 + j], block[1 + j]);
+    text += line;
+  }
+  std::vector<std::uint8_t> bytes;
+  for (char c : text) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+  return bytes;
 }
 
 std::string Describe(const std::vector<SeenMessageBox>& boxes) {

@@ -75,6 +75,10 @@ inline constexpr wchar_t kReadOutFailedText[] = L"Fehler beim Auslesen des DALI 
 inline constexpr wchar_t kTransferFailedText[] = L"Fehler beim Übertragen der Einstellungen.";
 inline constexpr wchar_t kWarningCaption[] = L"Warnung";
 
+// A .tkr file of `block` as the format prescribes it: UTF-16LE, "\n" line
+// ends, no byte-order mark.
+std::vector<std::uint8_t> TkrFileBytes(const ConfigBlock& block);
+
 // One line per box, for failure messages.
 std::string Describe(const std::vector<SeenMessageBox>& boxes);
 

@@ -25,21 +25,6 @@ const ConfigBlock kMemory = test::BlockOf(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85
 // on group 1, 2B mode 5 up to scene 4 on all devices; one rocker.
 const ConfigBlock kInFile = test::BlockOf(1, {{{0xFE, 0x7E}, {0x0F, 0x24}, {0x83, 0x03}, {0xFF, 0x45}}});
 
-// The file as the format prescribes it: UTF-16LE, "\n" line ends, no BOM.
-std::vector<std::uint8_t> FileBytesOf(const ConfigBlock& block) {
-  std::string text;
-  char line[16];
-  std::snprintf(line, sizeof line, "%02X\n", block[0]);
-  text += line;
-  for (int j = 0; j < 16; ++j) {
-    std::snprintf(line, sizeof line, "%02X;%02X\n", block[17 + j], block[1 + j]);
-    text += line;
-  }
-  std::vector<std::uint8_t> bytes;
-  for (char c : text) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
-  return bytes;
-}
-
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -107,7 +92,7 @@ TEST_F(ConfigFiles, SaveWritesTheBlockNotThePanelsAndLeavesTheStatusAlone) {
 
   const auto boxes = Save(file);
   EXPECT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(ReadBytes(file), FileBytesOf(kMemory));
+  EXPECT_EQ(ReadBytes(file), test::TkrFileBytes(kMemory));
   EXPECT_EQ(ui.Dlg().m_settingsChanged, 1);
   EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), statusBefore);
   ASSERT_EQ(asked.size(), 1u);
@@ -122,12 +107,12 @@ TEST_F(ConfigFiles, SaveReplacesAnExistingFileWithoutAsking) {
   WriteBytes(file, Utf16("00\nFF;FF\n"));
   const auto boxes = Save(file);
   EXPECT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(ReadBytes(file), FileBytesOf(kMemory));
+  EXPECT_EQ(ReadBytes(file), test::TkrFileBytes(kMemory));
 }
 
 TEST_F(ConfigFiles, OpenShowsTheFileInThePanelsAndLeavesTheStatusAlone) {
   const fs::path file = folder / "other.tkr";
-  WriteBytes(file, FileBytesOf(kInFile));
+  WriteBytes(file, test::TkrFileBytes(kInFile));
   const std::wstring statusBefore = test::Text(ui.Hwnd(), IDC_STATUS_TEXT);
 
   const auto boxes = Open(file);
@@ -290,9 +275,9 @@ TEST_F(ConfigFiles, TheShellDialogSavesIntoTheConfigFolderAndOpensFromIt) {
   RunShellCommand(ui, ID_FILE_SAVE_CONFIGURATION, save);
   EXPECT_EQ(save.proposedName, L"default.tkr");
   EXPECT_FALSE(save.extraPrompt) << "asked before replacing the file, or failed";
-  EXPECT_EQ(ReadBytes(folder / "shell.tkr"), FileBytesOf(kMemory)) << "default extension or initial folder missed";
+  EXPECT_EQ(ReadBytes(folder / "shell.tkr"), test::TkrFileBytes(kMemory)) << "default extension or initial folder missed";
 
-  WriteBytes(folder / "shell.tkr", FileBytesOf(kInFile));
+  WriteBytes(folder / "shell.tkr", test::TkrFileBytes(kInFile));
   ShellDriver open;
   open.typed = L"shell.tkr";
   RunShellCommand(ui, ID_FILE_OPEN_CONFIGURATION, open);
