@@ -40,5 +40,6 @@ else
   export TKR_SCREENSHOT=1
   export -f launch
   export root exe bin
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c launch
+  # xvfb-run runs under sh, which drops exported bash functions: pass the body.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$(declare -f launch); launch"
 fi
