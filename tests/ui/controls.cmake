@@ -4,6 +4,7 @@ tkr_add_test(group_box_tests
     ${CMAKE_CURRENT_LIST_DIR}/group_box_canvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/group_box_paint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_box_paint_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/group_box_manifest.rc
   LIBS tkr_controls)
 
 # The About box needs the program's resources: its template, the logo.

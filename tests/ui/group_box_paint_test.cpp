@@ -283,5 +283,26 @@ TEST_F(GroupBoxPaint, AmpersandUnderlinesTheNextLetterInBothStates) {
   }
 }
 
+// The button's own drawing (on enabling, on a new text) would cover ours, so
+// its colour request, reflected by the parent, makes the parent repaint all.
+TEST_F(GroupBoxPaint, ReflectedColourRequestRepaintsTheParentAndGivesNoBrush) {
+  Create(L"Tastwippe 1 - A");
+  for (const UINT request : {WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
+    SCOPED_TRACE(request == WM_CTLCOLORBTN ? "button colour" : "static colour");
+    Render();
+    RECT pending{};
+    ASSERT_FALSE(::GetUpdateRect(m_canvas.Window(), &pending, FALSE));
+    HDC dc = ::GetDC(m_button);
+    const LRESULT brush = ::SendMessageW(m_button, win::ReflectedMessage(request),
+                                         reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_button));
+    ::ReleaseDC(m_button, dc);
+    EXPECT_EQ(0, brush);
+    RECT client{};
+    ::GetClientRect(m_canvas.Window(), &client);
+    ASSERT_TRUE(::GetUpdateRect(m_canvas.Window(), &pending, FALSE));
+    EXPECT_TRUE(::EqualRect(&pending, &client)) << "pending " << pending.right << "x" << pending.bottom;
+  }
+}
+
 }  // namespace
 }  // namespace tkr::test
