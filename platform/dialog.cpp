@@ -26,6 +26,26 @@ bool ReturnsResultDirectly(UINT message) {
          message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM;
 }
 
+void CenterWindow(HWND hwnd) {
+  RECT area;
+  HWND owner = ::GetWindow(hwnd, GW_OWNER);
+  if (owner != nullptr && ::IsWindowVisible(owner) && !::IsIconic(owner)) {
+    ::GetWindowRect(owner, &area);
+  } else {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    area = monitor.rcWork;
+  }
+  RECT window;
+  ::GetWindowRect(hwnd, &window);
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  const int x = area.left + ((area.right - area.left) - width) / 2;
+  const int y = area.top + ((area.bottom - area.top) - height) / 2;
+  ::SetWindowPos(hwnd, nullptr, x > area.left ? x : area.left, y > area.top ? y : area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool IsInputMessage(UINT message) {
   return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
@@ -99,6 +119,10 @@ bool CDialog::PreTranslateMessage(MSG* message) {
   return ::IsDialogMessageW(m_hWnd, message) != FALSE;
 }
 
+bool CDialog::IsOurDialog(HWND hwnd) {
+  return reinterpret_cast<DLGPROC>(::GetWindowLongPtrW(hwnd, DWLP_DLGPROC)) == DialogProc;
+}
+
 bool CDialog::UpdateData(bool saveAndValidate) {
   CDataExchange dx(m_hWnd, saveAndValidate);
   DoDataExchange(dx);
@@ -133,7 +157,15 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM w, LPARAM l
     auto* self = reinterpret_cast<CDialog*>(l);
     ::SetWindowLongPtrW(hwnd, DWLP_USER, l);
     self->m_hWnd = hwnd;
-    return self->OnInitDialog() ? TRUE : FALSE;
+    RECT before;
+    ::GetWindowRect(hwnd, &before);
+    const BOOL result = self->OnInitDialog() ? TRUE : FALSE;
+    // As the classic framework does: a dialog that its initialisation did not
+    // place is centred over its owner (or the screen's work area).
+    RECT after;
+    ::GetWindowRect(hwnd, &after);
+    if (after.left == before.left && after.top == before.top) CenterWindow(hwnd);
+    return result;
   }
   auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
   if (self == nullptr) return FALSE;

@@ -37,6 +37,10 @@ class CDialog : public CWnd {
   // Enter, Escape) for keyboard and mouse messages of the dialog's windows.
   virtual bool PreTranslateMessage(MSG* message);
 
+  // True for a window made by this class (tests tell our dialogs from system
+  // ones such as message boxes).
+  static bool IsOurDialog(HWND hwnd);
+
   // Runs DoDataExchange: save = controls to members, otherwise members to controls.
   bool UpdateData(bool saveAndValidate = true);
 

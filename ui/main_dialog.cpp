@@ -5,10 +5,7 @@
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
-#if __has_include("ui/about_dialog.h")
 #include "ui/about_dialog.h"
-#define TKR_HAS_ABOUT_DIALOG 1
-#endif
 #include "ui/resource.h"
 
 namespace tkr {
@@ -166,10 +163,8 @@ bool CTKR20KonfiguratorDlg::OnSysCommand(UINT command, LPARAM /*parameter*/) {
 }
 
 void CTKR20KonfiguratorDlg::OnMenuAbout() {
-#ifdef TKR_HAS_ABOUT_DIALOG
   CAboutDlg about;
   about.DoModal();
-#endif
 }
 
 bool CTKR20KonfiguratorDlg::OnPaint() {

@@ -1,0 +1,154 @@
+// Ending the main dialog, run modally through its own message loop: Enter
+// never ends it; Escape, the close box and "Beenden" ask while changes are
+// untransmitted and release the dongle when they end it.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sim/simulator.h"
+#include "tests/ui/dialog_harness.h"
+#include "ui/main_dialog.h"
+#include "ui/resource.h"
+
+namespace tkr {
+namespace {
+
+using test::kStillOpen;
+using test::RunModal;
+
+class QuitPaths : public testing::Test {
+ protected:
+  // Holds a dongle the way a connection does.
+  void HoldDongle(CTKR20KonfiguratorDlg& dialog) {
+    dialog.m_dongle = sim::SimulatorKit().open();
+    ASSERT_NE(dialog.m_dongle, nullptr);
+  }
+
+  sim::Simulator simulator;
+};
+
+TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
+  struct Case {
+    const char* name;
+    int focusId;  // 0: the dialog itself, no control focused
+  };
+  const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[0]}};
+  for (const Case& c : cases) {
+    CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+    test::MessageBoxAnswerer answerer;
+    const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
+                                      HWND target = dlg;
+                                      if (c.focusId != 0) {
+                                        target = ::GetDlgItem(dlg, c.focusId);
+                                        ::EnableWindow(target, TRUE);
+                                      }
+                                      ::SetFocus(target);
+                                      ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 1);
+                                      ::PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC0000001);
+                                    }});
+    EXPECT_EQ(result, kStillOpen) << c.name << ": Enter ended the dialog";
+    EXPECT_TRUE(answerer.Seen().empty()) << c.name;
+  }
+}
+
+enum class Path { Escape, CloseBox, ExitMenu };
+
+void Trigger(Path path, HWND dlg) {
+  switch (path) {
+    case Path::Escape:
+      ::PostMessageW(dlg, WM_KEYDOWN, VK_ESCAPE, 1);
+      ::PostMessageW(dlg, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+      break;
+    case Path::CloseBox:
+      ::PostMessageW(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case Path::ExitMenu:
+      ::PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
+      break;
+  }
+}
+
+TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
+  struct PathCase {
+    Path path;
+    const char* name;
+    INT_PTR endResult;
+  };
+  const PathCase paths[] = {
+      {Path::Escape, "Escape", IDCANCEL}, {Path::CloseBox, "close box", IDCANCEL}, {Path::ExitMenu, "Beenden", 0}};
+  struct Case {
+    int changed;
+    bool holdsDongle;
+    int answer;
+    bool asks;
+    bool ends;
+  };
+  const Case cases[] = {
+      {0, false, IDOK, false, true},
+      {0, true, IDOK, false, true},
+      {1, true, IDOK, true, true},
+      {1, true, IDCANCEL, true, false},
+      {1, false, IDCANCEL, true, false},
+  };
+  for (const PathCase& p : paths) {
+    for (const Case& c : cases) {
+      const std::string where = std::string(p.name) + ", changed " + std::to_string(c.changed) +
+                                (c.holdsDongle ? ", dongle held" : ", no dongle") +
+                                (c.answer == IDOK ? ", answer OK" : ", answer Cancel");
+      simulator.ClearLog();
+      CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+      test::MessageBoxAnswerer answerer({c.answer});
+      const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
+                                        if (c.holdsDongle) HoldDongle(dialog);
+                                        dialog.m_settingsChanged = c.changed;
+                                        Trigger(p.path, dlg);
+                                      }});
+      EXPECT_EQ(result, c.ends ? p.endResult : kStillOpen) << where;
+      ASSERT_EQ(answerer.Seen().size(), c.asks ? 1u : 0u) << where;
+      if (c.asks) {
+        const test::SeenMessageBox& box = answerer.Seen()[0];
+        EXPECT_EQ(box.caption, L"Beenden") << where;
+        EXPECT_EQ(box.text,
+                  L"Wollen Sie das Programm wirklich beenden?\nDie Einstellungen wurden noch nicht übertragen.")
+            << where;
+        EXPECT_EQ(box.icon, static_cast<UINT>(MB_ICONINFORMATION)) << where;
+        EXPECT_TRUE(box.hasCancel) << where;
+      }
+      const bool released = c.ends && c.holdsDongle;
+      EXPECT_EQ(simulator.Counts().closes, released ? 1 : 0) << where;
+      EXPECT_EQ(dialog.m_dongle == nullptr, c.ends || !c.holdsDongle) << where;
+      if (dialog.m_dongle != nullptr) sim::SimulatorKit().close(dialog.m_dongle);
+    }
+  }
+}
+
+TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
+  CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+  test::MessageBoxAnswerer answerer;
+  bool droppedBefore = false;
+  bool droppedAfter = true;
+  const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
+                                             HoldDongle(dialog);
+                                             dialog.m_settingsChanged = 1;
+                                             HWND list = ::GetDlgItem(dlg, kSceneListIds[2]);
+                                             ::EnableWindow(list, TRUE);
+                                             ::SetFocus(list);
+                                             ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+                                             droppedBefore = ::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0;
+                                             ::PostMessageW(list, WM_KEYDOWN, VK_ESCAPE, 1);
+                                           },
+                                           [&](HWND dlg) {
+                                             droppedAfter = ::SendDlgItemMessageW(dlg, kSceneListIds[2],
+                                                                                  CB_GETDROPPEDSTATE, 0, 0) != 0;
+                                           }});
+  ASSERT_TRUE(droppedBefore) << "the list did not open";
+  EXPECT_FALSE(droppedAfter) << "the list is still open";
+  EXPECT_EQ(result, kStillOpen);
+  EXPECT_TRUE(answerer.Seen().empty());
+  EXPECT_EQ(simulator.Counts().closes, 0);
+  EXPECT_NE(dialog.m_dongle, nullptr);
+  sim::SimulatorKit().close(dialog.m_dongle);
+}
+
+}  // namespace
+}  // namespace tkr
