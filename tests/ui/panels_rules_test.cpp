@@ -195,7 +195,8 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
                         {0, TB_LINEUP},      {64, TB_PAGEDOWN},    {1, TB_THUMBPOSITION}};
   for (int side = 0; side < kSides; ++side) {
     for (const Case& c : cases) {
-      const std::string where = SideName(side) + " at " + std::to_string(c.position) + " code " + std::to_string(c.code);
+      const std::string where =
+          SideName(side) + " at " + std::to_string(c.position) + " code " + std::to_string(c.code);
       Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
       Scroll(Dlg(), kSliderIds[side], c.position, c.code);
       EXPECT_EQ(Text(Hwnd(), kValueTextIds[side]), std::to_wstring(c.position) + L"%") << where;

@@ -239,6 +239,12 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   EXPECT_EQ(StatusIcon(), Icon::Ok);
 }
 
+std::string FaultName(const testing::TestParamInfo<sim::Fault>& info) {
+  const char* kinds[] = {"ShortWrite", "ShortRead", "ErrorStatus"};
+  return std::string(kinds[static_cast<int>(info.param.kind)]) +
+         (info.param.operation == sim::Operation::kSelect ? "OnSelect" : "OnBlock");
+}
+
 class FailingTransfer : public ConnectedDialog, public testing::WithParamInterface<sim::Fault> {
  protected:
   void SetUp() override { Start(EditableBlock(), {GetParam()}); }
@@ -271,7 +277,8 @@ TEST_P(FailingTransfer, AfterAReadOutKeepsTheReadMark) {
 INSTANTIATE_TEST_SUITE_P(Faults, FailingTransfer,
                          testing::Values(sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kShortWrite, 0},
                                          sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kShortRead, 0},
-                                         sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kStatus, 0x80}));
+                                         sim::Fault{sim::Operation::kBlockWrite, 1, sim::FaultKind::kStatus, 0x80}),
+                         FaultName);
 
 // The read-out at connecting is the first block read and the third register
 // selection; the button's read-out comes next.
@@ -299,7 +306,8 @@ TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Faults, FailingReadOut,
                          testing::Values(sim::Fault{sim::Operation::kBlockRead, 2, sim::FaultKind::kShortRead, 0},
                                          sim::Fault{sim::Operation::kBlockRead, 2, sim::FaultKind::kStatus, 0x80},
-                                         sim::Fault{sim::Operation::kSelect, 3, sim::FaultKind::kShortWrite, 0}));
+                                         sim::Fault{sim::Operation::kSelect, 3, sim::FaultKind::kShortWrite, 0}),
+                         FaultName);
 
 }  // namespace
 }  // namespace tkr::test
