@@ -38,13 +38,14 @@ SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
   return size;
 }
 
-// The 8 pt "Segoe UI" that ApplyGroupBoxStyle gives the caption.
-HFONT CreateStyledCaptionFont() {
+// An 8 pt font for the screen: ApplyGroupBoxStyle's "Segoe UI", or the
+// control's bold "MS Sans Serif" for a caption font set without a description.
+HFONT CreatePointFont8(int weight, const wchar_t* face) {
   HDC screen = ::GetDC(nullptr);
   const int height = -::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
   ::ReleaseDC(nullptr, screen);
-  return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
-                       CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, 0, L"Segoe UI");
+  return ::CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
+                       CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, 0, face);
 }
 
 // Longest horizontal run of pixels matching `colour` inside the rectangle.
@@ -133,11 +134,13 @@ TEST_F(GroupBoxPaint, EachLookDrawsItsLines) {
   }
 }
 
+enum class CaptionFont { Context, Styled, BuiltIn };
+
 struct GapCase {
   const char* name;
   std::wstring caption;
   DWORD templateStyle;
-  bool styled;  // through ApplyGroupBoxStyle, with its 8 pt caption font
+  CaptionFont font;  // Styled: through ApplyGroupBoxStyle; BuiltIn: SetCaptionFont(nullptr)
 };
 
 // Where the caption gap should start for a caption of width cw.
@@ -151,20 +154,30 @@ int ExpectedGapStart(DWORD templateStyle, int cw) {
 
 TEST_F(GroupBoxPaint, TopLineIsInterruptedByTheCaption) {
   const GapCase cases[] = {
-      {"left", L"Tastwippe 1 - A", 0, false},
-      {"empty caption keeps a gap of two spaces", L"", 0, false},
-      {"right", L"Schalter", BS_RIGHT, false},
-      {"centred", L"Schalter", BS_CENTER, false},
-      {"styled: caption font sets the width, the context font the line", L"Tastwippe 2 - B", 0, true},
+      {"left", L"Tastwippe 1 - A", 0, CaptionFont::Context},
+      {"empty caption keeps a gap of two spaces", L"", 0, CaptionFont::Context},
+      {"right", L"Schalter", BS_RIGHT, CaptionFont::Context},
+      {"centred", L"Schalter", BS_CENTER, CaptionFont::Context},
+      {"styled: caption font sets the width, the context font the line", L"Tastwippe 2 - B", 0,
+       CaptionFont::Styled},
+      {"built-in bold caption font", L"Tastwippe 2 - B", 0, CaptionFont::BuiltIn},
   };
-  HFONT styledFont = CreateStyledCaptionFont();
+  HFONT styledFont = CreatePointFont8(FW_NORMAL, L"Segoe UI");
+  HFONT builtInFont = CreatePointFont8(FW_BOLD, L"MS Sans Serif");
   for (const GapCase& c : cases) {
     SCOPED_TRACE(c.name);
     ::DestroyWindow(m_button);
     Create(c.caption, c.templateStyle);
-    if (c.styled) ApplyGroupBoxStyle(m_box, kTeal, kCaptionRed, c.caption);
-    const COLORREF line = c.styled ? kTeal : ::GetSysColor(COLOR_BTNSHADOW);
-    const int cw = TextSize(m_button, c.styled ? styledFont : nullptr, L" " + c.caption + L" ").cx;
+    HFONT measureWith = nullptr;
+    if (c.font == CaptionFont::Styled) {
+      ApplyGroupBoxStyle(m_box, kTeal, kCaptionRed, c.caption);
+      measureWith = styledFont;
+    } else if (c.font == CaptionFont::BuiltIn) {
+      m_box.SetCaptionFont(nullptr);
+      measureWith = builtInFont;
+    }
+    const COLORREF line = m_box.m_clrFrameDark;
+    const int cw = TextSize(m_button, measureWith, L" " + c.caption + L" ").cx;
     const int xs = ExpectedGapStart(c.templateStyle, cw);
     const int xe = xs + cw;
     const Pixels pixels = Render();
@@ -175,6 +188,7 @@ TEST_F(GroupBoxPaint, TopLineIsInterruptedByTheCaption) {
     EXPECT_EQ(0, pixels.Count({xs + 1, y, xe, y + 1}, line)) << "frame pixels in the gap " << xs << ".." << xe;
   }
   ::DeleteObject(styledFont);
+  ::DeleteObject(builtInFont);
 }
 
 TEST_F(GroupBoxPaint, EnabledAndDisabledColours) {
