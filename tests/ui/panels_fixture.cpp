@@ -17,7 +17,30 @@ struct FrameProbe : COwnGroupBox {
   }
 };
 
+DebugOutput* g_debugOutput = nullptr;
+constexpr DWORD kDebugPrintException = 0x40010006;  // raised by OutputDebugStringA
+
 }  // namespace
+
+DebugOutput::DebugOutput() {
+  g_debugOutput = this;
+  m_handler = ::AddVectoredExceptionHandler(1, Handler);
+}
+
+DebugOutput::~DebugOutput() {
+  ::RemoveVectoredExceptionHandler(m_handler);
+  g_debugOutput = nullptr;
+}
+
+LONG CALLBACK DebugOutput::Handler(EXCEPTION_POINTERS* info) {
+  const EXCEPTION_RECORD* record = info->ExceptionRecord;
+  if (g_debugOutput != nullptr && record->ExceptionCode == kDebugPrintException && record->NumberParameters >= 2) {
+    const auto* text = reinterpret_cast<const char*>(record->ExceptionInformation[1]);
+    const std::size_t length = record->ExceptionInformation[0];  // with the closing null
+    if (text != nullptr && length > 0) g_debugOutput->m_text.append(text, length - 1);
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
 
 ConfigBlock MakeBlock(std::uint8_t rockerByte, const std::array<SideBytes, 4>& sides) {
   ConfigBlock block{};

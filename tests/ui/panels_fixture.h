@@ -36,6 +36,23 @@ ConfigBlock EditableBlock();
 
 enum class Icon { None, Ok, Error, Changed };
 
+// Collects what the program writes to the debugger output while it lives: a
+// vectored handler sees the exception that OutputDebugStringA raises.
+class DebugOutput {
+ public:
+  DebugOutput();
+  ~DebugOutput();
+  DebugOutput(const DebugOutput&) = delete;
+  DebugOutput& operator=(const DebugOutput&) = delete;
+
+  const std::string& Text() const { return m_text; }
+
+ private:
+  static LONG CALLBACK Handler(EXCEPTION_POINTERS* info);
+  void* m_handler = nullptr;
+  std::string m_text;
+};
+
 struct FrameColours {
   COLORREF frame;
   COLORREF caption;

@@ -239,6 +239,19 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   EXPECT_EQ(StatusIcon(), Icon::Ok);
 }
 
+TEST_F(ReadOutTransfer, DebuggerOutputHas1APercentOnShowAndItsLevelOnEveryTransfer) {
+  DebugOutput trace;
+  PutIntoSwitch(EditableWith(k1A, {0xFE, 126}));
+  ReadOut();
+  Scroll(Dlg(), kSliderIds[k1A], 100);
+  Transmit();
+  SelectMode(k1A, 2);  // no level mode: the slider's level is still written out
+  Transmit();
+  PutIntoSwitch(EditableBlock());  // 1A in mode 2: nothing on show
+  ReadOut();
+  EXPECT_EQ(trace.Text(), "50\r\n251\r\n251\r\n");
+}
+
 std::string FaultName(const testing::TestParamInfo<sim::Fault>& info) {
   const char* kinds[] = {"ShortWrite", "ShortRead", "ErrorStatus"};
   return std::string(kinds[static_cast<int>(info.param.kind)]) +
