@@ -1,5 +1,6 @@
 # Checks the portable zip (cmake -P -DZIP=<file>): exactly the program, the
 # two language libraries and README.txt, in one folder; no iowkit.dll.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf "${ZIP}" OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cannot list ${ZIP}")

@@ -3,10 +3,13 @@
 #   -DEXE=<exe> -DLIBRARIES=<dll;dll> -DREADME=<text> -DSTAGE=<dir> -DZIP=<file>
 # The simulated iowkit.dll never goes in: a real user puts the vendor's beside
 # the program.
+cmake_minimum_required(VERSION 3.25)
 set(folder "TKR20 Konfigurator")
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/${folder}")
 file(COPY "${EXE}" ${LIBRARIES} DESTINATION "${STAGE}/${folder}")
+
+cmake_minimum_required(VERSION 3.25)
 
 # Notepad on older Windows reads UTF-8 only with a byte-order mark, and wants
 # CR LF line ends.

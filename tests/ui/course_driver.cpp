@@ -1,0 +1,191 @@
+// Drives the real program from outside, as a user's clicks would, and prints
+// how long each step took. Used by scripts/measure.sh (figures) and for the
+// screenshot of a connected window. Windows console tool, run under Wine:
+//
+//   tkr_course_driver <program.exe> measure [cycles]
+//       start, connect + read-out, transfer, language switches, quit
+//   tkr_course_driver <program.exe> connect
+//       start and connect, then leave the program running
+//   tkr_course_driver <program.exe> empty-bus
+//       start and connect against a bus without a switch (the scan of all
+//       addresses), then quit
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "ui/resource.h"
+
+namespace {
+
+class Stopwatch {
+ public:
+  Stopwatch() {
+    ::QueryPerformanceFrequency(&m_frequency);
+    Restart();
+  }
+  void Restart() { ::QueryPerformanceCounter(&m_start); }
+  double Milliseconds() const {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(m_frequency.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER m_frequency;
+  LARGE_INTEGER m_start;
+};
+
+struct Search {
+  DWORD process;
+  HWND owner;  // null: the main window; else a box owned by it
+  HWND found;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<Search*>(parameter);
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  wchar_t name[16] = {};
+  ::GetClassNameW(window, name, 16);
+  if (process != search->process || !::IsWindowVisible(window) || std::wcscmp(name, L"#32770") != 0) return TRUE;
+  if (::GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// Waits until the window shows; gives up after about a minute.
+HWND WaitForWindow(DWORD process, HWND owner) {
+  for (int attempt = 0; attempt < 60000; ++attempt) {
+    Search search{process, owner, nullptr};
+    ::EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) return search.found;
+    ::Sleep(1);
+  }
+  return nullptr;
+}
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "course driver: %s\n", what);
+  std::exit(1);
+}
+
+struct Program {
+  PROCESS_INFORMATION process{};
+  HWND window = nullptr;
+  double startMs = 0;
+};
+
+Program Start(const std::wstring& exe) {
+  std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/"));
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  Program program;
+  Stopwatch clock;
+  if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &program.process)) {
+    Fail("cannot start the program");
+  }
+  program.window = WaitForWindow(program.process.dwProcessId, nullptr);
+  program.startMs = clock.Milliseconds();
+  if (program.window == nullptr) Fail("the window did not show");
+  return program;
+}
+
+HWND Button(const Program& program, int id) { return ::GetDlgItem(program.window, id); }
+
+// A click whose handling ends without a message box: SendMessage returns
+// once the program has handled it.
+double Click(const Program& program, int id) {
+  Stopwatch clock;
+  ::SendMessageW(Button(program, id), BM_CLICK, 0, 0);
+  return clock.Milliseconds();
+}
+
+// A click that ends in a message box: the time until the box shows; then OK.
+double ClickUntilMessage(const Program& program, int id) {
+  Stopwatch clock;
+  ::PostMessageW(Button(program, id), BM_CLICK, 0, 0);
+  HWND box = WaitForWindow(program.process.dwProcessId, program.window);
+  const double ms = clock.Milliseconds();
+  if (box == nullptr) Fail("no message box");
+  ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  while (::IsWindow(box)) ::Sleep(1);
+  return ms;
+}
+
+double Command(const Program& program, UINT command) {
+  Stopwatch clock;
+  ::SendMessageW(program.window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  return clock.Milliseconds();
+}
+
+void Quit(Program& program) {
+  ::PostMessageW(program.window, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
+  ::WaitForSingleObject(program.process.hProcess, 60000);
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+}
+
+bool IsConnected(const Program& program) { return ::IsWindowEnabled(Button(program, IDC_DISCONNECT)) != FALSE; }
+
+void Print(const char* what, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double m : ms) sum += m;
+  std::printf("%-44s median %8.2f ms  min %8.2f  max %8.2f  (n=%zu)\n", what, ms[ms.size() / 2], ms.front(),
+              ms.back(), ms.size());
+}
+
+int Measure(const std::wstring& exe, int cycles) {
+  Program program = Start(exe);
+  std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
+  std::vector<double> connect, disconnect, transfer, language;
+  for (int i = 0; i < cycles; ++i) {
+    connect.push_back(Click(program, IDC_CONNECT));
+    if (!IsConnected(program)) Fail("connecting failed");
+    transfer.push_back(ClickUntilMessage(program, IDC_TRANSMIT));
+    language.push_back(Command(program, i % 2 == 0 ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_GERMAN));
+    disconnect.push_back(Click(program, IDC_DISCONNECT));
+  }
+  Print("connect + read-out", connect);
+  Print("transfer (until its success message shows)", transfer);
+  Print("language switch (50 lookups)", language);
+  Print("disconnect", disconnect);
+  Quit(program);
+  return 0;
+}
+
+int ConnectOnly(const std::wstring& exe) {
+  Program program = Start(exe);
+  Click(program, IDC_CONNECT);
+  if (!IsConnected(program)) Fail("connecting failed");
+  std::printf("connected\n");
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
+int EmptyBus(const std::wstring& exe) {
+  Program program = Start(exe);
+  const double ms = ClickUntilMessage(program, IDC_CONNECT);
+  std::printf("%-44s %8.2f ms\n", "connect on an empty bus (until message 120)", ms);
+  Quit(program);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect | empty-bus");
+  const std::wstring exe = argv[1];
+  const std::wstring mode = argv[2];
+  if (mode == L"measure") return Measure(exe, argc > 3 ? std::max(1, _wtoi(argv[3])) : 10);
+  if (mode == L"connect") return ConnectOnly(exe);
+  if (mode == L"empty-bus") return EmptyBus(exe);
+  Fail("unknown mode");
+}
