@@ -29,8 +29,8 @@ measure() {
   export TKR_SIM_MEMORY_FILE="$build/measure-switch.mem"
   rm -f "$TKR_SIM_MEMORY_FILE"
   echo "== $(wine --version), ${RUNS:-3} starts, ${CYCLES:-10} rounds each"
-  for run in $(seq "${RUNS:-3}"); do
-    echo "-- start $run"
+  for start in $(seq "${RUNS:-3}"); do
+    echo "-- start $start"
     run "$exe" measure "${CYCLES:-10}"
   done
   echo "-- empty bus"
