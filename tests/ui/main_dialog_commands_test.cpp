@@ -1,0 +1,196 @@
+// The main dialog's own commands and its template: the About box from the
+// system menu and from "?", the drag icon, the radio exchange and tab order;
+// and the executable's version block and manifest.
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/simulator.h"
+#include "tests/ui/dialog_harness.h"
+#include "ui/main_dialog.h"
+#include "ui/resource.h"
+
+namespace tkr {
+namespace {
+
+// The visible About box of this thread, if any.
+HWND FindAboutBox() {
+  struct Search {
+    HWND found = nullptr;
+  } search;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM l) -> BOOL {
+        wchar_t caption[16] = {};
+        ::GetWindowTextW(window, caption, 16);
+        if (::IsWindowVisible(window) && std::wstring(caption) == L"Info" && win::CDialog::IsOurDialog(window)) {
+          reinterpret_cast<Search*>(l)->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST(MainDialogCommands, AboutBoxFromSystemMenuAndHelpMenu) {
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM w;
+  };
+  const Case cases[] = {{"system menu entry", WM_SYSCOMMAND, IDM_ABOUTBOX},
+                        {"system menu entry, low bits set", WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3},
+                        {"menu ?", WM_COMMAND, MAKEWPARAM(ID_HELP_ABOUT, 0)}};
+  sim::Simulator simulator;
+  for (const Case& c : cases) {
+    CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+    HWND about = nullptr;
+    bool ownerDisabled = false;
+    bool closed = false;
+    const INT_PTR result = test::RunModal(
+        dialog, {[&](HWND dlg) { ::PostMessageW(dlg, c.message, c.w, 0); },
+                 [&](HWND dlg) {
+                   about = FindAboutBox();
+                   ownerDisabled = !::IsWindowEnabled(dlg);
+                   if (about != nullptr) ::PostMessageW(about, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                 },
+                 [&](HWND dlg) { closed = FindAboutBox() == nullptr && ::IsWindowEnabled(dlg); }});
+    EXPECT_NE(about, nullptr) << c.name << ": no About box";
+    EXPECT_TRUE(ownerDisabled) << c.name << ": the main dialog stayed usable under the About box";
+    EXPECT_TRUE(closed) << c.name << ": the About box did not close";
+    EXPECT_EQ(result, test::kStillOpen) << c.name;
+  }
+}
+
+class MainDialog : public testing::Test {
+ protected:
+  sim::Simulator simulator;
+  test::Modeless<CTKR20KonfiguratorDlg> ui{sim::SimulatorKit()};
+  HWND dlg = ui.hwnd();
+};
+
+TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
+  ASSERT_NE(ui.dialog.m_hIcon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui.dialog.m_hIcon);
+}
+
+// Load checks the radio of the index and unchecks the others (none for a value
+// out of range); save gives the checked radio's index, -1 when none is checked.
+TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
+  struct Case {
+    int value;
+    std::vector<bool> checked;  // the group's radios in order
+    int saved;
+  };
+  const Case addressing[] = {{0, {true, false, false}, 0}, {1, {false, true, false}, 1},
+                             {2, {false, false, true}, 2}, {3, {false, false, false}, -1},
+                             {-1, {false, false, false}, -1}};
+  for (int side = 0; side < kSides; ++side) {
+    for (const Case& c : addressing) {
+      ui.dialog.m_addressing.fill(0);
+      ui.dialog.m_addressing[side] = c.value;
+      ui.dialog.UpdateData(false);
+      for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
+        EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
+            << "side " << side << " value " << c.value << " radio " << choice;
+      }
+      ui.dialog.m_addressing[side] = 99;
+      ui.dialog.UpdateData(true);
+      EXPECT_EQ(ui.dialog.m_addressing[side], c.saved) << "side " << side << " value " << c.value;
+    }
+  }
+  // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
+  const Case rockers[] = {{0, {true, false}, 0}, {1, {false, true}, 1}, {2, {false, false}, -1}};
+  for (const Case& c : rockers) {
+    ui.dialog.m_oneRocker = c.value;
+    ui.dialog.UpdateData(false);
+    EXPECT_EQ(test::IsChecked(dlg, IDC_TWO_ROCKERS), c.checked[0]) << "m_oneRocker " << c.value;
+    EXPECT_EQ(test::IsChecked(dlg, IDC_ONE_ROCKER), c.checked[1]) << "m_oneRocker " << c.value;
+    ui.dialog.m_oneRocker = 99;
+    ui.dialog.UpdateData(true);
+    EXPECT_EQ(ui.dialog.m_oneRocker, c.saved) << "m_oneRocker " << c.value;
+  }
+}
+
+// The template order of the controls that can take the focus.
+TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
+  std::vector<int> expected = {IDC_CONNECT, IDC_DISCONNECT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
+  for (int side = 0; side < kSides; ++side) {
+    for (const SideIds* kind : {&kModeListIds, &kSceneListIds, &kSliderIds}) expected.push_back((*kind)[side]);
+    if (side == 3) expected.push_back(kValueTextIds[3]);
+    for (const SideIds* kind : {&kRadioAllIds, &kRadioSingleIds, &kAddressListIds, &kRadioGroupIds, &kGroupListIds}) {
+      expected.push_back((*kind)[side]);
+    }
+  }
+  for (int id : {IDC_TRANSMIT, IDC_READ_OUT, kValueTextIds[0], kValueTextIds[1], kValueTextIds[2]}) {
+    expected.push_back(id);
+  }
+  std::vector<int> actual;
+  for (HWND child = ::GetWindow(dlg, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+    const bool radio = (::SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
+    if ((style & WS_TABSTOP) != 0 || radio) actual.push_back(::GetDlgCtrlID(child));
+  }
+  EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
+}  // namespace tkr
+
+namespace tkr {
+namespace {
+
+std::wstring VersionString(const std::vector<char>& block, const std::wstring& name) {
+  void* value = nullptr;
+  UINT length = 0;
+  const std::wstring path = L"\\StringFileInfo\\040704B0\\" + name;
+  if (!::VerQueryValueW(block.data(), path.c_str(), &value, &length) || value == nullptr) return L"<missing>";
+  return static_cast<const wchar_t*>(value);
+}
+
+// The test executable links the program's resource script, so its version
+// block and manifest are the program's.
+TEST(ExecutableResources, VersionBlockNamesTheProduct) {
+  wchar_t path[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  DWORD ignored = 0;
+  std::vector<char> block(::GetFileVersionInfoSizeW(path, &ignored));
+  ASSERT_FALSE(block.empty());
+  ASSERT_TRUE(::GetFileVersionInfoW(path, 0, static_cast<DWORD>(block.size()), block.data()));
+  struct Expect {
+    const wchar_t* name;
+    const wchar_t* value;
+  };
+  const Expect expected[] = {{L"FileDescription", L"TKR20 Konfigurator"},
+                             {L"ProductName", L"TKR20 Konfigurator"},
+                             {L"InternalName", L"TKR20 Konfigurator.exe"},
+                             {L"OriginalFilename", L"TKR20 Konfigurator.exe"},
+                             {L"FileVersion", L"1.0.0.0"},
+                             {L"ProductVersion", L"1.0.0.0"}};
+  for (const Expect& e : expected) {
+    EXPECT_EQ(VersionString(block, e.name), e.value) << std::string(e.name, e.name + wcslen(e.name));
+  }
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+}
+
+TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAware) {
+  HRSRC resource = ::FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  ASSERT_NE(resource, nullptr);
+  const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(nullptr, resource)));
+  const std::string manifest(bytes, ::SizeofResource(nullptr, resource));
+  for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                           "level=\"asInvoker\"", ">true</dpiAware>"}) {
+    EXPECT_NE(manifest.find(part), std::string::npos) << "manifest lacks " << part;
+  }
+}
+
+}  // namespace
+}  // namespace tkr
