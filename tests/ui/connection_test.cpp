@@ -279,6 +279,11 @@ TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   EXPECT_EQ(ui.Dlg().m_switchAddress, kSwitchAt) << "kept until the next scan";
   EXPECT_EQ(ui.Dlg().m_configBlock, transmitted);
 
+  test::Command(ui.Dlg(), ID_LANGUAGE_ENGLISH);
+  for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
+    EXPECT_EQ(ui.MenuFlags(item), static_cast<UINT>(MF_DISABLED)) << "after a language switch: item " << item;
+  }
+
   // Quitting now has nothing left to release.
   test::Command(ui.Dlg(), ID_FILE_EXIT);
   EXPECT_TRUE(ui.Dlg().HasEnded());

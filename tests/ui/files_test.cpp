@@ -275,7 +275,8 @@ TEST_F(ConfigFiles, TheShellDialogSavesIntoTheConfigFolderAndOpensFromIt) {
   RunShellCommand(ui, ID_FILE_SAVE_CONFIGURATION, save);
   EXPECT_EQ(save.proposedName, L"default.tkr");
   EXPECT_FALSE(save.extraPrompt) << "asked before replacing the file, or failed";
-  EXPECT_EQ(ReadBytes(folder / "shell.tkr"), test::TkrFileBytes(kMemory)) << "default extension or initial folder missed";
+  EXPECT_EQ(ReadBytes(folder / "shell.tkr"), test::TkrFileBytes(kMemory))
+      << "default extension or initial folder missed";
 
   WriteBytes(folder / "shell.tkr", test::TkrFileBytes(kInFile));
   ShellDriver open;
