@@ -1,0 +1,178 @@
+// Switching the running dialog between German and English: menus, texts and
+// the mode and scene lists change language, every selection stays.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/simulator.h"
+#include "tests/ui/dialog_harness.h"
+#include "ui/main_dialog.h"
+#include "ui/resource.h"
+
+namespace tkr {
+namespace {
+
+using test::ComboItem;
+using test::ComboItems;
+using test::ComboSelection;
+
+class LanguageSwitch : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ui.created);
+    ASSERT_EQ(ui.dialog.m_languageId, 1031) << "this executable runs with LC_ALL=de_DE";
+  }
+  void Select(int id, int index) { test::Select(ui.dialog, id, index); }
+  void SwitchTo(UINT command) { test::Command(ui.dialog, command); }
+
+  sim::Simulator simulator;
+  test::Modeless<CTKR20KonfiguratorDlg> ui{sim::SimulatorKit()};
+  HWND dlg = ui.hwnd();
+};
+
+TEST_F(LanguageSwitch, SceneSelectionsStayWithThePrefixOfTheNewLanguage) {
+  struct Case {
+    int side;
+    int modeIndex;  // in the side's own mode list
+    int sceneIndex;
+    int count;
+    std::wstring english;
+    std::wstring german;
+  };
+  // 1A and 2A in modes 2..7 give 1B and 2B lists of their own (index 2 = mode 4, 3 = mode 5).
+  const Case cases[] = {{0, 5, 2, 15, L"From 0 to 3", L"Von 0 bis 3"},
+                        {2, 4, 7, 16, L"Go to 7", L"Gehe zu 7"},
+                        {1, 3, 0, 15, L"From 0 to 1", L"Von 0 bis 1"},
+                        {3, 2, 15, 16, L"Go to 15", L"Gehe zu 15"}};
+  Select(kModeListIds[0], 5);
+  Select(kModeListIds[2], 4);
+  for (const Case& c : cases) {
+    Select(kModeListIds[c.side], c.modeIndex);
+    Select(kSceneListIds[c.side], c.sceneIndex);
+  }
+  for (UINT command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN}) {
+    SwitchTo(command);
+    for (const Case& c : cases) {
+      const int id = kSceneListIds[c.side];
+      const std::wstring& expected = command == ID_LANGUAGE_ENGLISH ? c.english : c.german;
+      EXPECT_EQ(ComboSelection(dlg, id), c.sceneIndex) << "side " << c.side;
+      EXPECT_EQ(ComboItem(dlg, id, ComboSelection(dlg, id)), expected) << "side " << c.side;
+      EXPECT_EQ(test::ComboCount(dlg, id), c.count) << "side " << c.side;
+      EXPECT_EQ(ComboSelection(dlg, kModeListIds[c.side]), c.modeIndex) << "side " << c.side;
+    }
+  }
+}
+
+TEST_F(LanguageSwitch, SceneListsOfSidesWithoutScenesAreEmptied) {
+  Select(kModeListIds[0], 0);  // 1A dimming: 1B shows only that
+  Select(kModeListIds[2], 7);  // 2A fixed value; 2B index 0 = mode 2
+  SwitchTo(ID_LANGUAGE_ENGLISH);
+  for (int side = 0; side < kSides; ++side) {
+    EXPECT_EQ(test::ComboCount(dlg, kSceneListIds[side]), 0) << "side " << side;
+  }
+}
+
+TEST_F(LanguageSwitch, BListOfATwoButtonModeShowsThatModeInTheNewLanguage) {
+  Select(kModeListIds[2], 3);
+  Select(kModeListIds[3], 4);  // 2B: mode 6, remembered
+  Select(kModeListIds[2], 1);  // 2A on/off with two buttons
+  SwitchTo(ID_LANGUAGE_ENGLISH);
+  EXPECT_EQ(ComboItems(dlg, kModeListIds[3]), std::vector<std::wstring>{L"ON/OFF 2-Button-Operation"});
+  EXPECT_EQ(ComboSelection(dlg, kModeListIds[3]), 0);
+  EXPECT_EQ(ui.dialog.m_savedMode2B, 4);
+}
+
+TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
+  Select(kModeListIds[0], 4);
+  Select(kSceneListIds[0], 9);
+  Select(kAddressListIds[1], 33);
+  Select(kGroupListIds[2], 7);
+  ::SendDlgItemMessageW(dlg, kSliderIds[3], TBM_SETPOS, TRUE, 40);
+  auto snapshot = [&] {
+    std::vector<std::wstring> state;
+    for (int side = 0; side < kSides; ++side) {
+      for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
+        const int id = (*lists)[side];
+        state.push_back(std::to_wstring(test::ComboCount(dlg, id)) + L":" + std::to_wstring(ComboSelection(dlg, id)) +
+                        L":" + ComboItem(dlg, id, ComboSelection(dlg, id)));
+      }
+      state.push_back(std::to_wstring(test::SliderPosition(dlg, kSliderIds[side])));
+      for (const SideIds* kind : kPanelControlKinds) {
+        state.push_back(test::Text(dlg, (*kind)[side]) + (test::IsEnabled(dlg, (*kind)[side]) ? L"+" : L"-"));
+      }
+    }
+    return state;
+  };
+  // The start fills every scene list; a switch keeps only those of scene
+  // modes. From then on a switch to the same language changes nothing.
+  SwitchTo(ID_LANGUAGE_GERMAN);
+  const std::vector<std::wstring> before = snapshot();
+  const int changed = ui.dialog.m_settingsChanged;
+  SwitchTo(ID_LANGUAGE_GERMAN);
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(ui.dialog.m_settingsChanged, changed);
+}
+
+TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileADongleIsHeld) {
+  struct Case {
+    bool holdsDongle;
+    UINT command;
+  };
+  const Case cases[] = {{false, ID_LANGUAGE_ENGLISH}, {true, ID_LANGUAGE_GERMAN}, {true, ID_LANGUAGE_ENGLISH},
+                        {false, ID_LANGUAGE_GERMAN}};
+  for (const Case& c : cases) {
+    ui.dialog.m_dongle = c.holdsDongle ? sim::SimulatorKit().open() : nullptr;
+    SwitchTo(c.command);
+    for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
+      EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.holdsDongle)
+          << "item " << item << (c.holdsDongle ? " with" : " without") << " a dongle";
+    }
+    if (ui.dialog.m_dongle != nullptr) sim::SimulatorKit().close(ui.dialog.m_dongle);
+    ui.dialog.m_dongle = nullptr;
+  }
+}
+
+TEST_F(LanguageSwitch, NewMenuReplacesTheOldOneWithTheExitBitmap) {
+  for (UINT command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN, ID_LANGUAGE_ENGLISH}) {
+    HMENU old = ::GetMenu(dlg);
+    SwitchTo(command);
+    HMENU menu = ::GetMenu(dlg);
+    EXPECT_NE(menu, old);
+    EXPECT_FALSE(::IsMenu(old)) << "the replaced menu was not destroyed";
+    EXPECT_EQ(test::MenuPopupText(dlg, 0), command == ID_LANGUAGE_ENGLISH ? L"File" : L"Datei");
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_CHECKMARKS | MIIM_STATE;
+    ASSERT_TRUE(::GetMenuItemInfoW(menu, ID_FILE_EXIT, FALSE, &info));
+    EXPECT_NE(info.hbmpUnchecked, nullptr);
+    EXPECT_EQ(::GetObjectType(info.hbmpUnchecked), static_cast<DWORD>(OBJ_BITMAP)) << "the exit bitmap is gone";
+    for (UINT item : {ID_LANGUAGE_GERMAN, ID_LANGUAGE_ENGLISH}) {
+      EXPECT_FALSE(test::MenuItemState(dlg, item) & MF_CHECKED) << "language items carry no check mark";
+    }
+  }
+}
+
+TEST_F(LanguageSwitch, CaptionsAndLabelsChangeLanguage) {
+  struct Expect {
+    int id;
+    const wchar_t* english;
+    const wchar_t* german;
+  };
+  const Expect expected[] = {{IDC_CONNECT, L"Connect", L"Verbinden"},
+                             {IDC_CONNECTION_GROUP, L"Connection", L"Verbindung"},
+                             {IDC_SWITCH_LABEL, L"DALI switch", L"Wandtaster DALI"},
+                             {kFrameIds[3], L"Rocker 2 - B", L"Tastwippe 2 - B"},
+                             {kValueLabelIds[2], L"Dim value:", L"Dimmwert:"},
+                             {kRadioGroupIds[1], L"Group", L"Gruppe"},
+                             {IDC_ONE_ROCKER, L"1 rocker", L"1 Tastwippe"}};
+  for (UINT command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN}) {
+    SwitchTo(command);
+    for (const Expect& e : expected) {
+      EXPECT_EQ(test::Text(dlg, e.id), command == ID_LANGUAGE_ENGLISH ? e.english : e.german) << "control " << e.id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tkr
