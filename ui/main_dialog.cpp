@@ -37,9 +37,13 @@ CTKR20KonfiguratorDlg::CTKR20KonfiguratorDlg(const KitFunctions& kit, HWND paren
                                             0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
-// The font and the menu go with their owners; the icons are shared and the
-// dongle is released by the quit paths.
-CTKR20KonfiguratorDlg::~CTKR20KonfiguratorDlg() = default;
+// The window goes first, so no control still uses the font or the frames'
+// subclassing when the members go. The icons are shared; the quit paths
+// release the dongle.
+CTKR20KonfiguratorDlg::~CTKR20KonfiguratorDlg() { DestroyWindow(); }
+
+// The window would destroy its menu with itself; m_menu owns it and deletes it.
+void CTKR20KonfiguratorDlg::OnDestroy() { ::SetMenu(m_hWnd, nullptr); }
 
 void CTKR20KonfiguratorDlg::DoDataExchange(win::CDataExchange& dx) {
   for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kModeListIds[side], m_modeCombo[side]);

@@ -99,6 +99,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   bool OnSysCommand(UINT command, LPARAM parameter);
   bool OnPaint();
   HICON OnQueryDragIcon() const { return m_hIcon; }
+  void OnDestroy();
   void OnMenuAbout();
 
   // ---- language.cpp ----

@@ -50,6 +50,9 @@ bool CTKR20KonfiguratorDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT&
       return true;
     case WM_CLOSE:
       return OnClose();
+    case WM_DESTROY:
+      OnDestroy();
+      return false;
     case WM_HSCROLL:
       OnHScroll(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
       return false;  // the default handling follows

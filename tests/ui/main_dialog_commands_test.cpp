@@ -2,6 +2,7 @@
 // system menu and from "?", the drag icon, the radio exchange and tab order;
 // and the executable's version block and manifest.
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,26 @@ class MainDialog : public testing::Test {
 TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
   ASSERT_NE(ui.dialog.m_hIcon, nullptr);
   EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui.dialog.m_hIcon);
+}
+
+// The menu and the bold font belong to the dialog object: they outlive its
+// window and go with the object, once.
+TEST(MainDialogLifetime, MenuAndFontGoWithTheDialogObject) {
+  sim::Simulator simulator;
+  test::InitCommonControlsForTests();
+  auto dialog = std::make_unique<CTKR20KonfiguratorDlg>(sim::SimulatorKit());
+  ASSERT_TRUE(dialog->Create());
+  HMENU menu = ::GetMenu(dialog->GetSafeHwnd());
+  const auto font =
+      reinterpret_cast<HFONT>(::SendDlgItemMessageW(dialog->GetSafeHwnd(), IDC_DONGLE_LABEL, WM_GETFONT, 0, 0));
+  ASSERT_TRUE(::IsMenu(menu));
+  ASSERT_EQ(::GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+  dialog->DestroyWindow();
+  test::Pump();
+  EXPECT_TRUE(::IsMenu(menu)) << "the window took the dialog's menu with it";
+  dialog.reset();
+  EXPECT_FALSE(::IsMenu(menu)) << "the menu outlived the dialog";
+  EXPECT_EQ(::GetObjectType(font), 0u) << "the bold font outlived the dialog";
 }
 
 // Load checks the radio of the index and unchecks the others (none for a value
