@@ -8,17 +8,20 @@ export WINEARCH=win64
 # Prepares the prefix once: fonts with Windows metrics, no crash dialog,
 # unmanaged windows (no window manager under Xvfb). Needs a display.
 wine_prepare() {
-  wineserver -p
+  mkdir -p "$WINEPREFIX"
   if [ ! -f "$WINEPREFIX/.tkr-ready" ]; then
     wineboot -i >/dev/null 2>&1 || true
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    # Let the short-lived server of the set-up exit, so the registry is on disk.
     wineserver -w
-    wineserver -p
     touch "$WINEPREFIX/.tkr-ready"
   fi
+  # A persistent server started here, not by the first test, keeps the tests'
+  # output pipes free of Wine's helper processes.
+  wineserver -p
   wineboot -i >/dev/null 2>&1 || true
 }
 
