@@ -9,13 +9,13 @@
 namespace tkr {
 
 inline constexpr unsigned kLanguageIdGerman = 1031;  // any other id means English
-inline constexpr std::size_t kModeCount = 8;
+inline constexpr std::size_t kModeNameCount = 8;
 
 // Row of the tables below: 0 German, 1 English.
 inline constexpr std::size_t kGermanRow = 0;
 inline constexpr std::size_t kEnglishRow = 1;
 
-using ModeNameRow = std::array<std::wstring_view, kModeCount>;
+using ModeNameRow = std::array<std::wstring_view, kModeNameCount>;
 
 // Column 0 prefixes the items of a scene list in mode 4 (go to scene),
 // column 1 in mode 5 (jump through scenes).

@@ -3,15 +3,13 @@
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
+#include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
 namespace tkr {
 
 namespace {
-
-constexpr COLORREF kFrameTeal = RGB(0, 137, 133);
-constexpr COLORREF kFrameSilver = RGB(192, 192, 192);
 
 // Frame colours while connected: the A sides are in use until the read-out
 // and the panel rules say otherwise.

@@ -13,9 +13,6 @@ namespace tkr {
 namespace {
 
 constexpr int kGermanLanguageId = static_cast<int>(kLanguageIdGerman);
-constexpr int kFirstOwnBMode = 2;  // B lists hold modes 2..7 while A is in one of them
-constexpr int kSceneMode = 4;      // go to scene: scenes from 0
-constexpr int kJumpMode = 5;       // jump through scenes: scenes from 1
 
 struct TextEntry {
   const SideIds* controls;
@@ -49,13 +46,6 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
     {IDC_SWITCH_LABEL, kStrWallSwitch},
 }};
 
-// Mode of the scene list's key side: an A list index is the mode; a B list
-// index i is mode i + 2.
-constexpr int ModeOfSelection(int side, int index) {
-  if (index < 0) return -1;
-  return IsSideA(KeySideAt(static_cast<std::size_t>(side))) ? index : index + kFirstOwnBMode;
-}
-
 }  // namespace
 
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
@@ -84,19 +74,13 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   m_languageId = german ? kGermanLanguageId : 0;
   m_menu.LoadMenu(german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH);
 
-  const unsigned language = static_cast<unsigned>(m_languageId);
-  const ModeNameRow& names = ModeNames(language);
+  const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
   for (int rocker = 0; rocker < kRockers; ++rocker) {
     const win::CComboBox& listA = m_modeCombo[ASideOf(rocker)];
-    for (int mode = 0; mode < static_cast<int>(kModeCount); ++mode) listA.InsertString(mode, std::wstring(names[mode]));
+    for (int mode = 0; mode < kModeCount; ++mode) listA.InsertString(mode, std::wstring(names[mode]));
   }
 
-  for (int side = 0; side < kSides; ++side) {
-    const int mode = ModeOfSelection(side, modeIndex[side]);
-    if (mode == kSceneMode || mode == kJumpMode) {
-      FillSceneCombo(m_sceneCombo[side], mode == kSceneMode ? 0 : 1, std::wstring(ScenePrefix(language, mode)));
-    }
-  }
+  for (int side = 0; side < kSides; ++side) FillSceneListForMode(side, ModeOfSelection(side, modeIndex[side]));
 
   for (int rocker = 0; rocker < kRockers; ++rocker) {
     const int modeA = modeIndex[ASideOf(rocker)];
@@ -107,7 +91,7 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
       modeIndex[BSideOf(rocker)] = 0;
     } else {
       // Also before the first selection (at start): B has settings of its own.
-      for (int mode = kFirstOwnBMode; mode < static_cast<int>(kModeCount); ++mode) listB.AddString(std::wstring(names[mode]));
+      AppendSideBModeNames(listB);
     }
   }
 

@@ -6,14 +6,13 @@
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
 #include "ui/about_dialog.h"
+#include "ui/frame_colors.h"
 #include "ui/resource.h"
 
 namespace tkr {
 
 namespace {
 
-constexpr COLORREF kFrameTeal = RGB(0, 137, 133);
-constexpr COLORREF kFrameSilver = RGB(192, 192, 192);
 constexpr wchar_t kConfigSubfolder[] = L"\\TOLMEX\\TKR20 Konfigurator";
 
 // Controls that show the bold font.

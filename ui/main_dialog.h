@@ -111,6 +111,11 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // ---- scene_list.cpp ----
   // Fills `combo` with "<prefix> <n>" for n = firstNumber..15 and selects item 0.
   static void FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix);
+  // Fills the scene list of `side` for `mode` in the current language when the
+  // mode has scenes (4: from 0, 5: from 1); other modes leave it alone.
+  void FillSceneListForMode(int side, int mode);
+  // Appends the names of modes 2..7, which a B side offers, in the current language.
+  void AppendSideBModeNames(const win::CComboBox& list) const;
 
   // ---- status_line.cpp ----
   void ShowStatus(int kind, int text, int settingsChanged);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "config/key_side.h"
+#include "config/key_side_codec.h"
 
 namespace tkr {
 
@@ -51,5 +51,9 @@ inline constexpr std::array<const SideIds*, 13> kPanelControlKinds = {
 constexpr int ASideOf(int rocker) { return rocker * 2; }
 constexpr int BSideOf(int rocker) { return rocker * 2 + 1; }
 constexpr int RockerOfSide(int side) { return side / 2; }
+// Mode named by index `index` of side `side`'s mode list (kNoSelection for none).
+constexpr int ModeOfSelection(int side, int index) {
+  return ModeOfListIndex(KeySideAt(static_cast<std::size_t>(side)), index);
+}
 
 }  // namespace tkr

@@ -7,6 +7,8 @@
 
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
+#include "config/key_side_codec.h"
+#include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -14,17 +16,7 @@ namespace tkr {
 
 namespace {
 
-constexpr COLORREF kTeal = RGB(0, 137, 133);
-constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// Mode numbers the rules look at. A B list index i is mode i + 2.
-constexpr int kTwoButtonModeCount = 2;  // modes 0 and 1 serve the whole rocker
-constexpr int kFirstBMode = 2;
-constexpr int kSceneRecallMode = 4;     // scenes 0..15
-constexpr int kSceneRangeMode = 5;      // last scene 1..15
-constexpr int kLevelMode = 7;
-constexpr int kLastMode = 7;
 constexpr int kRocker2 = 1;
 
 using ControlKinds = std::span<const SideIds* const>;
@@ -35,8 +27,7 @@ constexpr std::array<const SideIds*, 3> kDimControls = {&kValueLabelIds, &kSlide
 constexpr std::array<const SideIds*, 6> kChoiceControls = {&kModeLabelIds,    &kModeListIds,  &kRadioAllIds,
                                                            &kRadioSingleIds, &kRadioGroupIds, &kDevicesLabelIds};
 
-constexpr bool HasScenes(int mode) { return mode == kSceneRecallMode || mode == kSceneRangeMode; }
-constexpr int FirstScene(int mode) { return mode == kSceneRangeMode ? 1 : 0; }
+constexpr bool HasScenes(int mode) { return mode == kModeSceneRecall || mode == kModeSceneRange; }
 
 // Enabled address and group list per addressing choice.
 struct AddressLists {
@@ -58,17 +49,15 @@ void EnableKinds(const CTKR20KonfiguratorDlg& dialog, int side, ControlKinds kin
 void EnableForMode(CTKR20KonfiguratorDlg& dialog, int side, int mode) {
   if (HasScenes(mode)) {
     EnableKinds(dialog, side, kSceneControls, true);
-    const auto language = static_cast<unsigned>(dialog.m_languageId);
-    CTKR20KonfiguratorDlg::FillSceneCombo(dialog.m_sceneCombo[side], FirstScene(mode),
-                                          std::wstring(ScenePrefix(language, static_cast<std::size_t>(mode))));
+    dialog.FillSceneListForMode(side, mode);
   }
-  if (mode == kLevelMode) EnableKinds(dialog, side, kDimControls, true);
+  if (mode == kModeDirectLevel) EnableKinds(dialog, side, kDimControls, true);
 }
 
 }  // namespace
 
 void CTKR20KonfiguratorDlg::SetFrameLook(int side, FrameLook look) {
-  const COLORREF frame = look == FrameLook::Active ? kTeal : kSilver;
+  const COLORREF frame = look == FrameLook::Active ? kFrameTeal : kFrameSilver;
   const COLORREF text = look == FrameLook::Absent ? ::GetSysColor(COLOR_GRAYTEXT) : kBlack;
   ApplyGroupBoxStyle(m_keySideFrame[side], frame, text, LocalText(kStrKeySideCaptions[side]));
 }
@@ -103,7 +92,7 @@ void CTKR20KonfiguratorDlg::ApplyModeRuleB(int rocker) {
   EnableKinds(*this, side, kDimControls, false);
   const int index = m_modeCombo[side].GetCurSel();
   SavedModeB(rocker) = index;
-  if (index >= 0) EnableForMode(*this, side, index + kFirstBMode);
+  if (index >= 0) EnableForMode(*this, side, ModeOfSelection(side, index));
   ApplyAddressingRule(side);
 }
 
@@ -114,7 +103,7 @@ void CTKR20KonfiguratorDlg::FollowSideA(int rocker) {
   const int modeA = m_modeCombo[sideA].GetCurSel();
   if (modeA < 0) return;
 
-  if (modeA < kTwoButtonModeCount) {
+  if (ServesWholeRocker(modeA)) {
     // The rocker works as one two-button key: B only shows A's mode.
     const std::wstring name = m_modeCombo[sideA].GetLBText(modeA);
     listB.ResetContent();
@@ -125,20 +114,19 @@ void CTKR20KonfiguratorDlg::FollowSideA(int rocker) {
     return;
   }
 
-  const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
   listB.ResetContent();
-  for (int mode = kFirstBMode; mode <= kLastMode; ++mode) listB.AddString(std::wstring(names[mode]));
+  AppendSideBModeNames(listB);
   const int saved = SavedModeB(rocker);
   listB.SetCurSel(saved >= 0 ? saved : -1);
   EnableKinds(*this, sideB, kChoiceControls, true);
   ApplyAddressingRule(sideB);
 
-  const int modeB = listB.GetCurSel() < 0 ? -1 : listB.GetCurSel() + kFirstBMode;
+  const int modeB = ModeOfSelection(sideB, listB.GetCurSel());
   EnableKinds(*this, sideB, kSceneControls, HasScenes(modeB));
   // A language switch while A served the whole rocker leaves B's scene list
   // empty; a list without a selection would encode a nonsense scene.
   if (HasScenes(modeB) && m_sceneCombo[sideB].GetCount() == 0) EnableForMode(*this, sideB, modeB);
-  if (modeB == kLevelMode) EnableKinds(*this, sideB, kDimControls, true);
+  if (modeB == kModeDirectLevel) EnableKinds(*this, sideB, kDimControls, true);
   SetFrameLook(sideB, FrameLook::Active);
 }
 
@@ -161,7 +149,7 @@ void CTKR20KonfiguratorDlg::ApplyRockerCount(bool oneRocker) {
   // The content of the scene list is kept: it still belongs to 2A's mode.
   const int mode = m_modeCombo[sideA].GetCurSel();
   if (HasScenes(mode)) EnableKinds(*this, sideA, kSceneControls, true);
-  if (mode == kLevelMode) EnableKinds(*this, sideA, kDimControls, true);
+  if (mode == kModeDirectLevel) EnableKinds(*this, sideA, kDimControls, true);
   EnableDlgItem(IDC_ROCKER1_FRAME, true);
   EnableDlgItem(IDC_ROCKER2_FRAME, true);
   FollowSideA(kRocker2);

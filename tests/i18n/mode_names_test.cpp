@@ -9,9 +9,9 @@ namespace {
 
 TEST(ModeNames, EveryNameIsFilledAndDistinctWithinItsRow) {
   for (const ModeNameRow& row : g_modeNames) {
-    for (std::size_t i = 0; i < kModeCount; ++i) {
+    for (std::size_t i = 0; i < kModeNameCount; ++i) {
       EXPECT_FALSE(row[i].empty()) << "mode " << i;
-      for (std::size_t j = i + 1; j < kModeCount; ++j) EXPECT_NE(row[i], row[j]) << "modes " << i << ", " << j;
+      for (std::size_t j = i + 1; j < kModeNameCount; ++j) EXPECT_NE(row[i], row[j]) << "modes " << i << ", " << j;
     }
   }
 }
