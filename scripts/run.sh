@@ -9,11 +9,11 @@ root=$(pwd)
 
 scripts/deps.sh
 cmake --preset windows >/dev/null
-cmake --build build/windows -j"$(nproc)"
+# Only what the program needs beside it: the language libraries and the simulated kit.
+cmake --build build/windows -j"$(nproc)" --target tkr20_konfigurator german english tkr_iowkit
 
 bin="$root/build/windows/bin"
 exe="$bin/TKR20 Konfigurator.exe"
-[ -f "$exe" ] || exe="$bin/tkr20-demo.exe"
 # The simulator keeps the switch's memory here, so what one run writes the next run reads.
 export TKR_SIM_MEMORY_FILE="${TKR_SIM_MEMORY_FILE:-$root/build/windows/simulated-switch.mem}"
 
@@ -21,7 +21,7 @@ launch() {
   source "$root/scripts/wine-env.sh" "$root/build/windows"
   wine_prepare
   trap wine_finish EXIT
-  if [ -n "${TKR_SCREENSHOT:-}" ] && [ "$(basename "$exe")" != tkr20-demo.exe ]; then
+  if [ -n "${TKR_SCREENSHOT:-}" ]; then
     (cd "$bin" && wine "$exe") &
     sleep "${SCREENSHOT_DELAY:-6}"
     mkdir -p "$root/screenshots"
