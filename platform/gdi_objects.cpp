@@ -26,6 +26,19 @@ void CMenu::DestroyMenu() {
   m_hMenu = nullptr;
 }
 
+LOGFONTW CharacterFontDescription(LONG height, LONG weight, const wchar_t* faceName) {
+  LOGFONTW font{};
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_CHARACTER_PRECIS;
+  font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
+  font.lfQuality = DEFAULT_QUALITY;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  ::lstrcpynW(font.lfFaceName, faceName, LF_FACESIZE);
+  return font;
+}
+
 bool CFont::CreateFontIndirect(const LOGFONTW& font) {
   DeleteObject();
   m_hFont = ::CreateFontIndirectW(&font);

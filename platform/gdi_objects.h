@@ -29,6 +29,11 @@ class CMenu {
   HMENU m_hMenu = nullptr;
 };
 
+// A font description with character output and clip precision, default
+// character set and quality, and every other field 0: the kind of font all
+// of the program's own fonts are.
+LOGFONTW CharacterFontDescription(LONG height, LONG weight, const wchar_t* faceName);
+
 class CFont {
  public:
   CFont() = default;

@@ -130,16 +130,7 @@ void CTKR20KonfiguratorDlg::LoadSharedIcons() {
 }
 
 void CTKR20KonfiguratorDlg::CreateBoldFont() {
-  LOGFONTW font{};
-  font.lfHeight = 22;
-  font.lfWeight = FW_BOLD;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_CHARACTER_PRECIS;
-  font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  wcscpy_s(font.lfFaceName, L"Segoe UI");
-  m_boldFont.CreateFontIndirect(font);
+  m_boldFont.CreateFontIndirect(win::CharacterFontDescription(22, FW_BOLD, L"Segoe UI"));
   for (int id : kBoldControls) {
     SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(m_boldFont.GetSafeHandle()), TRUE);
   }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/gdi_objects.h"
+
 namespace tkr {
 
 namespace {
@@ -71,17 +73,7 @@ SIZE MeasureText(HDC dc, const std::wstring& text) {
   return size;
 }
 
-LOGFONTW DefaultCaptionFont() {
-  LOGFONTW font{};
-  font.lfHeight = 80;
-  font.lfWeight = FW_BOLD;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_CHARACTER_PRECIS;
-  font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  wcscpy_s(font.lfFaceName, L"MS Sans Serif");
-  return font;
-}
+LOGFONTW DefaultCaptionFont() { return win::CharacterFontDescription(80, FW_BOLD, L"MS Sans Serif"); }
 
 // Moves left and right inwards by dx, top and bottom by dy.
 void Shrink(RECT& rc, int dx, int dy) { ::InflateRect(&rc, -dx, -dy); }
@@ -234,14 +226,7 @@ void COwnGroupBox::OnPaint() {
 
 void ApplyGroupBoxStyle(COwnGroupBox& box, COLORREF frame, COLORREF text,
                         const std::wstring& caption) {
-  LOGFONTW font{};
-  font.lfHeight = 80;
-  font.lfWeight = FW_NORMAL;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_CHARACTER_PRECIS;
-  font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  wcscpy_s(font.lfFaceName, L"Segoe UI");
+  const LOGFONTW font = win::CharacterFontDescription(80, FW_NORMAL, L"Segoe UI");  // 8 points
   box.SetCaptionFont(&font);
   box.SetCaption(caption, true);
   box.m_clrCaptionText = text;

@@ -241,7 +241,9 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
     }
     EXPECT_EQ(ui.Dlg().m_dongle == nullptr, c.disconnects);
     EXPECT_EQ(ui.Sim().Counts().closes, c.disconnects ? 1 : 0);
-    if (!c.disconnects) EXPECT_TRUE(Take(ui) == before) << "a cancelled disconnect changed the window";
+    if (!c.disconnects) {
+      EXPECT_TRUE(Take(ui) == before) << "a cancelled disconnect changed the window";
+    }
   }
 }
 
