@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "config/tkr_format.h"
@@ -70,9 +72,16 @@ std::error_code WriteWhole(const std::filesystem::path& path, const std::vector<
   return error;
 }
 
+// A fresh name beside the target, so a file of the user's is never the one
+// that gets overwritten (or removed after a failure).
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += ".part";
+  std::random_device random;
+  std::filesystem::path temporary;
+  std::error_code ignored;
+  do {
+    temporary = path;
+    temporary += "." + std::to_string(random()) + ".part";
+  } while (std::filesystem::exists(temporary, ignored));
   return temporary;
 }
 

@@ -77,14 +77,23 @@ TEST_F(TkrFileTest, SaveReplacesAnExistingFile) {
   EXPECT_EQ(std::vector<fs::path>{path.filename()}, Listing());
 }
 
+TEST_F(TkrFileTest, SaveLeavesAFileOfTheTemporaryNameAlone) {
+  const fs::path path = dir_ / "switch.tkr";
+  const fs::path users = dir_ / "switch.tkr.part";
+  const std::vector<std::uint8_t> mine = Utf16Le(u"not ours\n");
+  WriteAll(users, mine);
+  ASSERT_TRUE(SaveTkrFile(path, block_).ok());
+  EXPECT_EQ(mine, ReadAll(users));
+  EXPECT_EQ((std::vector<fs::path>{path.filename(), users.filename()}), Listing());
+}
+
 TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::vector<std::uint8_t> old = Utf16Le(u"01\nFE;14\n");
   struct Case { const char* name; fs::path target; fs::path blocker; };
   const Case cases[] = {
       // The target is a folder: the finished file cannot take its place.
       {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr"},
-      // The temporary file cannot be created (here a folder sits in its place).
-      {"temporary cannot be created", dir_ / "switch.tkr", dir_ / "switch.tkr.part"},
+      // The temporary file cannot be created.
       {"folder missing", dir_ / "missing" / "switch.tkr", fs::path()},
   };
   for (const Case& c : cases) {
