@@ -24,17 +24,6 @@ std::string Narrow(const std::wstring& text) {
 
 }  // namespace
 
-ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 4>& sides) {
-  ConfigBlock block{};
-  block[kRockerByteIndex] = rockerByte;
-  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    const bool keySide = slot < sides.size();
-    block[AddressByteIndex(slot)] = keySide ? sides[slot].address : static_cast<std::uint8_t>(0xC0 + slot);
-    block[FunctionByteIndex(slot)] = keySide ? sides[slot].function : static_cast<std::uint8_t>(0x60 + slot);
-  }
-  return block;
-}
-
 sim::Setup OneSwitchHolding(const ConfigBlock& memory) {
   sim::Setup setup;
   setup.switches.push_back({sim::kDefaultSwitchAddress, sim::kDefaultSwitchType, ToDeviceOrder(memory)});

@@ -13,19 +13,10 @@
 #include "device/block_order.h"
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/test_blocks.h"
 #include "ui/main_dialog.h"
 
 namespace tkr::test {
-
-// One key side's two bytes.
-struct SlotBytes {
-  std::uint8_t address;
-  std::uint8_t function;
-};
-
-// A block in key-side order with the given key sides; slots 4..15 carry a
-// pattern of their own, so a test sees whether they travel unchanged.
-ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 4>& sides);
 
 // One TKR20 of type 13 at the default address holding `memory` (key-side order).
 sim::Setup OneSwitchHolding(const ConfigBlock& memory);

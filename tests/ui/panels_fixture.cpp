@@ -42,22 +42,6 @@ LONG CALLBACK DebugOutput::Handler(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-ConfigBlock MakeBlock(std::uint8_t rockerByte, const std::array<SideBytes, 4>& sides) {
-  ConfigBlock block{};
-  block[kRockerByteIndex] = rockerByte;
-  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    const bool keySide = slot < sides.size();
-    block[AddressByteIndex(slot)] = keySide ? sides[slot].address : static_cast<std::uint8_t>(0xA0 + slot);
-    block[FunctionByteIndex(slot)] = keySide ? sides[slot].function : static_cast<std::uint8_t>(0x50 + slot);
-  }
-  return block;
-}
-
-SideBytes SideOf(const ConfigBlock& block, int side) {
-  const auto slot = static_cast<std::size_t>(side);
-  return {block[AddressByteIndex(slot)], block[FunctionByteIndex(slot)]};
-}
-
 std::string Hex(const ConfigBlock& block) {
   std::string text;
   char byte[4];
@@ -68,7 +52,7 @@ std::string Hex(const ConfigBlock& block) {
   return text;
 }
 
-ConfigBlock EditableBlock() { return MakeBlock(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85, 0x06}, {0xFF, 0x04}}}); }
+ConfigBlock EditableBlock() { return BlockOf(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85, 0x06}, {0xFF, 0x04}}}); }
 
 void ConnectedDialog::Start(const ConfigBlock& memory, std::vector<sim::Fault> faults) {
   ui.reset();

@@ -15,19 +15,11 @@
 #include "device/block_order.h"
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/test_blocks.h"
 #include "ui/main_dialog.h"
 
 namespace tkr::test {
 
-struct SideBytes {
-  std::uint8_t address;
-  std::uint8_t function;
-};
-
-// A block with the given rocker byte and key sides; slots 4..15 hold a
-// pattern of their own so that every test sees whether they are carried.
-ConfigBlock MakeBlock(std::uint8_t rockerByte, const std::array<SideBytes, 4>& sides);
-SideBytes SideOf(const ConfigBlock& block, int side);
 std::string Hex(const ConfigBlock& block);
 
 // Two rockers; 1A mode 2 on single device 1, 1B mode 3 on single device 2,

@@ -22,7 +22,7 @@ const std::wstring kChangesMade = L"Änderungen vorgenommen";
 std::string SideName(int side) { return std::vector<std::string>{"1A", "1B", "2A", "2B"}[side]; }
 
 // The editable block with one side replaced.
-ConfigBlock EditableWith(int side, SideBytes bytes) {
+ConfigBlock EditableWith(int side, SlotBytes bytes) {
   ConfigBlock block = EditableBlock();
   block[AddressByteIndex(static_cast<std::size_t>(side))] = bytes.address;
   block[FunctionByteIndex(static_cast<std::size_t>(side))] = bytes.function;
@@ -80,7 +80,7 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
 
 TEST_F(ReadOutTransfer, AddressByteChoosesRadioAndList) {
   struct Case {
-    SideBytes bytes;
+    SlotBytes bytes;
     int checked;  // kAddressing*
     int listSelection;
   };
@@ -175,11 +175,11 @@ TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
   const ConfigBlock level254 = EditableWith(k2A, {0xFE, 254});
   const Case cases[] = {
       same("editable", EditableBlock()),
-      same("one rocker", MakeBlock(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}})),
-      same("scenes and levels", MakeBlock(0, {{{0x01, 0xF5}, {0xFE, 0xFB}, {0x81, 0x04}, {0x00, 0x00}}})),
-      same("A two-button, B a copy", MakeBlock(0, {{{0x0B, 0x00}, {0x0B, 0x00}, {0xFE, 0x03}, {0x01, 0x15}}})),
-      same("both rockers two-button", MakeBlock(0, {{{0x91, 0x01}, {0x91, 0x01}, {0xFF, 0x00}, {0xFF, 0x00}}})),
-      same("level mode, all devices", MakeBlock(0, {{{0xFE, 0x00}, {0xFE, 0x03}, {0xFE, 0xF8}, {0x7E, 0x80}}})),
+      same("one rocker", BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}})),
+      same("scenes and levels", BlockOf(0, {{{0x01, 0xF5}, {0xFE, 0xFB}, {0x81, 0x04}, {0x00, 0x00}}})),
+      same("A two-button, B a copy", BlockOf(0, {{{0x0B, 0x00}, {0x0B, 0x00}, {0xFE, 0x03}, {0x01, 0x15}}})),
+      same("both rockers two-button", BlockOf(0, {{{0x91, 0x01}, {0x91, 0x01}, {0xFF, 0x00}, {0xFF, 0x00}}})),
+      same("level mode, all devices", BlockOf(0, {{{0xFE, 0x00}, {0xFE, 0x03}, {0xFE, 0xF8}, {0x7E, 0x80}}})),
       {"level 254 comes back as 251", level254, EditableWith(k2A, {0xFE, 251})},
   };
   for (const Case& c : cases) {
@@ -224,7 +224,7 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   ExpectOneBox(seen, L"Einstellungen wurden erfolgreich übertragen.", L"Erfolgreich", MB_ICONINFORMATION);
 
   ConfigBlock expected = EditableBlock();
-  const SideBytes sides[] = {{0xFE, 0x7E}, {0x9F, 0x34}, {0x7F, 0x01}, {0x7F, 0x01}};
+  const SlotBytes sides[] = {{0xFE, 0x7E}, {0x9F, 0x34}, {0x7F, 0x01}, {0x7F, 0x01}};
   for (int side = 0; side < kSides; ++side) {
     expected[AddressByteIndex(static_cast<std::size_t>(side))] = sides[side].address;
     expected[FunctionByteIndex(static_cast<std::size_t>(side))] = sides[side].function;
@@ -305,7 +305,7 @@ TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
   Select(Dlg(), kSceneListIds[k2A], 6);
   const std::wstring panels = PanelState();
   const ConfigBlock block = Dlg().m_configBlock;
-  PutIntoSwitch(MakeBlock(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
+  PutIntoSwitch(BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
 
   const std::vector<SeenMessageBox> seen = ReadOut();
   ExpectOneBox(seen, L"Fehler beim Auslesen des DALI Wandtasters.", L"Warnung", MB_ICONERROR);

@@ -1,0 +1,37 @@
+// Configuration blocks for the dialog tests: a block built from the bytes of
+// the four key sides, and the bytes of one side read back.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "device/block_order.h"
+
+namespace tkr::test {
+
+// One key side's two bytes.
+struct SlotBytes {
+  std::uint8_t address;
+  std::uint8_t function;
+};
+
+// A block in key-side order with the given rocker byte and key sides; slots
+// 4..15 carry a pattern of their own, so a test sees whether they travel unchanged.
+inline ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 4>& sides) {
+  ConfigBlock block{};
+  block[kRockerByteIndex] = rockerByte;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    const bool keySide = slot < sides.size();
+    block[AddressByteIndex(slot)] = keySide ? sides[slot].address : static_cast<std::uint8_t>(0xC0 + slot);
+    block[FunctionByteIndex(slot)] = keySide ? sides[slot].function : static_cast<std::uint8_t>(0x60 + slot);
+  }
+  return block;
+}
+
+inline SlotBytes SideOf(const ConfigBlock& block, int side) {
+  const auto slot = static_cast<std::size_t>(side);
+  return {block[AddressByteIndex(slot)], block[FunctionByteIndex(slot)]};
+}
+
+}  // namespace tkr::test
