@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "i18n/string_ids.h"
+#include "i18n/text_table.h"
 
 namespace tkr {
 namespace {
@@ -118,6 +119,15 @@ TEST(EnglishLibrary, AnswersEveryNumberWithTheSameFormatPlaces) {
     EXPECT_EQ(CountPlaces(LoadBuiltinString(id)), CountPlaces(english)) << "id " << id;
   }
   EXPECT_EQ(L"Connect", LoadLocalizedString(kStrConnect, L"english.dll"));
+}
+
+// The console tool and the reports read the same texts without Windows.
+TEST(TextTable, AgreesWithBothLibrariesAndTheBuiltinTable) {
+  for (unsigned id : LibraryIds()) {
+    EXPECT_EQ(ToUtf8(LoadLocalizedString(id, L"german.dll")), TextOf(UiLanguage::German, id)) << "id " << id;
+    EXPECT_EQ(ToUtf8(LoadLocalizedString(id, L"english.dll")), TextOf(UiLanguage::English, id)) << "id " << id;
+  }
+  EXPECT_EQ(ToUtf8(LoadBuiltinString(kStrAboutMenuItem)), TextOf(UiLanguage::German, kStrAboutMenuItem));
 }
 
 TEST_F(LanguageLibraryFolder, AbsentUnloadableOrForeignLibraryGivesBuiltinGerman) {

@@ -1,0 +1,57 @@
+#include "i18n/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include "i18n/string_ids.h"
+
+namespace tkr {
+namespace {
+
+TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
+  for (unsigned id = kFirstLibraryString; id <= kLastString; ++id) {
+    if (id == kStrErrorMessage) continue;
+    EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
+    EXPECT_FALSE(TextOf(UiLanguage::English, id).empty()) << "English id " << id;
+  }
+  EXPECT_TRUE(TextOf(UiLanguage::English, 999).empty());
+}
+
+struct TextCase {
+  UiLanguage language;
+  unsigned id;
+  std::string_view text;
+};
+
+// Umlauts arrive as UTF-8, a doubled quote of the resource script as one quote,
+// and "\n" as a line break.
+constexpr TextCase kTexts[] = {
+    {UiLanguage::German, kStrTransmit, "\xC3\x9C" "bertragen"},
+    {UiLanguage::English, kStrTransmit, "Transmit"},
+    {UiLanguage::German, kStrAboutMenuItem, "&Info \xC3\xBC" "ber TKR20 Konfigurator..."},
+    {UiLanguage::English, kStrFileNotValid,
+     "The file \"%s\" is not a valid configuration file.\nThe settings were not changed."},
+};
+
+TEST(TextTable, ReadsTheResourceScriptsLiterally) {
+  for (const TextCase& c : kTexts) EXPECT_EQ(c.text, TextOf(c.language, c.id)) << "id " << c.id;
+}
+
+TEST(TextTable, ModeNamesAndScenePrefixesInUtf8) {
+  EXPECT_EQ("SZENE aufrufen", ModeNameOf(UiLanguage::German, 4));
+  EXPECT_EQ("OUTPUT set value", ModeNameOf(UiLanguage::English, 7));
+  EXPECT_EQ("", ModeNameOf(UiLanguage::English, 8));
+  EXPECT_EQ("Von 0 bis", ScenePrefixOf(UiLanguage::German, 5));
+  EXPECT_EQ("Go to", ScenePrefixOf(UiLanguage::English, 4));
+  EXPECT_EQ("", ScenePrefixOf(UiLanguage::English, 7));
+}
+
+TEST(ToUtf8, EncodesEveryLengthAndReplacesLoneSurrogates) {
+  EXPECT_EQ("A\xC3\xA4\xE2\x82\xAC", ToUtf8(L"A\u00E4\u20AC"));
+  const wchar_t pair[] = {wchar_t(0xD83D), wchar_t(0xDE00), 0};  // U+1F600 as UTF-16
+  EXPECT_EQ("\xF0\x9F\x98\x80", ToUtf8(pair));
+  const wchar_t lone[] = {wchar_t(0xDC00), L'x', wchar_t(0xD800), 0};
+  EXPECT_EQ("\xEF\xBF\xBDx\xEF\xBF\xBD", ToUtf8(lone));
+}
+
+}  // namespace
+}  // namespace tkr
