@@ -7,7 +7,7 @@ void EncodePanels(const PanelValues& panels, int oneRocker, ConfigBlock& block) 
   for (KeySide side : kKeySides) {
     const std::size_t slot = Index(side);
     EncodedKeySide bytes;
-    if (IsSideB(side) && ServesWholeRocker(panels[Index(PartnerA(side))].modeListIndex)) {
+    if (IsSideB(side) && TransferCopiesSideA(panels[Index(PartnerA(side))].modeListIndex)) {
       const std::size_t slotA = Index(PartnerA(side));
       bytes = {block[AddressByteIndex(slotA)], block[FunctionByteIndex(slotA)]};
     } else {

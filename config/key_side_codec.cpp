@@ -18,9 +18,7 @@ int AddressingOf(std::uint8_t addressByte) {
 }
 
 int SceneListIndexOf(int mode, int sceneNumber) {
-  if (mode == kModeSceneRecall) return sceneNumber;
-  if (mode == kModeSceneRange) return sceneNumber - 1;  // the list starts at scene 1
-  return kNoSelection;
+  return HasSceneList(mode) ? sceneNumber - FirstSceneNumber(mode) : kNoSelection;
 }
 
 std::uint8_t EncodeAddress(const KeySidePanelValues& values) {
@@ -35,10 +33,10 @@ std::uint8_t EncodeAddress(const KeySidePanelValues& values) {
 
 std::uint8_t EncodeFunction(int mode, const KeySidePanelValues& values) {
   if (mode < 0) return 0;
-  if (mode == kModeDirectLevel) return PercentToLevel[std::clamp(values.dimPosition, 0, kMaxPercent)];
+  if (HasDimValue(mode)) return PercentToLevel[std::clamp(values.dimPosition, 0, kMaxPercent)];
   int function = mode;
-  if (mode == kModeSceneRecall) function += values.sceneListIndex * 16;
-  if (mode == kModeSceneRange) function += (values.sceneListIndex + 1) * 16;
+  // The scene number shown in the list goes into the high nibble, 8-bit.
+  if (HasSceneList(mode)) function += (values.sceneListIndex + FirstSceneNumber(mode)) * 16;
   return static_cast<std::uint8_t>(function);
 }
 
@@ -70,7 +68,7 @@ EncodedKeySide EncodeKeySide(KeySide side, const KeySidePanelValues& values) {
   const int mode = ModeOfListIndex(side, values.modeListIndex);
   EncodedKeySide encoded;
   encoded.addressByte = EncodeAddress(values);
-  if (mode != kModeDirectLevel) encoded.addressByte |= kSelectorBit;
+  if (!HasDimValue(mode)) encoded.addressByte |= kSelectorBit;
   encoded.functionByte = EncodeFunction(mode, values);
   return encoded;
 }

@@ -10,34 +10,13 @@
 #include <cstdint>
 
 #include "config/key_side.h"
+#include "config/mode_rules.h"
 #include "device/block_order.h"
 
 namespace tkr {
 
-// m_addressing values (kAddressing*) come from config/key_side.h.
-
-inline constexpr int kModeDim2Button = 0;
-inline constexpr int kModeSwitch2Button = 1;
-inline constexpr int kModeSceneRecall = 4;
-inline constexpr int kModeSceneRange = 5;
-inline constexpr int kModeDirectLevel = 7;
-inline constexpr int kModeCount = 8;
-// B sides offer modes 2..7 only; their mode list starts at mode 2.
-inline constexpr int kFirstSideBMode = 2;
-
-inline constexpr int kNoSelection = -1;  // a list without a selected entry
-
-// Mode list index <-> mode number for a key side (A: same; B: offset by 2).
-// An index below 0 means no selection.
-constexpr int ModeListIndex(KeySide side, int mode) { return IsSideA(side) ? mode : mode - kFirstSideBMode; }
-constexpr int ModeOfListIndex(KeySide side, int index) {
-  if (index < 0) return kNoSelection;
-  return IsSideA(side) ? index : index + kFirstSideBMode;
-}
-
-// Modes 0 and 1 use both sides of a rocker; an A side in one of them (or with
-// no mode chosen) makes its B side a copy of itself.
-constexpr bool ServesWholeRocker(int sideAModeListIndex) { return sideAModeListIndex <= kModeSwitch2Button; }
+// m_addressing values (kAddressing*) come from config/key_side.h, the mode
+// rules from config/mode_rules.h.
 
 struct DecodedKeySide {
   int addressing = kAddressingAll;  // kAddressing*
@@ -65,6 +44,8 @@ struct KeySidePanelValues {
   int addressing = kAddressingAll;  // m_addressing; other values write address 0
   int addressListIndex = kNoSelection;
   int groupListIndex = kNoSelection;
+
+  bool operator==(const KeySidePanelValues&) const = default;
 };
 
 struct EncodedKeySide {

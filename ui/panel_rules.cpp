@@ -103,7 +103,7 @@ void CTKR20KonfiguratorDlg::FollowSideA(int rocker) {
   const int modeA = m_modeCombo[sideA].GetCurSel();
   if (modeA < 0) return;
 
-  if (ServesWholeRocker(modeA)) {
+  if (IsTwoButtonMode(modeA)) {
     // The rocker works as one two-button key: B only shows A's mode.
     const std::wstring name = m_modeCombo[sideA].GetLBText(modeA);
     listB.ResetContent();

@@ -73,7 +73,7 @@ void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
   // is rebuilt with the saved index, so B shows the mode of its own bytes.
   for (int rocker = 0; rocker < kRockers; ++rocker) {
     ApplyModeRuleA(rocker);
-    if (!ServesWholeRocker(m_modeCombo[ASideOf(rocker)].GetCurSel())) ApplyModeRuleB(rocker);
+    if (!TransferCopiesSideA(m_modeCombo[ASideOf(rocker)].GetCurSel())) ApplyModeRuleB(rocker);
   }
   ApplyRockerCount(HasOneRocker(block));
 

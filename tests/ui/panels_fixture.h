@@ -15,7 +15,7 @@
 #include "device/block_order.h"
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
-#include "tests/ui/test_blocks.h"
+#include "tests/support/test_blocks.h"
 #include "ui/main_dialog.h"
 
 namespace tkr::test {

@@ -1,4 +1,4 @@
-// Configuration blocks for the dialog tests: a block built from the bytes of
+// Configuration blocks for the tests: a block built from the bytes of
 // the four key sides, and the bytes of one side read back.
 #pragma once
 
