@@ -7,21 +7,25 @@
 #include <string>
 #include <system_error>
 
+#include "config/file_cause.h"
+#include "config/tkr_format.h"
 #include "device/block_order.h"
 
 namespace tkr {
 
 enum class TkrFileStatus {
   kOk,
-  kRefusedContent,  // opened and read, but a line has no second value
+  kRefusedContent,  // opened and read, but not a configuration file (see refusal)
   kCannotOpen,      // could not be opened or read
   kCannotWrite,     // could not be written; an existing file is left as it was
 };
 
 struct TkrFileResult {
   TkrFileStatus status = TkrFileStatus::kOk;
-  std::error_code error;    // kCannotOpen / kCannotWrite: the system's reason
-  std::size_t badLine = 0;  // kRefusedContent: 1-based number of the offending line
+  std::error_code error;                      // kCannotOpen / kCannotWrite: the system's reason
+  FileCause cause = FileCause::kOther;        // ... and its kind
+  TkrRefusal refusal = TkrRefusal::kNone;     // kRefusedContent: why
+  std::size_t badLine = 0;                    // kRefusedContent: 1-based number of the offending line
 
   bool ok() const { return status == TkrFileStatus::kOk; }
   // The cause in plain (untranslated) words, for a message that names the file.
@@ -33,6 +37,8 @@ struct TkrFileResult {
 TkrFileResult SaveTkrFile(const std::filesystem::path& path, const ConfigBlock& block);
 
 // On success `block` takes the file's values; otherwise it is not touched.
+// The file is read in pieces and only until it is refused, so a large file of
+// another kind costs neither memory nor time.
 TkrFileResult LoadTkrFile(const std::filesystem::path& path, ConfigBlock& block);
 
 }  // namespace tkr

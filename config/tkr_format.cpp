@@ -49,6 +49,8 @@ std::uint8_t ParseHexByte(std::u16string_view text) {
   return static_cast<std::uint8_t>(high * 16 + low);
 }
 
+bool IsTkrText(char16_t unit) { return unit >= 0x20 && unit <= 0x7E; }
+
 bool IsTkrWhiteSpace(char16_t unit) {
   return (unit >= 0x09 && unit <= 0x0D) || unit == 0x20 || unit == 0x85 || unit == 0xA0 || unit == 0x1680 ||
          (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 || unit == 0x2029 || unit == 0x202F ||
@@ -60,17 +62,12 @@ TkrReader::TkrReader(const ConfigBlock& current) : current_(current), block_(cur
 void TkrReader::Feed(std::span<const std::uint8_t> bytes) {
   for (std::uint8_t byte : bytes) {
     if (Done()) return;
-    if (!hasPendingByte_) {
-      pendingByte_ = byte;
-      hasPendingByte_ = true;
-      continue;
-    }
-    hasPendingByte_ = false;
-    TakeCodeUnit(static_cast<char16_t>(pendingByte_ | (byte << 8)));
+    decoder_.Take(byte, [this](char16_t unit) { TakeCodeUnit(unit); });
   }
 }
 
 void TkrReader::TakeCodeUnit(char16_t unit) {
+  if (Done()) return;
   const bool skipMark = atFileStart_ && unit == kByteOrderMark;
   atFileStart_ = false;
   if (skipMark) return;
@@ -84,18 +81,21 @@ void TkrReader::TakeCodeUnit(char16_t unit) {
     lineStarted_ = true;
   }
   if (lineColumn_ < kHeadLength) head_[lineColumn_] = unit;
+  if (!IsTkrText(unit) && firstNonTextColumn_ == kNoColumn) firstNonTextColumn_ = lineColumn_;
   ++lineColumn_;
-  if (!white) trimmedLength_ = lineColumn_;
+  if (white) return;
+  trimmedLength_ = lineColumn_;
+  // Known now, not at the line's end: the rest of a huge file of another kind is never read.
+  if (trimmedLength_ >= 2 && firstNonTextColumn_ < trimmedLength_) Refuse(TkrRefusal::kNotText);
 }
 
 void TkrReader::EndLine() {
   const std::u16string_view text(head_, std::min(trimmedLength_, kHeadLength));
-  if (trimmedLength_ >= 2 && !Done()) {
+  if (trimmedLength_ >= 2 && countedLines_ < kCountedLines) {
     if (countedLines_ == 0) {
       block_[kRockerByteIndex] = ParseHexByte(text);
     } else if (trimmedLength_ < 4) {
-      refused_ = true;
-      badLine_ = lineNumber_;
+      Refuse(TkrRefusal::kNoSecondValue);
     } else {
       const std::size_t slot = countedLines_ - 1;
       block_[AddressByteIndex(slot)] = ParseHexByte(text.substr(0, 2));
@@ -107,14 +107,22 @@ void TkrReader::EndLine() {
   lineStarted_ = false;
   lineColumn_ = 0;
   trimmedLength_ = 0;
+  firstNonTextColumn_ = kNoColumn;
+}
+
+void TkrReader::Refuse(TkrRefusal refusal) {
+  refusal_ = refusal;
+  badLine_ = lineNumber_;
 }
 
 TkrParseResult TkrReader::Finish() {
-  // The last line needs no line feed; an odd last byte is dropped.
-  if (lineStarted_) EndLine();
+  decoder_.Finish([this](char16_t unit) { TakeCodeUnit(unit); });
+  // The last line needs no line feed.
+  if (lineStarted_ && !Done()) EndLine();
   TkrParseResult result;
-  result.accepted = !refused_;
-  result.block = refused_ ? current_ : block_;
+  result.accepted = !Done();
+  result.block = Done() ? current_ : block_;
+  result.refusal = refusal_;
   result.badLine = badLine_;
   return result;
 }

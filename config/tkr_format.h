@@ -1,5 +1,6 @@
 // The .tkr configuration file: the ConfigBlock as seventeen lines of
-// upper-case hex in UTF-16LE without byte-order mark, "\n" line ends.
+// upper-case hex in UTF-16LE without byte-order mark, "\n" line ends. Read
+// also from UTF-8, as editors save it.
 //   line 1:      rocker byte                       "%02X\n"
 //   line 2 + j:  address byte ; function byte of slot j   "%02X;%02X\n"
 #pragma once
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/tkr_text_decoder.h"
 #include "device/block_order.h"
 
 namespace tkr {
@@ -23,49 +25,61 @@ std::vector<std::uint8_t> FormatTkrFile(const ConfigBlock& block);
 // "g5" -> 0x05, "ff" -> 0xFF).
 std::uint8_t ParseHexByte(std::u16string_view text);
 
+enum class TkrRefusal {
+  kNone,
+  kNotText,        // a counting line holds a character outside printable ASCII
+  kNoSecondValue,  // a counting line after the first has two or three characters
+};
+
 struct TkrParseResult {
   bool accepted = false;
   ConfigBlock block{};        // accepted: the file's values over the current block; else the current block
-  std::size_t badLine = 0;    // refused: 1-based line number of the line without a second value
+  TkrRefusal refusal = TkrRefusal::kNone;
+  std::size_t badLine = 0;    // refused: 1-based number of the line that refused the file
 };
 
-// Reads a file's bytes in pieces of any size. Lines end at LF or at the end;
-// each is trimmed of white space; lines shorter than two characters don't
-// count. The first counting line gives the rocker byte, the next sixteen the
-// address and function bytes of slots 0..15, later lines are ignored. Bytes
-// the file does not reach keep their current values. A later counting line
-// of two or three characters has no function byte and refuses the file.
-// A leading byte-order mark is skipped; an odd last byte is no character.
+// Reads a file's bytes in pieces of any size, as UTF-16LE or UTF-8
+// (TkrTextDecoder decides). Lines end at LF or at the end; each is trimmed of
+// white space; lines shorter than two characters don't count. The first
+// counting line gives the rocker byte, the next sixteen the address and
+// function bytes of slots 0..15; later lines give nothing. Bytes the file does
+// not reach keep their current values. A leading byte-order mark is skipped.
+// The file is refused whole when any counting line, trimmed, holds a character
+// outside U+0020..U+007E (it is not text: the reading rules would turn it into
+// arbitrary values), or when one of the sixteen after the first has only two
+// or three characters (it has no function byte).
 class TkrReader {
  public:
   explicit TkrReader(const ConfigBlock& current);
 
   void Feed(std::span<const std::uint8_t> bytes);
   // True once further bytes can no longer change the result.
-  bool Done() const { return refused_ || countedLines_ == kCountedLines; }
+  bool Done() const { return refusal_ != TkrRefusal::kNone; }
   // Call at the end of the file.
   TkrParseResult Finish();
 
  private:
   static constexpr std::size_t kCountedLines = 17;
   static constexpr std::size_t kHeadLength = 5;  // two digits, separator, two digits
+  static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
   void TakeCodeUnit(char16_t unit);
   void EndLine();
+  void Refuse(TkrRefusal refusal);
 
+  TkrTextDecoder decoder_;
   ConfigBlock current_;
   ConfigBlock block_;
   std::size_t countedLines_ = 0;
   std::size_t lineNumber_ = 1;
-  bool refused_ = false;
+  TkrRefusal refusal_ = TkrRefusal::kNone;
   std::size_t badLine_ = 0;
   bool atFileStart_ = true;
-  bool hasPendingByte_ = false;
-  std::uint8_t pendingByte_ = 0;
   // The current line after its leading white space.
   bool lineStarted_ = false;
   std::size_t lineColumn_ = 0;
   std::size_t trimmedLength_ = 0;
+  std::size_t firstNonTextColumn_ = kNoColumn;
   char16_t head_[kHeadLength] = {};
 };
 
@@ -74,5 +88,8 @@ TkrParseResult ParseTkrFile(std::span<const std::uint8_t> bytes, const ConfigBlo
 
 // White space as trimmed from a line: Unicode white space, CR and tab among it.
 bool IsTkrWhiteSpace(char16_t unit);
+
+// What a counting line may hold once trimmed: printable ASCII, U+0020..U+007E.
+bool IsTkrText(char16_t unit);
 
 }  // namespace tkr

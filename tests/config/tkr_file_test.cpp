@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/tkr_format.h"
@@ -89,12 +92,13 @@ TEST_F(TkrFileTest, SaveLeavesAFileOfTheTemporaryNameAlone) {
 
 TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::vector<std::uint8_t> old = Utf16Le(u"01\nFE;14\n");
-  struct Case { const char* name; fs::path target; fs::path blocker; };
+  struct Case { const char* name; fs::path target; fs::path blocker; FileCause cause; };
   const Case cases[] = {
       // The target is a folder: the finished file cannot take its place.
-      {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr"},
+      {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr", FileCause::kAccessDenied},
       // The temporary file cannot be created.
-      {"folder missing", dir_ / "missing" / "switch.tkr", fs::path()},
+      {"folder missing", dir_ / "missing" / "switch.tkr", fs::path(), FileCause::kNotFound},
+      {"name too long", dir_ / std::string(300, 'x'), fs::path(), FileCause::kPathTooLong},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir_);
@@ -105,9 +109,11 @@ TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
 
     const TkrFileResult result = SaveTkrFile(c.target, block_);
     EXPECT_EQ(TkrFileStatus::kCannotWrite, result.status) << c.name;
+    EXPECT_EQ(c.cause, result.cause) << c.name;
     EXPECT_FALSE(result.Cause().empty()) << c.name;
     EXPECT_EQ(before, Listing()) << c.name;
-    if (fs::is_regular_file(c.target)) {
+    std::error_code ignored;
+    if (fs::is_regular_file(c.target, ignored)) {
       EXPECT_EQ(old, ReadAll(c.target)) << c.name;
     }
   }
@@ -151,21 +157,55 @@ TEST_F(TkrFileTest, SaveThatFailsPartWayKeepsTheOldFile) {
 
 TEST_F(TkrFileTest, RefusedOrUnreadableFileLeavesTheBlockUnchanged) {
   WriteAll(dir_ / "short.tkr", Utf16Le(u"01\nFE;14\n7C\n"));
+  WriteAll(dir_ / "binary.tkr", {0x7F, 0x45, 0x4C, 0x46, 0x02, 0x01, 0x01, 0x00});
   fs::create_directory(dir_ / "folder.tkr");
-  struct Case { fs::path path; TkrFileStatus status; std::size_t badLine; };
+  // 100 MB of zero bytes, most of it never written to the disk.
+  { std::ofstream{dir_ / "zeros.tkr"}; }
+  fs::resize_file(dir_ / "zeros.tkr", 100'000'000);
+  struct Case { fs::path path; TkrFileStatus status; TkrRefusal refusal; std::size_t badLine; FileCause cause; };
   const Case cases[] = {
-      {dir_ / "short.tkr", TkrFileStatus::kRefusedContent, 3},
-      {dir_ / "missing.tkr", TkrFileStatus::kCannotOpen, 0},
-      {dir_ / "folder.tkr", TkrFileStatus::kCannotOpen, 0},
+      {dir_ / "short.tkr", TkrFileStatus::kRefusedContent, TkrRefusal::kNoSecondValue, 3, FileCause::kOther},
+      {dir_ / "binary.tkr", TkrFileStatus::kRefusedContent, TkrRefusal::kNotText, 1, FileCause::kOther},
+      {dir_ / "zeros.tkr", TkrFileStatus::kRefusedContent, TkrRefusal::kNotText, 1, FileCause::kOther},
+      {dir_ / "missing.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kNotFound},
+      {dir_ / "missing" / "x.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kNotFound},
+      {dir_ / "folder.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kAccessDenied},
+      {dir_ / std::string(300, 'x'), TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kPathTooLong},
   };
   for (const Case& c : cases) {
     ConfigBlock block = block_;
     const TkrFileResult result = LoadTkrFile(c.path, block);
     EXPECT_EQ(c.status, result.status) << c.path;
+    EXPECT_EQ(c.refusal, result.refusal) << c.path;
     EXPECT_EQ(c.badLine, result.badLine) << c.path;
+    EXPECT_EQ(c.cause, result.cause) << c.path;
     EXPECT_FALSE(result.Cause().empty()) << c.path;
     EXPECT_EQ(block_, block) << c.path;
   }
+}
+
+TEST_F(TkrFileTest, AnEightBitFileLoadsAsText) {
+  const fs::path path = dir_ / "notepad.tkr";
+  const std::vector<std::uint8_t> bytes = FormatTkrFile(block_);
+  std::vector<std::uint8_t> utf8 = {0xEF, 0xBB, 0xBF};
+  for (std::size_t i = 0; i < bytes.size(); i += 2) utf8.push_back(bytes[i]);
+  WriteAll(path, utf8);
+  ConfigBlock loaded{};
+  const TkrFileResult result = LoadTkrFile(path, loaded);
+  ASSERT_TRUE(result.ok()) << result.Cause();
+  EXPECT_EQ(block_, loaded);
+}
+
+TEST(FileCauseOfErrno, Table) {
+  const std::pair<int, FileCause> cases[] = {
+      {ENOENT, FileCause::kNotFound},        {ENOTDIR, FileCause::kNotFound},
+      {EACCES, FileCause::kAccessDenied},    {EPERM, FileCause::kAccessDenied},
+      {EROFS, FileCause::kAccessDenied},     {EISDIR, FileCause::kAccessDenied},
+      {EBUSY, FileCause::kInUse},            {ETXTBSY, FileCause::kInUse},
+      {ENAMETOOLONG, FileCause::kPathTooLong}, {ENOSPC, FileCause::kDiskFull},
+      {EIO, FileCause::kOther},              {EFBIG, FileCause::kOther},
+  };
+  for (const auto& [error, cause] : cases) EXPECT_EQ(cause, FileCauseOfErrno(error)) << std::strerror(error);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 
@@ -115,8 +116,121 @@ TEST_F(TkrReadingTest, ALaterLineWithoutSecondValueRefusesTheFile) {
   for (const Case& c : cases) {
     const TkrParseResult result = ParseTkrFile(Utf16Le(c.text), current_);
     EXPECT_FALSE(result.accepted) << "line " << c.badLine;
+    EXPECT_EQ(TkrRefusal::kNoSecondValue, result.refusal) << "line " << c.badLine;
     EXPECT_EQ(c.badLine, result.badLine);
     EXPECT_EQ(current_, result.block) << "line " << c.badLine;
+  }
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::string Utf8(std::u16string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+// Editors save UTF-8 by default; such a file reads as the same text in UTF-16.
+TEST_F(TkrReadingTest, EightBitFilesReadAsUtf8) {
+  struct Case { const char* name; std::string bytes; ConfigBlock expected; };
+  const std::size_t a0 = AddressByteIndex(0), f0 = FunctionByteIndex(0);
+  const Case cases[] = {
+      {"LF", Utf8(kSampleText), SampleBlock()},
+      {"CR LF", Utf8(WithCrLf(kSampleText)), SampleBlock()},
+      {"byte-order mark", "\xEF\xBB\xBF" + Utf8(kSampleText), SampleBlock()},
+      {"mark alone", "\xEF\xBB\xBF", current_},
+      {"one rocker", "01\n", With({{0, 0x01}})},
+      {"lower case, non-digits, short lines", "0a\n\nx\nfe;g5", With({{0, 0x0A}, {a0, 0xFE}, {f0, 0x05}})},
+      {"Unicode white space trimmed", "\xC2\xA0" "01\xE3\x80\x80\n", With({{0, 0x01}})},
+      {"a short line of another character is skipped", "\x01\n\xC3\xA4\n01\n", With({{0, 0x01}})},
+  };
+  for (const Case& c : cases) {
+    const TkrParseResult result = ParseTkrFile(Bytes(c.bytes), current_);
+    EXPECT_TRUE(result.accepted) << c.name;
+    EXPECT_EQ(c.expected, result.block) << c.name;
+  }
+}
+
+// Only the first two bytes choose: UTF-16LE .tkr text always has a zero in
+// one of them, or starts with its byte-order mark.
+TEST(TkrTextDecoder, FirstTwoBytesChooseTheEncoding) {
+  using Encoding = TkrTextDecoder::Encoding;
+  struct Case { std::vector<std::uint8_t> bytes; Encoding encoding; };
+  const Case cases[] = {
+      {{'0', '1'}, Encoding::kUtf8},         {{0xEF, 0xBB, 0xBF}, Encoding::kUtf8},
+      {{'0', 0}, Encoding::kUtf16Le},        {{0, '0'}, Encoding::kUtf16Le},
+      {{0xFF, 0xFE, '0', 0}, Encoding::kUtf16Le}, {{0xFE, 0xFF, 0, '0'}, Encoding::kUtf16Le},
+      {{'0'}, Encoding::kUtf16Le},           {{}, Encoding::kUtf16Le},
+  };
+  for (const Case& c : cases) {
+    TkrTextDecoder decoder;
+    for (std::uint8_t byte : c.bytes) decoder.Take(byte, [](char16_t) {});
+    decoder.Finish([](char16_t) {});
+    EXPECT_EQ(c.encoding, decoder.encoding()) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TkrTextDecoder, Utf8GivesTheUtf16CodeUnitsAndReplacesWhatIsMalformed) {
+  struct Case { const char* name; std::string bytes; std::u16string units; };
+  const Case cases[] = {
+      {"every length", "A\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", u"A\u00E4\u20AC\U0001F600"},
+      {"stray continuation", "AB\x80", u"AB\uFFFD"},
+      {"overlong form", "AB\xC0\xAF", u"AB\uFFFD\uFFFD"},
+      {"encoded surrogate", "AB\xED\xA0\x80", u"AB\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "AB\xF4\x90\x80\x80", u"AB\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"cut off by a line feed", "AB\xE2\x82\n", u"AB\uFFFD\n"},
+      {"cut off by the end", "AB\xF0\x9F", u"AB\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    TkrTextDecoder decoder;
+    std::u16string units;
+    const auto emit = [&units](char16_t unit) { units += unit; };
+    for (char byte : c.bytes) decoder.Take(static_cast<std::uint8_t>(byte), emit);
+    decoder.Finish(emit);
+    EXPECT_EQ(c.units, units) << c.name;
+  }
+}
+
+// A counting line that, trimmed, holds anything outside printable ASCII
+// refuses the whole file: the reading rules would make arbitrary values of it.
+TEST_F(TkrReadingTest, AFileThatIsNotTextIsRefused) {
+  std::u16string eighteenLines = kSampleText;
+  eighteenLines += u"AA;BB\n\u00E4\u00E4\n";
+  struct Case { const char* name; std::vector<std::uint8_t> bytes; std::size_t badLine; };
+  const Case cases[] = {
+      {"zero bytes", std::vector<std::uint8_t>(4096, 0), 1},
+      {"control characters", Utf16Le(u"01\nFE;\u0001\u0002\n"), 2},
+      {"CJK in UTF-16", Utf16Le(u"01\nFE;14\n\u65E5\u672C\n"), 3},
+      {"umlaut in UTF-8", Bytes("01\nFE;\xC3\xA4" "4\n"), 2},
+      {"tab inside a line", Bytes("01\nFE;\t14\n"), 2},
+      {"no-break space inside a line", Utf16Le(u"01\nFE;\u00A014\n"), 2},
+      {"malformed UTF-8", Bytes("0\xFF\n"), 1},
+      {"UTF-8 cut off at the end", Bytes("01\xC3"), 1},
+      {"carriage returns alone as line ends", Bytes("00\rFE;14\r"), 1},
+      {"UTF-16 big-endian", {0xFE, 0xFF, 0, '0', 0, '1', 0, '\n'}, 1},
+      {"after the seventeenth counting line", Utf16Le(eighteenLines), 19},
+  };
+  for (const Case& c : cases) {
+    const TkrParseResult result = ParseTkrFile(c.bytes, current_);
+    EXPECT_FALSE(result.accepted) << c.name;
+    EXPECT_EQ(TkrRefusal::kNotText, result.refusal) << c.name;
+    EXPECT_EQ(c.badLine, result.badLine) << c.name;
+    EXPECT_EQ(current_, result.block) << c.name;
+  }
+}
+
+// A huge file of another kind must not be read to its end: the reader knows
+// within its first characters.
+TEST_F(TkrReadingTest, NotTextIsKnownAtItsSecondCharacter) {
+  std::minstd_rand random(7);
+  std::vector<std::uint8_t> noise(64);
+  for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(random() | 0x80);
+  struct Case { const char* name; std::vector<std::uint8_t> start; };
+  const Case cases[] = {
+      {"zero bytes", std::vector<std::uint8_t>(4, 0)},
+      {"bytes with the high bit set", noise},
+      {"a text line, then another character", Bytes("01\nFE;\x01")},
+  };
+  for (const Case& c : cases) {
+    TkrReader reader(current_);
+    reader.Feed(c.start);
+    EXPECT_TRUE(reader.Done()) << c.name;
   }
 }
 

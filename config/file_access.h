@@ -1,0 +1,41 @@
+// The few file operations the .tkr commands need. Each platform has its own
+// backend over its own calls, so a failure keeps the system's error code and
+// the backend says which kind of cause it is.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "config/file_cause.h"
+
+namespace tkr {
+
+// A file opened for reading; closed with the object.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  FileError Open(const std::filesystem::path& path);
+  // Fills the front of `buffer`; `count` is 0 at the end of the file.
+  FileError Read(std::span<std::uint8_t> buffer, std::size_t& count);
+
+ private:
+  void* handle_ = nullptr;  // the platform's handle; null while closed
+};
+
+// Creates `path`, or truncates it, and writes `bytes` through to the disk. A
+// file it created is removed again when a later step fails.
+FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Puts the file `from` in place of `to`, replacing a file of that name.
+FileError MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file if it can; for clean-up after a failure that is already reported.
+void RemoveFileQuietly(const std::filesystem::path& path);
+
+}  // namespace tkr

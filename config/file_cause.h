@@ -1,0 +1,32 @@
+// Why a file could not be opened, read or written, in the few kinds a user
+// can act on. The platform's file layer decides which kind its error is; the
+// window and the console tool word each kind in the user's language.
+#pragma once
+
+#include <system_error>
+
+namespace tkr {
+
+// The first five are indexed like kStrFileCauses (i18n/string_ids.h).
+enum class FileCause {
+  kNotFound,      // the file or a folder on its path is not there
+  kAccessDenied,  // no permission, read-only, or a folder in the file's place
+  kInUse,         // another program holds the file
+  kPathTooLong,   // the path or one of its names is longer than allowed
+  kDiskFull,      // no space left to write
+  kOther,         // anything else: the system's own text says what
+};
+
+// A failure of the file layer: the kind, and the system's code for its text.
+struct FileError {
+  FileCause cause = FileCause::kOther;
+  std::error_code code;
+
+  explicit operator bool() const { return static_cast<bool>(code); }
+};
+
+// The kind of a POSIX error number, as the C runtime and std::filesystem
+// report it.
+FileCause FileCauseOfErrno(int error);
+
+}  // namespace tkr
