@@ -42,6 +42,26 @@ FileError LastError() {
   return {CauseOf(code), std::error_code(static_cast<int>(code), std::system_category())};
 }
 
+// The failure of a call on `path`. Windows reports a path it cannot take
+// because of its length as not found.
+FileError PathError(const std::filesystem::path& path) {
+  FileError error = LastError();
+  if (error.cause == FileCause::kNotFound && ExceedsPathLimits(path, MAX_PATH - 1)) {
+    error.cause = FileCause::kPathTooLong;
+  }
+  return error;
+}
+
+// Replacing a file that another program holds open fails as "access denied";
+// only an attempt to open it for deletion tells that the file is in use.
+bool HeldOpenByAnother(const std::filesystem::path& path) {
+  HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  CloseHandle(file);
+  return false;
+}
+
 bool WriteAll(HANDLE file, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
@@ -61,7 +81,7 @@ FileError InputFile::Open(const std::filesystem::path& path) {
   // Others may keep reading and writing it, as with the C runtime's "rb".
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return LastError();
+  if (file == INVALID_HANDLE_VALUE) return PathError(path);
   handle_ = file;
   return {};
 }
@@ -75,7 +95,7 @@ FileError InputFile::Read(std::span<std::uint8_t> buffer, std::size_t& count) {
 
 FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return LastError();
+  if (file == INVALID_HANDLE_VALUE) return PathError(path);
   FileError error;
   // Data on the disk before a rename makes it visible under the real name.
   if (!WriteAll(file, bytes) || !FlushFileBuffers(file)) error = LastError();
@@ -86,7 +106,11 @@ FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std:
 
 FileError MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
-  return LastError();
+  FileError error = PathError(to);
+  if (error.cause == FileCause::kAccessDenied && HeldOpenByAnother(to)) {
+    return {FileCause::kInUse, std::error_code(ERROR_SHARING_VIOLATION, std::system_category())};
+  }
+  return error;
 }
 
 void RemoveFileQuietly(const std::filesystem::path& path) { DeleteFileW(path.c_str()); }

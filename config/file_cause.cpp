@@ -29,4 +29,12 @@ FileCause FileCauseOfErrno(int error) {
   }
 }
 
+bool ExceedsPathLimits(const std::filesystem::path& path, std::size_t maxPathLength) {
+  if (path.native().size() > maxPathLength) return true;
+  for (const std::filesystem::path& name : path) {
+    if (name.native().size() > kMaxFileNameLength) return true;
+  }
+  return false;
+}
+
 }  // namespace tkr

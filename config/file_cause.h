@@ -3,6 +3,8 @@
 // window and the console tool word each kind in the user's language.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <system_error>
 
 namespace tkr {
@@ -28,5 +30,12 @@ struct FileError {
 // The kind of a POSIX error number, as the C runtime and std::filesystem
 // report it.
 FileCause FileCauseOfErrno(int error);
+
+inline constexpr std::size_t kMaxFileNameLength = 255;
+
+// True when one name in `path` is longer than kMaxFileNameLength characters,
+// or the whole path longer than `maxPathLength`. Windows reports such a path
+// as not found; this tells the user the real cause.
+bool ExceedsPathLimits(const std::filesystem::path& path, std::size_t maxPathLength);
 
 }  // namespace tkr

@@ -26,16 +26,18 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
   std::error_code ignored;
   do {
     temporary = path;
-    temporary += "." + std::to_string(random()) + ".part";
+    temporary += '.';
+    temporary += std::to_string(random());
+    temporary += ".part";
   } while (std::filesystem::exists(temporary, ignored));
   return temporary;
 }
 
 std::string RefusalText(TkrRefusal refusal, std::size_t line) {
-  const std::string where = "line " + std::to_string(line);
+  std::string text = "line " + std::to_string(line);
   switch (refusal) {
-    case TkrRefusal::kNotText: return where + " is not text";
-    case TkrRefusal::kNoSecondValue: return where + " has no second value";
+    case TkrRefusal::kNotText: return text.append(" is not text");
+    case TkrRefusal::kNoSecondValue: return text.append(" has no second value");
     case TkrRefusal::kNone: break;
   }
   return {};

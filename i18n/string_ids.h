@@ -51,13 +51,25 @@ inline constexpr unsigned kStrFileNotValid = 138;         // %s: full path of th
 inline constexpr unsigned kStrFileOpenFailed = 139;       // %s: full path, %s: cause
 inline constexpr unsigned kStrFileSaveFailed = 140;       // %s: full path, %s: cause
 
+// Causes of our own for kStrFileOpenFailed and kStrFileSaveFailed, one sentence each.
+inline constexpr unsigned kStrCauseNotFound = 141;
+inline constexpr unsigned kStrCauseAccessDenied = 142;
+inline constexpr unsigned kStrCauseInUse = 143;
+inline constexpr unsigned kStrCausePathTooLong = 144;
+inline constexpr unsigned kStrCauseDiskFull = 145;
+
 // Captions of the four key-side frames, indexed 1A, 1B, 2A, 2B.
 inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, kStrKeySide1B,
                                                                 kStrKeySide2A, kStrKeySide2B};
 
+// The causes above, indexed like FileCause (config/file_cause.h); a cause
+// past the end has no text of ours and takes the system's.
+inline constexpr std::array<unsigned, 5> kStrFileCauses = {kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,
+                                                           kStrCausePathTooLong, kStrCauseDiskFull};
+
 // Every number a language library must answer: kFirstLibraryString to
 // kLastString, except kStrErrorMessage.
 inline constexpr unsigned kFirstLibraryString = kStrConnect;
-inline constexpr unsigned kLastString = kStrFileSaveFailed;
+inline constexpr unsigned kLastString = kStrCauseDiskFull;
 
 }  // namespace tkr

@@ -1,11 +1,14 @@
 // Saving the configuration block to a ".tkr" file and opening one. Neither
 // talks to the switch or touches the status line; a failure changes nothing
 // and says which file and why.
+#include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 #include "config/tkr_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "i18n/system_message.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -14,13 +17,17 @@ namespace {
 
 constexpr wchar_t kDefaultFileName[] = L"default.tkr";
 
-// The causes come from the system's error texts, in the ANSI code page.
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
+// Our own words for the common causes; for the rest the system's text in the
+// window's language, or its number when the system has none in that language.
+std::wstring CauseText(const CTKR20KonfiguratorDlg& dialog, const TkrFileResult& result) {
+  const auto index = static_cast<std::size_t>(result.cause);
+  if (index < kStrFileCauses.size()) return dialog.LocalText(kStrFileCauses[index]);
+  const auto code = static_cast<std::uint32_t>(result.error.value());
+  std::wstring text;
+  if (result.error.category() == std::system_category()) {
+    text = SystemMessageText(code, static_cast<unsigned>(dialog.m_languageId));
+  }
+  return text.empty() ? L"Code " + std::to_wstring(code) : text;
 }
 
 unsigned MessageOf(TkrFileStatus status) {
@@ -52,7 +59,7 @@ void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
 
 bool CTKR20KonfiguratorDlg::ReportFileResult(const std::wstring& path, const TkrFileResult& result) {
   if (result.ok()) return true;
-  const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, Widen(result.Cause())});
+  const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, CauseText(*this, result)});
   MessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
   return false;
 }

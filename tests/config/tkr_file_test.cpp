@@ -196,6 +196,18 @@ TEST_F(TkrFileTest, AnEightBitFileLoadsAsText) {
   EXPECT_EQ(block_, loaded);
 }
 
+TEST(ExceedsPathLimits, ANameOver255OrThePathOverTheLimit) {
+  const std::string name255(255, 'n');
+  const struct Case { fs::path path; std::size_t maxPath; bool exceeds; } cases[] = {
+      {fs::path("dir") / name255, 300, false},
+      {fs::path("dir") / (name255 + "n"), 300, true},
+      {fs::path(name255 + "n") / "x.tkr", 300, true},
+      {fs::path("dir") / "x.tkr", 9, false},
+      {fs::path("dir") / "xy.tkr", 9, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.exceeds, ExceedsPathLimits(c.path, c.maxPath)) << c.path.string().size();
+}
+
 TEST(FileCauseOfErrno, Table) {
   const std::pair<int, FileCause> cases[] = {
       {ENOENT, FileCause::kNotFound},        {ENOTDIR, FileCause::kNotFound},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "i18n/string_ids.h"
+#include "i18n/system_message.h"
 #include "i18n/text_table.h"
 
 namespace tkr {
@@ -180,6 +181,13 @@ TEST(LanguageLibrary, IsReadAsDataWithoutRunningItsCode) {
   EXPECT_EQ(L"Mit Code", LoadLocalizedString(kStrConnect, L"tkr_i18n_with_code.dll"));
   EXPECT_EQ(0u, GetEnvironmentVariableW(L"TKR_I18N_ENTRY_RAN", nullptr, 0));
   EXPECT_EQ(nullptr, GetModuleHandleW(L"tkr_i18n_with_code.dll")) << "library still loaded";
+}
+
+TEST(SystemMessageText, GivesTheSystemsTextWithoutItsLineBreakOrNothing) {
+  const std::wstring english = SystemMessageText(ERROR_INVALID_NAME, 0);
+  EXPECT_FALSE(english.empty());
+  EXPECT_EQ(std::wstring::npos, english.find_first_of(L"\r\n")) << testing::PrintToString(english);
+  EXPECT_EQ(L"", SystemMessageText(0x2000FFFF, 0)) << "a code the system has no text for";
 }
 
 TEST(ModuleDirectory, IsTheExecutablesFolderWithoutTrailingBackslash) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/mode_names.h"
+#include "i18n/system_message.h"
 #include "tests/ui/connection_fixture.h"
 #include "ui/resource.h"
 
@@ -178,15 +180,28 @@ TEST_F(ConfigFiles, FailuresNameTheFileAndChangeNothing) {
     std::wstring start;                 // what the message starts with, before the file name
     std::wstring afterName;             // what follows the quoted file name
   };
+  const std::wstring notOpened = L"\" konnte nicht geöffnet werden:\n";
+  const std::wstring notSaved = L"\" konnte nicht gespeichert werden:\n";
+  const std::wstring notChanged = L"\nDie Einstellungen wurden nicht geändert.";
+  const std::wstring notFound = L"Die Datei oder ein Ordner auf ihrem Pfad wurde nicht gefunden.";
   const std::vector<Case> cases = {
       {"a line without its second value", false, folder / "bad.tkr", Utf16("00\nFE;14\nFE\n"), false,
        L"Die Datei \"", L"\" ist keine gültige Konfigurationsdatei.\nDie Einstellungen wurden nicht geändert."},
+      {"a file that is not text", false, folder / "program.tkr", {'M', 'Z', 0x90, 0, 3, 0, 0, 0}, false,
+       L"Die Datei \"", L"\" ist keine gültige Konfigurationsdatei.\nDie Einstellungen wurden nicht geändert."},
       {"no such file to open", false, folder / "missing.tkr", {}, false, L"Die Datei \"",
-       L"\" konnte nicht geöffnet werden:\n"},
+       notOpened + notFound + notChanged},
       {"no such folder to save in", true, folder / "nowhere" / "x.tkr", {}, false, L"Die Datei \"",
-       L"\" konnte nicht gespeichert werden:\n"},
+       notSaved + notFound + L"\n"},
       {"a file another program holds open", true, folder / "locked.tkr", Utf16("01\n"), true, L"Die Datei \"",
-       L"\" konnte nicht gespeichert werden:\n"},
+       notSaved + L"Die Datei wird von einem anderen Programm verwendet.\n"},
+      {"a file another program holds open, to open", false, folder / "held.tkr", Utf16("01\n"), true,
+       L"Die Datei \"", notOpened + L"Die Datei wird von einem anderen Programm verwendet." + notChanged},
+      // A cause without a text of ours: the system's, in the window's language.
+      {"a name the system refuses", false, folder / "a|b.tkr", {}, false, L"Die Datei \"",
+       notOpened + SystemMessageText(ERROR_INVALID_NAME, kLanguageIdGerman) + notChanged},
+      {"a name too long", false, folder / std::string(300, 'x'), {}, false, L"Die Datei \"",
+       notOpened + L"Der Pfad oder ein Name darin ist zu lang." + notChanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
