@@ -13,5 +13,6 @@ for t in "${targets[@]}"; do
   seeds="fuzz/seeds/$(basename "$t")"
   [ -d "$seeds" ] || seeds=""
   echo "fuzzing $(basename "$t") for ${seconds}s"
-  "$t" -max_total_time="$seconds" -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+  # Inputs up to 1 MiB: large files must be refused as cheaply as small ones.
+  "$t" -max_total_time="$seconds" -max_len=1048576 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
 done
