@@ -15,6 +15,12 @@ using tkr::DongleHandle;
 using tkr::sim::Simulator;
 
 std::unique_ptr<Simulator> g_simulator;
+bool g_keepLog = false;  // what a test asked for, also for simulators built later
+
+std::unique_ptr<Simulator> Build(tkr::sim::Setup setup) {
+  setup.keepLog = g_keepLog;
+  return std::make_unique<Simulator>(std::move(setup));
+}
 
 tkr::sim::Setup SetupOrAbsentDongle() {
   tkr::sim::Setup setup;
@@ -28,7 +34,7 @@ tkr::sim::Setup SetupOrAbsentDongle() {
 }
 
 Simulator& Instance() {
-  if (!g_simulator) g_simulator = std::make_unique<Simulator>(SetupOrAbsentDongle());
+  if (!g_simulator) g_simulator = Build(SetupOrAbsentDongle());
   return *g_simulator;
 }
 
@@ -59,7 +65,7 @@ std::int32_t TkrSimConfigure(const char* setupText) {
     return 0;
   }
   g_simulator.reset();
-  g_simulator = std::make_unique<Simulator>(std::move(setup));
+  g_simulator = Build(std::move(setup));
   return 1;
 }
 
@@ -100,5 +106,10 @@ void TkrSimGetCounters(TkrSimCounters* counters) {
 }
 
 void TkrSimClearLog() { Instance().ClearLog(); }
+
+void TkrSimKeepLog(std::int32_t keep) {
+  g_keepLog = keep != 0;
+  Instance().KeepLog(g_keepLog);
+}
 
 }  // extern "C"

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "device/block_order.h"
+#include "device/i2c_transport.h"
 #include "sim/fault.h"
 
 namespace tkr::sim {
 
-inline constexpr std::uint32_t kDefaultProductId = 0x1503;  // IO-Warrior56
+inline constexpr std::uint32_t kDefaultProductId = kProductIoWarrior56;
 inline constexpr std::uint8_t kDefaultSwitchAddress = 0x40;
 inline constexpr std::uint8_t kDefaultSwitchType = 13;      // TKR20
 
@@ -29,7 +30,9 @@ struct Setup {
   std::vector<Fault> faults;
   std::string memoryFile;  // where the switches keep their memory across runs
   std::string logFile;     // transaction log in hex, one line per kit call
-  bool keepLog = true;     // also keep the log in memory
+  // Also keep the log in memory, for a test that reads it. Off by default: it
+  // grows with every kit call, about 17 KiB per connect.
+  bool keepLog = false;
 };
 
 // Two rockers; 1A dims both ways on all devices (1B follows it), 2A recalls

@@ -45,7 +45,8 @@ typedef int32_t (*TkrSimWriteMemoryFn)(uint8_t address, const uint8_t* memory33)
 
 /* Ordinal 103: copies the transaction log (one line per kit call, '\n'
    after each) into buffer, cut to capacity - 1 characters and always
-   terminated when capacity > 0. Returns the length of the whole log. */
+   terminated when capacity > 0. Returns the length of the whole log. The
+   log holds only the calls made while it is kept (ordinal 106). */
 enum { TKR_SIM_READ_LOG = 103 };
 typedef uint32_t (*TkrSimReadLogFn)(char* buffer, uint32_t capacity);
 
@@ -56,6 +57,12 @@ typedef void (*TkrSimGetCountersFn)(TkrSimCounters* counters);
 /* Ordinal 105: empties the log and zeroes the counters. */
 enum { TKR_SIM_CLEAR_LOG = 105 };
 typedef void (*TkrSimClearLogFn)(void);
+
+/* Ordinal 106: keep (non-zero) the transaction log in memory from now on,
+   also across ordinal 100, or stop keeping and empty it (0). Off at start,
+   so a long run does not grow without bound. */
+enum { TKR_SIM_KEEP_LOG = 106 };
+typedef void (*TkrSimKeepLogFn)(int32_t keep);
 
 #ifdef __cplusplus
 }

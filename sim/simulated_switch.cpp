@@ -3,7 +3,6 @@
 namespace tkr::sim {
 namespace {
 
-constexpr std::uint8_t kBlockRegister = 0x08;
 constexpr std::uint8_t kIdentRegister = 0xF0;
 constexpr std::uint8_t kIdentSize = 6;
 constexpr std::uint8_t kTypeOffset = 3;

@@ -11,6 +11,8 @@
 
 namespace tkr::sim {
 
+inline constexpr std::uint8_t kBlockRegister = 0x08;  // first register of the configuration block
+
 class SimulatedSwitch {
  public:
   explicit SimulatedSwitch(const SwitchSetup& setup) : setup_(setup) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/i2c_transport.h"
 #include "sim/host_path.h"
 #include "sim/memory_file.h"
 
@@ -16,7 +17,6 @@ constexpr std::uint8_t kReadReportId = 0x03;
 constexpr std::uint8_t kNotAcknowledged = 0x80;  // no slave answered its address
 constexpr std::uint8_t kRequestTooLong = 0x40;   // the report cannot carry what was asked
 constexpr std::uint8_t kCountMask = 0x3F;
-constexpr std::uint8_t kBlockRegister = 0x08;
 
 Simulator* g_active = nullptr;
 
@@ -49,9 +49,9 @@ std::vector<std::uint8_t> Bytes(const char* buffer, std::uint32_t length) {
 
 std::uint32_t SimulatedReportSize(std::uint32_t productId) {
   switch (productId) {
-    case 0x1500:
-    case 0x1501:
-    case 0x158A:
+    case kProductIoWarrior40:
+    case kProductIoWarrior24:
+    case kProductIoWarrior28:
       return 8;
     default:
       return 64;
@@ -69,8 +69,6 @@ Simulator::Simulator(Setup setup)
 Simulator::~Simulator() {
   if (g_active == this) g_active = previous_;
 }
-
-Simulator* Simulator::Active() { return g_active; }
 
 DongleHandle Simulator::Open() {
   ++counters_.opens;
@@ -254,6 +252,11 @@ std::vector<std::vector<std::uint8_t>> Simulator::WrittenReports() const {
 void Simulator::ClearLog() {
   log_.clear();
   counters_ = Counters{};
+}
+
+void Simulator::KeepLog(bool keep) {
+  setup_.keepLog = keep;
+  if (!keep) log_ = {};
 }
 
 namespace {

@@ -4,7 +4,8 @@
 // One Simulator is active at a time: the one constructed last, until it is
 // destroyed. SimulatorKit() is the kit table that drives the active one; with
 // none active its open returns null. Every kit call is counted and logged,
-// including calls with a null or closed handle.
+// including calls with a null or closed handle: to the log file when the
+// set-up names one, and in memory only while the set-up or KeepLog asks.
 #pragma once
 
 #include <array>
@@ -40,8 +41,6 @@ class Simulator {
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  static Simulator* Active();
-
   // The kit functions, as the table in SimulatorKit() calls them.
   DongleHandle Open();
   void Close(DongleHandle handle);
@@ -55,10 +54,12 @@ class Simulator {
   bool I2cModeOn() const { return i2cMode_; }
   int OpenHandles() const;
   const Counters& Counts() const { return counters_; }
+  // The in-memory log: empty unless kept.
   const std::vector<LogEntry>& Log() const { return log_; }
   std::string LogText() const;
   std::vector<std::vector<std::uint8_t>> WrittenReports() const;
   void ClearLog();  // the log and the counters; the fault occurrences keep counting
+  void KeepLog(bool keep);  // from the next kit call on; off also empties the log
   std::uint32_t ReportSize() const { return reportSize_; }
 
  private:

@@ -35,6 +35,12 @@ class KitLoaderTest : public ::testing::Test {
 };
 
 TEST_F(KitLoaderTest, RunsTheSwitchProtocolThroughTheLibrary) {
+  const auto keepLog = Control<TkrSimKeepLogFn>(TKR_SIM_KEEP_LOG);
+  const auto readLog = Control<TkrSimReadLogFn>(TKR_SIM_READ_LOG);
+  ASSERT_NE(nullptr, keepLog);
+  ASSERT_NE(nullptr, readLog);
+  EXPECT_EQ(0u, readLog(nullptr, 0)) << "the open was kept in memory unasked";
+  keepLog(1);
   const KitFunctions& kit = LoadedKit();
   ASSERT_EQ(0x1503u, kit.productId(handle_));
   EnableI2cMode(kit, handle_);
@@ -56,8 +62,6 @@ TEST_F(KitLoaderTest, RunsTheSwitchProtocolThroughTheLibrary) {
   ASSERT_EQ(1, readMemory(address, memory));
   EXPECT_EQ(ToDeviceOrder(block), (DeviceBlock{std::to_array(memory)}));
 
-  const auto readLog = Control<TkrSimReadLogFn>(TKR_SIM_READ_LOG);
-  ASSERT_NE(nullptr, readLog);
   std::string log(readLog(nullptr, 0) + 1, '\0');
   readLog(log.data(), static_cast<std::uint32_t>(log.size()));
   EXPECT_NE(std::string::npos, log.find("write h1 pipe 1 len 64 -> 64: 03 02 40\n")) << log;

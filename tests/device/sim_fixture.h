@@ -22,7 +22,9 @@ class SimFixture : public ::testing::Test {
     ASSERT_TRUE(sim::ApplySetupText(setupText, setup, error)) << error;
     Start(std::move(setup));
   }
+  // The log is kept: these tests read it.
   void Start(sim::Setup setup) {
+    setup.keepLog = true;
     sim_.reset();
     sim_ = std::make_unique<sim::Simulator>(std::move(setup));
     handle_ = kit().open();

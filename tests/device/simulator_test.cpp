@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "device/i2c_transport.h"
@@ -115,6 +116,24 @@ TEST_F(SimulatorTest, SwitchKeepsItsMemoryInTheMemoryFile) {
   ConfigBlock read{};
   ASSERT_EQ(kOk, ReadOutConfig(kit(), handle_, 0x40, read));
   EXPECT_EQ(written, read);
+}
+
+// A long run must not grow: the log stays in memory only while a test asks.
+TEST(SimulatorLog, IsKeptInMemoryOnlyWhenAsked) {
+  sim::Simulator simulator{sim::DefaultSetup()};
+  const KitFunctions& kit = sim::SimulatorKit();
+  const struct Step { const char* name; std::function<void()> change; std::size_t entries; } steps[] = {
+      {"by default", [] {}, 0},
+      {"kept", [&] { simulator.KeepLog(true); }, 2},
+      {"no longer kept", [&] { simulator.KeepLog(false); }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    kit.close(kit.open());
+    EXPECT_EQ(step.entries, simulator.Log().size()) << step.name;
+    EXPECT_EQ(step.entries == 0, simulator.LogText().empty()) << step.name;
+  }
+  EXPECT_EQ(3, simulator.Counts().opens) << "counted all the same";
 }
 
 TEST_F(SimulatorTest, LogShowsEveryReportInHex) {

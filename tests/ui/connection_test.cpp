@@ -128,6 +128,7 @@ TEST(ConnectFailures, RetryReleasesTheHeldHandleBeforeOpeningAgain) {
     SCOPED_TRACE(c.name);
     sim::Setup setup = test::OneSwitchHolding(kMemory);
     c.arrange(setup);
+    setup.keepLog = true;  // read below
     SimulatedDialog ui(setup);
     ui.ClickAnswering(IDC_CONNECT);
     const auto boxes = ui.ClickAnswering(IDC_CONNECT);
