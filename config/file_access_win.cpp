@@ -1,6 +1,6 @@
-// Windows backend of the file layer: the Win32 file calls, whose error codes
+// Windows backend of the file layer: the Win32 file calls. Their error codes
 // tell "in use" apart from "access denied" (the C runtime reports both as
-// EACCES) and give the system's message text in any language.
+// EACCES), and the system has a message text for each in every language.
 #include <windows.h>
 
 #include "config/file_access.h"
