@@ -31,7 +31,7 @@ struct Setup {
   std::string memoryFile;  // where the switches keep their memory across runs
   std::string logFile;     // transaction log in hex, one line per kit call
   // Also keep the log in memory, for a test that reads it. Off by default: it
-  // grows with every kit call, about 17 KiB per connect.
+  // grows with every kit call, so a long run would grow without bound.
   bool keepLog = false;
 };
 
