@@ -1,5 +1,7 @@
 #include "i18n/mode_names.h"
 
+#include "config/mode_rules.h"
+
 namespace tkr {
 
 const std::array<ModeNameRow, 2> g_modeNames = {{
@@ -17,9 +19,8 @@ const std::array<ScenePrefixRow, 2> g_scenePrefixes = {{
 }};
 
 std::wstring_view ScenePrefix(unsigned languageId, std::size_t mode) {
-  constexpr std::size_t kFirstSceneMode = 4;
-  if (mode < kFirstSceneMode || mode >= kFirstSceneMode + ScenePrefixRow{}.size()) return {};
-  return g_scenePrefixes[LanguageRow(languageId)][mode - kFirstSceneMode];
+  if (mode >= kModeCount || !HasSceneList(static_cast<int>(mode))) return {};
+  return g_scenePrefixes[LanguageRow(languageId)][mode - kModeSceneRecall];
 }
 
 }  // namespace tkr

@@ -12,12 +12,6 @@
 
 namespace tkr::win {
 
-class CButton : public CWnd {
- public:
-  int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-  void SetCheck(int state) const { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
-};
-
 class CComboBox : public CWnd {
  public:
   int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
@@ -42,8 +36,6 @@ class CSliderCtrl : public CWnd {
     SendMessage(TBM_SETRANGEMIN, FALSE, low);
     SendMessage(TBM_SETRANGEMAX, redraw ? TRUE : FALSE, high);
   }
-  int GetRangeMin() const { return static_cast<int>(SendMessage(TBM_GETRANGEMIN)); }
-  int GetRangeMax() const { return static_cast<int>(SendMessage(TBM_GETRANGEMAX)); }
   int GetPos() const { return static_cast<int>(SendMessage(TBM_GETPOS)); }
   void SetPos(int position, bool redraw = true) const {
     SendMessage(TBM_SETPOS, redraw ? TRUE : FALSE, position);
@@ -56,9 +48,6 @@ class CStatic : public CWnd {
   HICON SetIcon(HICON icon) const {
     return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
   }
-  HICON GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
 };
-
-class CEdit : public CWnd {};
 
 }  // namespace tkr::win

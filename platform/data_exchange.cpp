@@ -35,4 +35,20 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& value) {
   } while (control != nullptr && !StartsGroup(control));
 }
 
+void DDX_CBIndex(CDataExchange& dx, int id, int& index) {
+  if (dx.m_bSaveAndValidate) {
+    index = static_cast<int>(::SendDlgItemMessageW(dx.m_dialog, id, CB_GETCURSEL, 0, 0));
+  } else {
+    ::SendDlgItemMessageW(dx.m_dialog, id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+}
+
+void DDX_SliderPos(CDataExchange& dx, int id, int& position) {
+  if (dx.m_bSaveAndValidate) {
+    position = static_cast<int>(::SendDlgItemMessageW(dx.m_dialog, id, TBM_GETPOS, 0, 0));
+  } else {
+    ::SendDlgItemMessageW(dx.m_dialog, id, TBM_SETPOS, TRUE, position);
+  }
+}
+
 }  // namespace tkr::win

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "platform/window.h"
 
@@ -27,5 +28,14 @@ void DDX_Control(CDataExchange& dx, int id, CWnd& control);
 // others, so a value out of range unchecks all. Save: the index of the checked
 // radio, or -1 when none is checked.
 void DDX_Radio(CDataExchange& dx, int firstId, int& value);
+
+// Moves the selected index of a combo box. Load: selects it (an index out of
+// range, -1 among them, leaves nothing selected). Save: the selected index,
+// -1 when nothing is selected.
+void DDX_CBIndex(CDataExchange& dx, int id, int& index);
+
+// Moves a trackbar's position. Load sets it (the trackbar keeps it within its
+// range) and redraws; save reads it.
+void DDX_SliderPos(CDataExchange& dx, int id, int& position);
 
 }  // namespace tkr::win

@@ -123,10 +123,9 @@ bool CDialog::IsOurDialog(HWND hwnd) {
   return reinterpret_cast<DLGPROC>(::GetWindowLongPtrW(hwnd, DWLP_DLGPROC)) == DialogProc;
 }
 
-bool CDialog::UpdateData(bool saveAndValidate) {
+void CDialog::UpdateData(bool saveAndValidate) {
   CDataExchange dx(m_hWnd, saveAndValidate);
   DoDataExchange(dx);
-  return true;
 }
 
 int CDialog::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {

@@ -42,7 +42,7 @@ class CDialog : public CWnd {
   static bool IsOurDialog(HWND hwnd);
 
   // Runs DoDataExchange: save = controls to members, otherwise members to controls.
-  bool UpdateData(bool saveAndValidate = true);
+  void UpdateData(bool saveAndValidate = true);
 
   // A message box owned by the dialog.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;

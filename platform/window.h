@@ -27,14 +27,12 @@ class CWnd {
 
   bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd) != FALSE; }
   void EnableWindow(bool enable) const { ::EnableWindow(m_hWnd, enable ? TRUE : FALSE); }
-  void ShowWindow(int command) const { ::ShowWindow(m_hWnd, command); }
   void SetWindowText(const std::wstring& text) const { ::SetWindowTextW(m_hWnd, text.c_str()); }
   std::wstring GetWindowText() const;
   void Invalidate(bool erase = true) const { ::InvalidateRect(m_hWnd, nullptr, erase ? TRUE : FALSE); }
   LRESULT SendMessage(UINT message, WPARAM w = 0, LPARAM l = 0) const {
     return ::SendMessageW(m_hWnd, message, w, l);
   }
-  bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd) != FALSE; }
   HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
   // Binds the object to an existing control (data exchange calls this once per
@@ -55,7 +53,6 @@ class CSubclassedWnd : public CWnd {
 
   bool SubclassWindow(HWND hwnd);
   bool BindControl(HWND hwnd) override { return SubclassWindow(hwnd); }
-  bool SubclassDlgItem(int id, HWND parent) { return SubclassWindow(::GetDlgItem(parent, id)); }
   void UnsubclassWindow();
 
  protected:

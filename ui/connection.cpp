@@ -11,25 +11,8 @@ namespace tkr {
 
 namespace {
 
-// Frame colours while connected: the A sides are in use until the read-out
-// and the panel rules say otherwise.
-constexpr std::array<COLORREF, kKeySideCount> kConnectedFrames = {kFrameTeal, kFrameSilver, kFrameTeal,
-                                                                  kFrameSilver};
-constexpr std::array<COLORREF, kKeySideCount> kIdleFrames = {kFrameSilver, kFrameSilver, kFrameSilver,
-                                                             kFrameSilver};
-
-// The controls the connection itself makes usable; the rest of the panels
-// follow the read-out and the panel rules.
-constexpr int kConnectedControls[] = {
-    kModeListIds[0],     kModeListIds[2],     kModeLabelIds[0],     kModeLabelIds[2],
-    kDevicesLabelIds[0], kDevicesLabelIds[2], IDC_DISCONNECT,       IDC_READ_OUT,
-    IDC_TRANSMIT,        IDC_TWO_ROCKERS,     IDC_ONE_ROCKER,       kRadioAllIds[0],
-    kRadioSingleIds[0],  kRadioGroupIds[0],   kRadioAllIds[2],      kRadioSingleIds[2],
-    kRadioGroupIds[2]};
-
-// Outside the panels, what a disconnect makes unusable again.
-constexpr int kDisconnectedButtons[] = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS,
-                                        IDC_ONE_ROCKER};
+// Outside the panels, what a connection makes usable and a disconnect takes away.
+constexpr int kConnectionButtons[] = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
 
 constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION};
 
@@ -39,6 +22,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   // A handle still held from an attempt that found no switch is released
   // first, so repeated attempts do not pile up open handles.
   CloseDongle(m_kit, m_dongle);
+  m_switchConnected = false;
   m_dongle = m_kit.open();
   if (m_dongle == nullptr || m_kit.productId(m_dongle) != kProductIoWarrior56) {
     LocalMessageBox(kStrNoDongleFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
@@ -55,13 +39,17 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
     return;
   }
   m_switchIcon.SetIcon(m_hIconOk);
+  m_switchConnected = true;
 
-  for (int id : kConnectedControls) EnableDlgItem(id, true);
+  // The connection makes the A sides' choices usable; the rest of the panels
+  // follow the read-out and the panel rules.
+  for (int id : kConnectionButtons) EnableDlgItem(id, true);
+  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) EnableKinds(SideA(rocker), kChoiceControls, true);
   MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);
   EnableDlgItem(IDC_CONNECT, false);
-  m_oneRocker = 0;
+  m_panels.oneRocker = 0;
   StyleKeySideFrames(kConnectedFrames, ::GetSysColor(COLOR_CAPTIONTEXT));
-  EnableFileMenuItems(true);
+  UpdateFileMenuItems();
 
   OnBnClickedReadOut();
 }
@@ -72,40 +60,43 @@ void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
     return;
   }
   ShowStatus(StatusHidden, 0, 0);
-  EnableFileMenuItems(false);
+  m_switchConnected = false;
+  UpdateFileMenuItems();
 
   EnableDlgItem(IDC_CONNECT, true);
   MoveFocusOffDisabled(IDC_DISCONNECT, IDC_CONNECT);
-  for (int id : kDisconnectedButtons) EnableDlgItem(id, false);
-  for (const SideIds* kind : kPanelControlKinds) {
-    for (int id : *kind) EnableDlgItem(id, false);
-  }
+  for (int id : kConnectionButtons) EnableDlgItem(id, false);
+  for (KeySide side : kKeySides) EnableKinds(side, kPanelControlKinds, false);
 
   m_dongleIcon.SetIcon(m_hIconFailed);
   m_switchIcon.SetIcon(m_hIconFailed);
   StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
-
-  for (const auto* lists : {&m_modeCombo, &m_sceneCombo, &m_addressCombo, &m_groupCombo}) {
-    for (const win::CComboBox& combo : *lists) combo.SetCurSel(0);
-  }
-  for (const win::CSliderCtrl& slider : m_dimSlider) slider.SetPos(0, true);
-  for (int id : kValueTextIds) SetDlgItemText(id, L"0%");
+  ResetPanelSelections();
 
   CloseDongle(m_kit, m_dongle);
 }
 
+void CTKR20KonfiguratorDlg::ResetPanelSelections() {
+  for (const auto* lists : {&m_modeCombo, &m_sceneCombo, &m_addressCombo, &m_groupCombo}) {
+    for (const win::CComboBox& combo : *lists) combo.SetCurSel(0);
+  }
+  for (const win::CSliderCtrl& slider : m_dimSlider) slider.SetPos(0, true);
+  for (KeySide side : kKeySides) ShowDimValue(side, 0);
+}
+
 void CTKR20KonfiguratorDlg::StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours,
                                                COLORREF textColour) {
-  for (int side = 0; side < kSides; ++side) {
-    ApplyGroupBoxStyle(m_keySideFrame[side], frameColours[side], textColour, LocalText(kStrKeySideCaptions[side]));
+  for (KeySide side : kKeySides) {
+    const std::size_t i = Index(side);
+    ApplyGroupBoxStyle(m_keySideFrame[i], frameColours[i], textColour, LocalText(kStrKeySideCaptions[i]));
   }
 }
 
 // Inactive, not greyed: the items look as the menu resources draw them.
-void CTKR20KonfiguratorDlg::EnableFileMenuItems(bool enable) {
+void CTKR20KonfiguratorDlg::UpdateFileMenuItems() {
   HMENU fileMenu = m_menu.GetSubMenu(0);
   for (UINT item : kFileMenuItems) {
-    ::EnableMenuItem(fileMenu, item, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_DISABLED));
+    ::EnableMenuItem(fileMenu, item, MF_BYCOMMAND | (m_switchConnected ? MF_ENABLED : MF_DISABLED));
   }
 }
 
@@ -122,6 +113,7 @@ bool CTKR20KonfiguratorDlg::ConfirmQuit() {
     return false;
   }
   CloseDongle(m_kit, m_dongle);
+  m_switchConnected = false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "config/panel_model.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
 #include "ui/main_dialog.h"
@@ -48,80 +49,85 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 
 }  // namespace
 
+// Every selection survives: the panel exchange remembers them before the
+// lists are emptied and brings them back once they are rebuilt.
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
-  const std::wstring statusText = GetDlgItemText(IDC_STATUS_TEXT);
-  std::array<int, kKeySideCount> modeIndex{};
-  std::array<int, kKeySideCount> sceneIndex{};
-  for (int side = 0; side < kSides; ++side) {
-    modeIndex[side] = m_modeCombo[side].GetCurSel();
-    sceneIndex[side] = m_sceneCombo[side].GetCurSel();
-    m_modeCombo[side].ResetContent();
-    m_sceneCombo[side].ResetContent();
-  }
+  const unsigned statusTextId = CurrentStatusTextId();
+  UpdateData(true);
+  EmptyModeAndSceneLists();
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
+  LoadLanguage(languageId);
+  RebuildSceneLists();
+  RebuildModeLists();
+  InstallMenu(oldMenu);
+  UpdateData(false);
+  SetLanguageTexts(statusTextId);
+}
 
-  // Identified in the language that is still current.
-  unsigned statusTextId = kStrStatusDataRead;
-  if (statusText == LocalText(kStrStatusChangesMade)) {
-    statusTextId = kStrStatusChangesMade;
-  } else if (statusText == LocalText(kStrStatusDataTransmitted)) {
-    statusTextId = kStrStatusDataTransmitted;
+// Identified in the language that is still current.
+unsigned CTKR20KonfiguratorDlg::CurrentStatusTextId() const {
+  const std::wstring statusText = GetDlgItemText(IDC_STATUS_TEXT);
+  if (statusText == LocalText(kStrStatusChangesMade)) return kStrStatusChangesMade;
+  if (statusText == LocalText(kStrStatusDataTransmitted)) return kStrStatusDataTransmitted;
+  return kStrStatusDataRead;
+}
+
+void CTKR20KonfiguratorDlg::EmptyModeAndSceneLists() {
+  for (KeySide side : kKeySides) {
+    m_modeCombo[Index(side)].ResetContent();
+    m_sceneCombo[Index(side)].ResetContent();
   }
+}
 
+void CTKR20KonfiguratorDlg::LoadLanguage(int languageId) {
   const bool german = languageId == kGermanLanguageId;
   m_languageLibrary = german ? L"german.dll" : L"english.dll";
   m_languageId = german ? kGermanLanguageId : 0;
   m_menu.LoadMenu(german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH);
+}
 
+// Only the scene lists of a side in a scene mode are filled again; the others
+// stay empty until their side chooses a scene mode.
+void CTKR20KonfiguratorDlg::RebuildSceneLists() {
+  for (KeySide side : kKeySides) FillSceneListForMode(side, ModeOf(m_panels, side));
+}
+
+// A lists: all eight names. B lists from the A mode: the names a B side offers,
+// or A's two-button mode alone (then B shows its only entry). With no A mode
+// selected (at start) B keeps a list of its own.
+void CTKR20KonfiguratorDlg::RebuildModeLists() {
   const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
-  for (int rocker = 0; rocker < kRockers; ++rocker) {
-    const win::CComboBox& listA = m_modeCombo[ASideOf(rocker)];
+  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
+    const win::CComboBox& listA = m_modeCombo[Index(SideA(rocker))];
     for (int mode = 0; mode < kModeCount; ++mode) listA.InsertString(mode, std::wstring(names[mode]));
-  }
 
-  for (int side = 0; side < kSides; ++side) FillSceneListForMode(side, ModeOfSelection(side, modeIndex[side]));
-
-  for (int rocker = 0; rocker < kRockers; ++rocker) {
-    const int modeA = modeIndex[ASideOf(rocker)];
-    const win::CComboBox& listB = m_modeCombo[BSideOf(rocker)];
-    if (modeA == 0 || modeA == 1) {
-      // Two-button modes: the B side only shows the A side's mode.
+    const win::CComboBox& listB = m_modeCombo[Index(SideB(rocker))];
+    const int modeA = ModeOf(m_panels, SideA(rocker));
+    if (IsTwoButtonMode(modeA)) {
       listB.AddString(std::wstring(names[modeA]));
-      modeIndex[BSideOf(rocker)] = 0;
+      m_panels.sides[Index(SideB(rocker))].modeListIndex = 0;
     } else {
-      // Also before the first selection (at start): B has settings of its own.
       AppendSideBModeNames(listB);
     }
   }
+}
 
+void CTKR20KonfiguratorDlg::InstallMenu(HMENU oldMenu) {
   ::SetMenu(m_hWnd, m_menu);
   if (oldMenu != nullptr) ::DestroyMenu(oldMenu);
-
-  for (int side = 0; side < kSides; ++side) {
-    m_modeCombo[side].SetCurSel(modeIndex[side]);
-    m_sceneCombo[side].SetCurSel(sceneIndex[side]);
-  }
-
-  SetLanguageTexts(statusTextId);
-
   if (m_exitBitmap.GetSafeHandle() == nullptr) m_exitBitmap.LoadBitmap(IDB_POWER);
   ::SetMenuItemBitmaps(m_menu, ID_FILE_EXIT, MF_BYCOMMAND, m_exitBitmap, nullptr);
-
-  if (m_dongle != nullptr) {
-    HMENU fileMenu = m_menu.GetSubMenu(0);
-    ::EnableMenuItem(fileMenu, ID_FILE_OPEN_CONFIGURATION, MF_BYCOMMAND | MF_ENABLED);
-    ::EnableMenuItem(fileMenu, ID_FILE_SAVE_CONFIGURATION, MF_BYCOMMAND | MF_ENABLED);
-  }
+  UpdateFileMenuItems();
 }
 
 void CTKR20KonfiguratorDlg::SetLanguageTexts(unsigned statusTextId) {
   SetWindowText(LocalText(kStrWindowTitle));
   SetDlgItemText(IDC_CONNECTION_GROUP, LocalText(kStrConnectionGroup));
-  for (int side = 0; side < kSides; ++side) {
-    const std::wstring caption = LocalText(kStrKeySideCaptions[side]);
-    SetDlgItemText(kFrameIds[side], caption);
-    m_keySideFrame[side].SetCaption(caption, false);
+  for (KeySide side : kKeySides) {
+    const std::wstring caption = LocalText(kStrKeySideCaptions[Index(side)]);
+    SetDlgItemText(kFrameIds[Index(side)], caption);
+    m_keySideFrame[Index(side)].SetCaption(caption, false);
   }
   for (const ControlText& entry : kControlTexts) SetDlgItemText(entry.id, LocalText(entry.textId));
   for (const TextEntry& entry : kPanelTexts) {

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "config/dim_level.h"
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
@@ -44,22 +45,6 @@ CTKR20KonfiguratorDlg::~CTKR20KonfiguratorDlg() { DestroyWindow(); }
 // The window would destroy its menu with itself; m_menu owns it and deletes it.
 void CTKR20KonfiguratorDlg::OnDestroy() { ::SetMenu(m_hWnd, nullptr); }
 
-void CTKR20KonfiguratorDlg::DoDataExchange(win::CDataExchange& dx) {
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kModeListIds[side], m_modeCombo[side]);
-  win::DDX_Control(dx, IDC_SWITCH_ICON, m_switchIcon);
-  win::DDX_Control(dx, IDC_DONGLE_ICON, m_dongleIcon);
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kGroupListIds[side], m_groupCombo[side]);
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kSceneListIds[side], m_sceneCombo[side]);
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kAddressListIds[side], m_addressCombo[side]);
-  for (int side = 0; side < kSides; ++side) win::DDX_Radio(dx, kRadioAllIds[side], m_addressing[side]);
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kSliderIds[side], m_dimSlider[side]);
-  win::DDX_Radio(dx, IDC_TWO_ROCKERS, m_oneRocker);
-  for (int side = 0; side < kSides; ++side) win::DDX_Control(dx, kFrameIds[side], m_keySideFrame[side]);
-  win::DDX_Control(dx, IDC_STATUS_ICON, m_statusIcon);
-  win::DDX_Control(dx, IDC_ROCKER1_FRAME, m_rocker1Frame);
-  win::DDX_Control(dx, IDC_ROCKER2_FRAME, m_rocker2Frame);
-}
-
 bool CTKR20KonfiguratorDlg::OnInitDialog() {
   win::CDialog::OnInitDialog();
   AddAboutToSystemMenu();
@@ -72,23 +57,16 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
   m_languageLibrary = language.libraryName;
   SwitchLanguage(m_languageId);
 
-  for (auto& combo : m_modeCombo) combo.SetCurSel(0);
-  m_savedMode1B = 0;
-  m_savedMode2B = 0;
-  const std::wstring scenePrefix(ScenePrefix(static_cast<unsigned>(m_languageId), 4));
-  for (auto& combo : m_sceneCombo) FillSceneCombo(combo, 0, scenePrefix);
+  m_panels.savedModeB.fill(0);
+  // Every scene list starts with the list of mode 4.
+  for (KeySide side : kKeySides) FillSceneListForMode(side, kModeSceneRecall);
   FillNumberLists();
-  for (auto& slider : m_dimSlider) slider.SetRange(0, 100, false);
-  for (auto& combo : m_addressCombo) combo.SetCurSel(0);
-  for (auto& combo : m_groupCombo) combo.SetCurSel(0);
-  for (int id : kValueTextIds) SetDlgItemText(id, L"0%");
+  for (auto& slider : m_dimSlider) slider.SetRange(0, kMaxPercent, false);
+  ResetPanelSelections();
 
   LoadSharedIcons();
   CreateBoldFont();
-  for (int side = 0; side < kSides; ++side) {
-    ApplyGroupBoxStyle(m_keySideFrame[side], kFrameSilver, ::GetSysColor(COLOR_GRAYTEXT),
-                       LocalText(kStrKeySideCaptions[side]));
-  }
+  StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
   m_configFolder = GetDocumentsFolder() + kConfigSubfolder;
   m_settingsChanged = 0;
   for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
@@ -110,9 +88,7 @@ void CTKR20KonfiguratorDlg::AddAboutToSystemMenu() {
 
 // Each number goes into all four lists before the next.
 void CTKR20KonfiguratorDlg::FillNumberLists() {
-  constexpr int kGroupCount = 16;
-  constexpr int kAddressCount = 64;
-  for (int n = 0; n < kAddressCount; ++n) {
+  for (int n = 0; n < kDeviceCount; ++n) {
     const std::wstring text = std::to_wstring(n);
     if (n < kGroupCount) {
       for (auto& combo : m_groupCombo) combo.AddString(text);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "config/panel_model.h"
 #include "device/block_order.h"
 #include "device/kit.h"
 #include "platform/controls.h"
@@ -71,14 +72,18 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   std::array<win::CComboBox, kKeySideCount> m_groupCombo;
   std::array<win::CComboBox, kKeySideCount> m_sceneCombo;
   std::array<win::CComboBox, kKeySideCount> m_addressCombo;
-  std::array<int, kKeySideCount> m_addressing{};
   std::array<win::CSliderCtrl, kKeySideCount> m_dimSlider;
   std::array<COwnGroupBox, kKeySideCount> m_keySideFrame;
   CPictureBox m_rocker1Frame;
   CPictureBox m_rocker2Frame;
-  int m_oneRocker = 0;
-  int m_savedMode1B = 0;
-  int m_savedMode2B = 0;
+  // What the panels show: per side the list selections, the slider and the
+  // checked addressing radio, the checked rocker radio, and the B mode each
+  // rocker remembers. Only the data exchange (DoDataExchange) moves the
+  // values between the controls and the model.
+  PanelModel m_panels;
+  // A wall switch of the right type answered the last connect; the file items
+  // follow it.
+  bool m_switchConnected = false;
 
   // Bitmap 134 beside the exit item; kept for the life of the dialog because
   // the menu only refers to it.
@@ -112,32 +117,42 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // Fills `combo` with "<prefix> <n>" for n = firstNumber..15 and selects item 0.
   static void FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix);
   // Fills the scene list of `side` for `mode` in the current language when the
-  // mode has scenes (4: from 0, 5: from 1); other modes leave it alone.
-  void FillSceneListForMode(int side, int mode);
-  // Appends the names of modes 2..7, which a B side offers, in the current language.
+  // mode has a scene list; other modes leave it alone.
+  void FillSceneListForMode(KeySide side, int mode);
+  // Appends the names of the modes a B side offers, in the current language.
   void AppendSideBModeNames(const win::CComboBox& list) const;
+
+  // ---- panel_exchange.cpp ----
+  // Moves one panel's values between its controls and m_panels.
+  void ExchangePanel(win::CDataExchange& dx, KeySide side);
 
   // ---- status_line.cpp ----
   void ShowStatus(int kind, int text, int settingsChanged);
 
   // ---- panel_rules.cpp: the rules of the key-side panels ----
-  // `side` 0..3 = 1A, 1B, 2A, 2B; `rocker` 0 = rocker 1 (1A, 1B), 1 = rocker 2.
-  void ApplyAddressingRule(int side);
-  void ApplyModeRuleA(int rocker);
-  void ApplyModeRuleB(int rocker);
-  void FollowSideA(int rocker);
+  // `rocker` 0 = rocker 1 (1A, 1B), 1 = rocker 2 (2A, 2B).
+  void ApplyAddressingRule(KeySide side);
+  void ApplyModeRuleA(std::size_t rocker);
+  void ApplyModeRuleB(std::size_t rocker);
+  void FollowSideA(std::size_t rocker);
   void ApplyRockerCount(bool oneRocker);
   // Helpers the rules share with the handlers and the read-out.
   enum class FrameLook { Active, FollowsA, Absent };
-  void SetFrameLook(int side, FrameLook look);
+  void SetFrameLook(KeySide side, FrameLook look);
   // The address and group lists as addressing `choice` wants them; other values leave both alone.
-  void EnableAddressLists(int side, int choice);
-  void ShowDimValue(int side, int percent);
-  int& SavedModeB(int rocker) { return rocker == 0 ? m_savedMode1B : m_savedMode2B; }
+  void EnableAddressLists(KeySide side, int choice);
+  void ShowDimValue(KeySide side, int percent);
+  // Enables what `mode` needs on a panel whose scene and dim controls are off,
+  // and gives a scene mode its fresh list.
+  void EnableForMode(KeySide side, int mode);
+  template <std::size_t N>
+  void EnableKinds(KeySide side, const ControlKinds<N>& kinds, bool enable) const {
+    for (const SideIds* ids : kinds) EnableDlgItem((*ids)[Index(side)], enable);
+  }
 
   // ---- panel_handlers.cpp: what the user does in the panels ----
-  void OnModeChanged(int side);
-  void OnAddressingClicked(int side, int choice);  // choice kAddressingAll/Single/Group
+  void OnModeChanged(KeySide side);
+  void OnAddressingClicked(KeySide side, int choice);  // choice kAddressingAll/Single/Group
   void OnRockerCountClicked(bool oneRocker);
   // Scene, address and group lists: the settings are changed.
   void OnPanelListChanged();
@@ -149,6 +164,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void OnBnClickedTransmit();
   void ApplyConfigToPanels(ConfigBlock block);
   void CollectConfigFromPanels();
+  // The steps of ApplyConfigToPanels.
+  void ClearShownState();
+  void RunPanelRules(bool oneRocker);
+  void TraceShownDimValue1A(const ConfigBlock& block) const;
 
   // ---- connection.cpp: connecting and the quit paths ----
   void OnBnClickedConnect();
@@ -182,10 +201,21 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void FillNumberLists();
   void CreateBoldFont();
   void LoadSharedIcons();
+  // language.cpp: the steps of SwitchLanguage.
+  unsigned CurrentStatusTextId() const;
+  void EmptyModeAndSceneLists();
+  void LoadLanguage(int languageId);
+  void RebuildModeLists();
+  void RebuildSceneLists();
+  void InstallMenu(HMENU oldMenu);
   void SetLanguageTexts(unsigned statusTextId);
   // connection.cpp
   void StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours, COLORREF textColour);
-  void EnableFileMenuItems(bool enable);
+  // Save and open are active only while a wall switch is connected.
+  void UpdateFileMenuItems();
+  // Every panel list back to its first entry, sliders and their texts to 0
+  // (at start and on disconnect).
+  void ResetPanelSelections();
   void MoveFocusOffDisabled(int leaving, int taking);
   // config_files.cpp: true on success, else tells the user what failed.
   bool ReportFileResult(const std::wstring& path, const TkrFileResult& result);

@@ -1,6 +1,7 @@
 // The main dialog's message map: each entry only unpacks a message and calls
 // the handler that owns it.
 #include <array>
+#include <optional>
 
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -30,11 +31,12 @@ constexpr std::array<CommandEntry, 10> kCommands = {{
     {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout},
 }};
 
-constexpr int IndexOf(const SideIds& ids, UINT id) {
-  for (int side = 0; side < kSides; ++side) {
-    if (static_cast<UINT>(ids[side]) == id) return side;
+// The key side whose control of this kind has number `id`.
+constexpr std::optional<KeySide> SideOf(const SideIds& ids, UINT id) {
+  for (KeySide side : kKeySides) {
+    if (static_cast<UINT>(ids[Index(side)]) == id) return side;
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,12 +79,12 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
   if (code == CBN_SELCHANGE) {
-    if (const int side = IndexOf(kModeListIds, id); side >= 0) {
-      OnModeChanged(side);
+    if (const std::optional<KeySide> side = SideOf(kModeListIds, id)) {
+      OnModeChanged(*side);
       return true;
     }
     for (const SideIds* lists : {&kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      if (IndexOf(*lists, id) >= 0) {
+      if (SideOf(*lists, id)) {
         OnPanelListChanged();
         return true;
       }
@@ -91,11 +93,9 @@ bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
   }
   if (code != BN_CLICKED) return false;
   for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
-    for (int side = 0; side < kSides; ++side) {
-      if (static_cast<UINT>(AddressingRadioId(side, choice)) == id) {
-        OnAddressingClicked(side, choice);
-        return true;
-      }
+    if (const std::optional<KeySide> side = SideOf(*kAddressingRadios[choice], id)) {
+      OnAddressingClicked(*side, choice);
+      return true;
     }
   }
   if (id == IDC_ONE_ROCKER || id == IDC_TWO_ROCKERS) {

@@ -4,19 +4,18 @@
 
 namespace tkr {
 
-void CTKR20KonfiguratorDlg::OnModeChanged(int side) {
+void CTKR20KonfiguratorDlg::OnModeChanged(KeySide side) {
   UpdateData(true);
   ShowStatus(StatusChanged, 0, 1);
-  const int rocker = RockerOfSide(side);
-  if (side == ASideOf(rocker)) {
-    ApplyModeRuleA(rocker);
+  if (IsSideA(side)) {
+    ApplyModeRuleA(RockerOf(side));
   } else {
-    ApplyModeRuleB(rocker);
+    ApplyModeRuleB(RockerOf(side));
   }
 }
 
-// No data exchange here: m_addressing catches up at the next one.
-void CTKR20KonfiguratorDlg::OnAddressingClicked(int side, int choice) {
+// No data exchange here: the model's addressing catches up at the next one.
+void CTKR20KonfiguratorDlg::OnAddressingClicked(KeySide side, int choice) {
   EnableAddressLists(side, choice);
   ShowStatus(StatusChanged, 0, 1);
 }
@@ -32,9 +31,11 @@ void CTKR20KonfiguratorDlg::OnPanelListChanged() { ShowStatus(StatusChanged, 0, 
 // Every notification, so the text follows a drag; the default handling runs
 // after this (the message map leaves the message unhandled).
 void CTKR20KonfiguratorDlg::OnHScroll(UINT /*code*/, UINT /*position*/, HWND scrollBar) {
-  for (int side = 0; side < kSides; ++side) {
-    if (scrollBar == nullptr || m_dimSlider[side].GetSafeHwnd() != scrollBar) continue;
-    ShowDimValue(side, m_dimSlider[side].GetPos());
+  if (scrollBar == nullptr) return;
+  for (KeySide side : kKeySides) {
+    const win::CSliderCtrl& slider = m_dimSlider[Index(side)];
+    if (slider.GetSafeHwnd() != scrollBar) continue;
+    ShowDimValue(side, slider.GetPos());
     ShowStatus(StatusChanged, 0, 1);
     return;
   }

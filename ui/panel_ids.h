@@ -1,59 +1,62 @@
 // Control numbers of the four key-side panels, one table per kind of control,
-// each indexed by key side (0 = 1A, 1 = 1B, 2 = 2A, 3 = 2B). Rockers are
-// indexed 0 (rocker 1: sides 1A, 1B) and 1 (rocker 2: sides 2A, 2B).
+// each indexed by Index(KeySide). The numbers are named in ui/resource.h.
 #pragma once
 
 #include <array>
 
-#include "config/key_side_codec.h"
+#include "config/key_side.h"
+#include "ui/resource.h"
 
 namespace tkr {
 
-// Int forms of the key-side counts for loops over control tables.
-inline constexpr int kSides = static_cast<int>(kKeySideCount);
-inline constexpr int kRockers = static_cast<int>(kRockerCount);
-
 using SideIds = std::array<int, kKeySideCount>;
 
-inline constexpr SideIds kFrameIds = {1049, 1050, 1051, 1052};
-inline constexpr SideIds kModeLabelIds = {1045, 1060, 1061, 1062};
-inline constexpr SideIds kModeListIds = {1000, 1009, 1023, 1032};
-inline constexpr SideIds kSceneLabelIds = {1046, 1063, 1064, 1065};
-inline constexpr SideIds kSceneListIds = {1001, 1010, 1024, 1033};
-inline constexpr SideIds kValueLabelIds = {1047, 1055, 1053, 1054};
-inline constexpr SideIds kSliderIds = {1002, 1016, 1025, 1034};
-inline constexpr SideIds kValueTextIds = {1008, 1022, 1031, 1040};
-inline constexpr SideIds kDevicesLabelIds = {1048, 1056, 1057, 1058};
-inline constexpr SideIds kRadioAllIds = {1003, 1017, 1026, 1035};
-inline constexpr SideIds kRadioSingleIds = {1004, 1018, 1027, 1036};
-inline constexpr SideIds kRadioGroupIds = {1005, 1019, 1028, 1037};
-inline constexpr SideIds kAddressListIds = {1006, 1020, 1029, 1038};
-inline constexpr SideIds kGroupListIds = {1007, 1021, 1030, 1039};
+inline constexpr SideIds kFrameIds = {IDC_FRAME_1A, IDC_FRAME_1B, IDC_FRAME_2A, IDC_FRAME_2B};
+inline constexpr SideIds kModeLabelIds = {IDC_MODE_LABEL_1A, IDC_MODE_LABEL_1B, IDC_MODE_LABEL_2A,
+                                          IDC_MODE_LABEL_2B};
+inline constexpr SideIds kModeListIds = {IDC_MODE_LIST_1A, IDC_MODE_LIST_1B, IDC_MODE_LIST_2A, IDC_MODE_LIST_2B};
+inline constexpr SideIds kSceneLabelIds = {IDC_SCENE_LABEL_1A, IDC_SCENE_LABEL_1B, IDC_SCENE_LABEL_2A,
+                                           IDC_SCENE_LABEL_2B};
+inline constexpr SideIds kSceneListIds = {IDC_SCENE_LIST_1A, IDC_SCENE_LIST_1B, IDC_SCENE_LIST_2A,
+                                          IDC_SCENE_LIST_2B};
+inline constexpr SideIds kValueLabelIds = {IDC_VALUE_LABEL_1A, IDC_VALUE_LABEL_1B, IDC_VALUE_LABEL_2A,
+                                           IDC_VALUE_LABEL_2B};
+inline constexpr SideIds kSliderIds = {IDC_SLIDER_1A, IDC_SLIDER_1B, IDC_SLIDER_2A, IDC_SLIDER_2B};
+inline constexpr SideIds kValueTextIds = {IDC_VALUE_TEXT_1A, IDC_VALUE_TEXT_1B, IDC_VALUE_TEXT_2A,
+                                          IDC_VALUE_TEXT_2B};
+inline constexpr SideIds kDevicesLabelIds = {IDC_DEVICES_LABEL_1A, IDC_DEVICES_LABEL_1B, IDC_DEVICES_LABEL_2A,
+                                             IDC_DEVICES_LABEL_2B};
+inline constexpr SideIds kRadioAllIds = {IDC_RADIO_ALL_1A, IDC_RADIO_ALL_1B, IDC_RADIO_ALL_2A, IDC_RADIO_ALL_2B};
+inline constexpr SideIds kRadioSingleIds = {IDC_RADIO_SINGLE_1A, IDC_RADIO_SINGLE_1B, IDC_RADIO_SINGLE_2A,
+                                            IDC_RADIO_SINGLE_2B};
+inline constexpr SideIds kRadioGroupIds = {IDC_RADIO_GROUP_1A, IDC_RADIO_GROUP_1B, IDC_RADIO_GROUP_2A,
+                                           IDC_RADIO_GROUP_2B};
+inline constexpr SideIds kAddressListIds = {IDC_ADDRESS_LIST_1A, IDC_ADDRESS_LIST_1B, IDC_ADDRESS_LIST_2A,
+                                            IDC_ADDRESS_LIST_2B};
+inline constexpr SideIds kGroupListIds = {IDC_GROUP_LIST_1A, IDC_GROUP_LIST_1B, IDC_GROUP_LIST_2A,
+                                          IDC_GROUP_LIST_2B};
 
 // Addressing choices (kAddressing*, config/key_side.h): the index of the
 // checked radio of a panel.
 inline constexpr int kAddressingChoiceCount = 3;
+inline constexpr std::array<const SideIds*, kAddressingChoiceCount> kAddressingRadios = {
+    &kRadioAllIds, &kRadioSingleIds, &kRadioGroupIds};
 
 // The radio of `choice` (kAddressing*) on key side `side`.
-constexpr int AddressingRadioId(int side, int choice) {
-  constexpr std::array<const SideIds*, kAddressingChoiceCount> radios = {&kRadioAllIds, &kRadioSingleIds,
-                                                                          &kRadioGroupIds};
-  return (*radios[choice])[side];
-}
+constexpr int AddressingRadioId(KeySide side, int choice) { return (*kAddressingRadios[choice])[Index(side)]; }
 
+// Groups of control kinds the panel rules switch together.
+template <std::size_t N>
+using ControlKinds = std::array<const SideIds*, N>;
+inline constexpr ControlKinds<2> kSceneControls = {&kSceneLabelIds, &kSceneListIds};
+inline constexpr ControlKinds<3> kDimControls = {&kValueLabelIds, &kSliderIds, &kValueTextIds};
+// What a panel that has settings of its own always offers: its mode and its addressing choice.
+inline constexpr ControlKinds<6> kChoiceControls = {&kModeLabelIds,    &kModeListIds,   &kRadioAllIds,
+                                                    &kRadioSingleIds, &kRadioGroupIds, &kDevicesLabelIds};
 // Every control of a panel except its frame, in the order the panel lists them.
-inline constexpr std::array<const SideIds*, 13> kPanelControlKinds = {
-    &kModeLabelIds,    &kModeListIds, &kSceneLabelIds,  &kSceneListIds,  &kValueLabelIds,
+inline constexpr ControlKinds<13> kPanelControlKinds = {
+    &kModeLabelIds,    &kModeListIds,  &kSceneLabelIds,  &kSceneListIds,  &kValueLabelIds,
     &kSliderIds,       &kValueTextIds, &kDevicesLabelIds, &kRadioAllIds,  &kRadioSingleIds,
     &kRadioGroupIds,   &kAddressListIds, &kGroupListIds};
-
-// Int forms of config/key_side.h's SideA, SideB and RockerOf.
-constexpr int ASideOf(int rocker) { return rocker * 2; }
-constexpr int BSideOf(int rocker) { return rocker * 2 + 1; }
-constexpr int RockerOfSide(int side) { return side / 2; }
-// Mode named by index `index` of side `side`'s mode list (kNoSelection for none).
-constexpr int ModeOfSelection(int side, int index) {
-  return ModeOfListIndex(KeySideAt(static_cast<std::size_t>(side)), index);
-}
 
 }  // namespace tkr

@@ -1,11 +1,11 @@
 // Reading the configuration out of the wall switch into the panels, and
-// transmitting the panels to the switch.
+// transmitting the panels to the switch. Both go through the panel model:
+// the block is shown in it and the panels are encoded from it.
 #include <algorithm>
 #include <string>
 
-#include "config/block_encoding.h"
 #include "config/dim_level.h"
-#include "config/key_side_codec.h"
+#include "config/panel_model.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
 #include "ui/main_dialog.h"
@@ -17,8 +17,6 @@ namespace {
 
 // The one trace the program leaves: a number per line for a debugger.
 void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\n").c_str()); }
-
-constexpr int kRocker1 = 0;
 
 }  // namespace
 
@@ -47,60 +45,48 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
 }
 
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
-  for (int side = 0; side < kSides; ++side) {
+  ClearShownState();
+  // The panels' values go into the model first: what the block does not name
+  // (a scene outside the scene modes, the slider outside mode 7, the list of
+  // the other addressing) stays as it is shown.
+  UpdateData(true);
+  ShowBlock(block, m_panels);
+  // The rules read the modes and the addressing from what the controls show.
+  UpdateData(false);
+  RunPanelRules(HasOneRocker(block));
+  // The rules rebuilt lists; the values go into the filled ones.
+  UpdateData(false);
+  TraceShownDimValue1A(block);
+}
+
+void CTKR20KonfiguratorDlg::ClearShownState() {
+  for (KeySide side : kKeySides) {
     for (const SideIds* ids : {&kSceneLabelIds, &kValueLabelIds, &kValueTextIds, &kSceneListIds}) {
-      EnableDlgItem((*ids)[side], false);
+      EnableDlgItem((*ids)[Index(side)], false);
     }
   }
   for (int id : {IDC_TWO_ROCKERS, IDC_ONE_ROCKER}) SendDlgItemMessage(id, BM_SETCHECK, BST_UNCHECKED);
-  SetFrameLook(ASideOf(kRocker1), FrameLook::Active);
+  SetFrameLook(KeySide::k1A, FrameLook::Active);
+}
 
-  m_oneRocker = block[kRockerByteIndex];
-  std::array<DecodedKeySide, kKeySideCount> decoded;
-  for (int side = 0; side < kSides; ++side) {
-    const KeySide keySide = KeySideAt(static_cast<std::size_t>(side));
-    decoded[side] = DecodeKeySide(block, keySide);
-    m_addressing[side] = decoded[side].addressing;
-    if (IsSideA(keySide)) {
-      m_modeCombo[side].SetCurSel(decoded[side].modeListIndex);
-    } else {
-      SavedModeB(RockerOfSide(side)) = std::max(decoded[side].modeListIndex, kNoSelection);
-    }
-  }
-  UpdateData(false);
-
-  // The rules bring the panels into the state the values ask for; the B list
-  // is rebuilt with the saved index, so B shows the mode of its own bytes.
-  for (int rocker = 0; rocker < kRockers; ++rocker) {
+// The rules in the order a user would have chosen these values; the B list is
+// rebuilt with the remembered B index, so B shows the mode of its own bytes.
+void CTKR20KonfiguratorDlg::RunPanelRules(bool oneRocker) {
+  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
     ApplyModeRuleA(rocker);
-    if (!TransferCopiesSideA(m_modeCombo[ASideOf(rocker)].GetCurSel())) ApplyModeRuleB(rocker);
+    if (!FollowsSideA(m_panels, SideB(rocker))) ApplyModeRuleB(rocker);
   }
-  ApplyRockerCount(HasOneRocker(block));
+  ApplyRockerCount(oneRocker);
+}
 
-  for (int side = 0; side < kSides; ++side) {
-    const DecodedKeySide& values = decoded[side];
-    if (values.mode == kModeSceneRecall || values.mode == kModeSceneRange) {
-      m_sceneCombo[side].SetCurSel(values.sceneListIndex);
-    } else if (values.mode == kModeDirectLevel) {
-      m_dimSlider[side].SetPos(values.dimPercent);
-      ShowDimValue(side, values.dimPercent);
-      m_sceneCombo[side].SetCurSel(0);
-      if (side == static_cast<int>(Index(KeySide::k1A))) TraceNumber(values.dimPercent);
-    }
-    if (values.addressing == kAddressingSingle) m_addressCombo[side].SetCurSel(values.singleAddress);
-    if (values.addressing == kAddressingGroup) m_groupCombo[side].SetCurSel(values.group);
-  }
+void CTKR20KonfiguratorDlg::TraceShownDimValue1A(const ConfigBlock& block) const {
+  const DecodedKeySide side1A = DecodeKeySide(block, KeySide::k1A);
+  if (HasDimValue(side1A.mode)) TraceNumber(side1A.dimPercent);
 }
 
 void CTKR20KonfiguratorDlg::CollectConfigFromPanels() {
-  PanelValues panels;
-  for (int side = 0; side < kSides; ++side) {
-    panels[side] = {m_modeCombo[side].GetCurSel(),    m_sceneCombo[side].GetCurSel(),
-                    m_dimSlider[side].GetPos(),       m_addressing[side],
-                    m_addressCombo[side].GetCurSel(), m_groupCombo[side].GetCurSel()};
-  }
-  EncodePanels(panels, m_oneRocker, m_configBlock);
-  const int position1A = std::clamp(m_dimSlider[static_cast<int>(Index(KeySide::k1A))].GetPos(), 0, kMaxPercent);
+  EncodeModel(m_panels, m_configBlock);
+  const int position1A = std::clamp(m_panels.sides[Index(KeySide::k1A)].dimPosition, 0, kMaxPercent);
   TraceNumber(PercentToLevel[static_cast<std::size_t>(position1A)]);
 }
 

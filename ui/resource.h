@@ -51,4 +51,61 @@
 // The About dialog's link control
 #define IDC_ABOUT_LINK                  1067
 
-// The key-side panels' controls are listed per kind in ui/panel_ids.h.
+// Controls of the four key-side panels, one line per kind in key-side order
+// (1A, 1B, 2A, 2B); ui/panel_ids.h gathers each kind into a table.
+#define IDC_FRAME_1A                    1049
+#define IDC_FRAME_1B                    1050
+#define IDC_FRAME_2A                    1051
+#define IDC_FRAME_2B                    1052
+#define IDC_MODE_LABEL_1A               1045
+#define IDC_MODE_LABEL_1B               1060
+#define IDC_MODE_LABEL_2A               1061
+#define IDC_MODE_LABEL_2B               1062
+#define IDC_MODE_LIST_1A                1000
+#define IDC_MODE_LIST_1B                1009
+#define IDC_MODE_LIST_2A                1023
+#define IDC_MODE_LIST_2B                1032
+#define IDC_SCENE_LABEL_1A              1046
+#define IDC_SCENE_LABEL_1B              1063
+#define IDC_SCENE_LABEL_2A              1064
+#define IDC_SCENE_LABEL_2B              1065
+#define IDC_SCENE_LIST_1A               1001
+#define IDC_SCENE_LIST_1B               1010
+#define IDC_SCENE_LIST_2A               1024
+#define IDC_SCENE_LIST_2B               1033
+#define IDC_VALUE_LABEL_1A              1047
+#define IDC_VALUE_LABEL_1B              1055
+#define IDC_VALUE_LABEL_2A              1053
+#define IDC_VALUE_LABEL_2B              1054
+#define IDC_SLIDER_1A                   1002
+#define IDC_SLIDER_1B                   1016
+#define IDC_SLIDER_2A                   1025
+#define IDC_SLIDER_2B                   1034
+#define IDC_VALUE_TEXT_1A               1008
+#define IDC_VALUE_TEXT_1B               1022
+#define IDC_VALUE_TEXT_2A               1031
+#define IDC_VALUE_TEXT_2B               1040
+#define IDC_DEVICES_LABEL_1A            1048
+#define IDC_DEVICES_LABEL_1B            1056
+#define IDC_DEVICES_LABEL_2A            1057
+#define IDC_DEVICES_LABEL_2B            1058
+#define IDC_RADIO_ALL_1A                1003
+#define IDC_RADIO_ALL_1B                1017
+#define IDC_RADIO_ALL_2A                1026
+#define IDC_RADIO_ALL_2B                1035
+#define IDC_RADIO_SINGLE_1A             1004
+#define IDC_RADIO_SINGLE_1B             1018
+#define IDC_RADIO_SINGLE_2A             1027
+#define IDC_RADIO_SINGLE_2B             1036
+#define IDC_RADIO_GROUP_1A              1005
+#define IDC_RADIO_GROUP_1B              1019
+#define IDC_RADIO_GROUP_2A              1028
+#define IDC_RADIO_GROUP_2B              1037
+#define IDC_ADDRESS_LIST_1A             1006
+#define IDC_ADDRESS_LIST_1B             1020
+#define IDC_ADDRESS_LIST_2A             1029
+#define IDC_ADDRESS_LIST_2B             1038
+#define IDC_GROUP_LIST_1A               1007
+#define IDC_GROUP_LIST_1B               1021
+#define IDC_GROUP_LIST_2A               1030
+#define IDC_GROUP_LIST_2B               1039

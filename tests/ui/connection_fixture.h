@@ -14,6 +14,7 @@
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
 #include "tests/support/test_blocks.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
 
 namespace tkr::test {

@@ -147,12 +147,42 @@ TEST(ConnectFailures, RetryReleasesTheHeldHandleBeforeOpeningAgain) {
   }
 }
 
+// Save and open belong to a connected wall switch: a connect that finds no
+// dongle, a wrong one or no switch leaves them inactive, also through language
+// switches, even while it still holds the dongle's handle.
+TEST(ConnectFailures, FileItemsStayInactiveWithoutASwitchAlsoAfterALanguageSwitch) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::Setup&)> arrange;
+  };
+  const Case cases[] = {
+      {"no dongle", [](sim::Setup& s) { s.dongleAttached = false; }},
+      {"IO-Warrior40 product ID", [](sim::Setup& s) { s.productId = 0x1500; }},
+      {"empty bus", [](sim::Setup& s) { s.switches.clear(); }},
+      {"type 12", [](sim::Setup& s) { s.switches.front().type = 12; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::Setup setup = test::OneSwitchHolding(kMemory);
+    c.arrange(setup);
+    SimulatedDialog ui(setup);
+    ui.ClickAnswering(IDC_CONNECT);
+    for (UINT language : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN, ID_LANGUAGE_GERMAN}) {
+      const auto boxes = ui.CommandAnswering(language);
+      EXPECT_TRUE(boxes.empty()) << test::Describe(boxes);
+      for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
+        EXPECT_EQ(ui.MenuFlags(item), static_cast<UINT>(MF_DISABLED)) << "item " << item << " after " << language;
+      }
+    }
+  }
+}
+
 // With the read-out failing, what stays is exactly what connecting itself set.
 TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   sim::Setup setup = test::OneSwitchHolding(kMemory);
   setup.faults.push_back({Operation::kBlockRead, 1, sim::FaultKind::kShortRead, 0});
   SimulatedDialog ui(setup);
-  ui.Dlg().m_oneRocker = 1;
+  ui.Dlg().m_panels.oneRocker = 1;
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
 
@@ -173,7 +203,7 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
     EXPECT_EQ(ui.MenuFlags(item), 0u) << "menu item " << item;
   }
-  EXPECT_EQ(ui.Dlg().m_oneRocker, 0);
+  EXPECT_EQ(ui.Dlg().m_panels.oneRocker, 0);
   EXPECT_EQ(ui.DongleIndicator(), Indicator::Ok);
   EXPECT_EQ(ui.SwitchIndicator(), Indicator::Ok);
 }

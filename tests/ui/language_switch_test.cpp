@@ -7,6 +7,7 @@
 
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -80,7 +81,7 @@ TEST_F(LanguageSwitch, BListOfATwoButtonModeShowsThatModeInTheNewLanguage) {
   SwitchTo(ID_LANGUAGE_ENGLISH);
   EXPECT_EQ(ComboItems(dlg, kModeListIds[3]), std::vector<std::wstring>{L"ON/OFF 2-Button-Operation"});
   EXPECT_EQ(ComboSelection(dlg, kModeListIds[3]), 0);
-  EXPECT_EQ(ui.dialog.m_savedMode2B, 4);
+  EXPECT_EQ(ui.dialog.m_panels.savedModeB[1], 4);
 }
 
 TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
@@ -114,22 +115,29 @@ TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
   EXPECT_EQ(ui.dialog.m_settingsChanged, changed);
 }
 
-TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileADongleIsHeld) {
+// The items follow the connection to a wall switch, not the dongle's handle:
+// a connect that found no switch still holds the handle.
+TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileASwitchIsConnected) {
   struct Case {
     bool holdsDongle;
+    bool switchConnected;
     UINT command;
   };
-  const Case cases[] = {{false, ID_LANGUAGE_ENGLISH}, {true, ID_LANGUAGE_GERMAN}, {true, ID_LANGUAGE_ENGLISH},
-                        {false, ID_LANGUAGE_GERMAN}};
+  const Case cases[] = {{false, false, ID_LANGUAGE_ENGLISH}, {true, true, ID_LANGUAGE_GERMAN},
+                        {true, true, ID_LANGUAGE_ENGLISH},   {true, false, ID_LANGUAGE_GERMAN},
+                        {true, false, ID_LANGUAGE_ENGLISH},  {false, false, ID_LANGUAGE_GERMAN}};
   for (const Case& c : cases) {
     ui.dialog.m_dongle = c.holdsDongle ? sim::SimulatorKit().open() : nullptr;
+    ui.dialog.m_switchConnected = c.switchConnected;
     SwitchTo(c.command);
     for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
-      EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.holdsDongle)
-          << "item " << item << (c.holdsDongle ? " with" : " without") << " a dongle";
+      EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.switchConnected)
+          << "item " << item << (c.holdsDongle ? " with" : " without") << " a dongle, "
+          << (c.switchConnected ? "connected" : "not connected");
     }
     if (ui.dialog.m_dongle != nullptr) sim::SimulatorKit().close(ui.dialog.m_dongle);
     ui.dialog.m_dongle = nullptr;
+    ui.dialog.m_switchConnected = false;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -111,28 +112,28 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
                              {-1, {false, false, false}, -1}};
   for (int side = 0; side < kSides; ++side) {
     for (const Case& c : addressing) {
-      ui.dialog.m_addressing.fill(0);
-      ui.dialog.m_addressing[side] = c.value;
+      for (KeySidePanelValues& values : ui.dialog.m_panels.sides) values.addressing = 0;
+      ui.dialog.m_panels.sides[side].addressing = c.value;
       ui.dialog.UpdateData(false);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
             << "side " << side << " value " << c.value << " radio " << choice;
       }
-      ui.dialog.m_addressing[side] = 99;
+      ui.dialog.m_panels.sides[side].addressing = 99;
       ui.dialog.UpdateData(true);
-      EXPECT_EQ(ui.dialog.m_addressing[side], c.saved) << "side " << side << " value " << c.value;
+      EXPECT_EQ(ui.dialog.m_panels.sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
     }
   }
   // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
   const Case rockers[] = {{0, {true, false}, 0}, {1, {false, true}, 1}, {2, {false, false}, -1}};
   for (const Case& c : rockers) {
-    ui.dialog.m_oneRocker = c.value;
+    ui.dialog.m_panels.oneRocker = c.value;
     ui.dialog.UpdateData(false);
     EXPECT_EQ(test::IsChecked(dlg, IDC_TWO_ROCKERS), c.checked[0]) << "m_oneRocker " << c.value;
     EXPECT_EQ(test::IsChecked(dlg, IDC_ONE_ROCKER), c.checked[1]) << "m_oneRocker " << c.value;
-    ui.dialog.m_oneRocker = 99;
+    ui.dialog.m_panels.oneRocker = 99;
     ui.dialog.UpdateData(true);
-    EXPECT_EQ(ui.dialog.m_oneRocker, c.saved) << "m_oneRocker " << c.value;
+    EXPECT_EQ(ui.dialog.m_panels.oneRocker, c.saved) << "m_oneRocker " << c.value;
   }
 }
 

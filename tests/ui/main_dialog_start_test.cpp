@@ -10,6 +10,7 @@
 
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -125,8 +126,8 @@ TEST_F(MainDialogStart, ListsHoldTheirItemsWithTheFirstSelected) {
     EXPECT_EQ(ComboItem(dlg, kGroupListIds[side], 15), L"15");
     EXPECT_EQ(ComboSelection(dlg, kModeListIds[side]), 0) << "mode list of side " << side;
   }
-  EXPECT_EQ(ui.dialog.m_savedMode1B, 0);
-  EXPECT_EQ(ui.dialog.m_savedMode2B, 0);
+  EXPECT_EQ(ui.dialog.m_panels.savedModeB[0], 0);
+  EXPECT_EQ(ui.dialog.m_panels.savedModeB[1], 0);
 }
 
 TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
@@ -174,7 +175,7 @@ TEST_F(MainDialogStart, StateMembersStartCleared) {
   EXPECT_EQ(ui.dialog.m_settingsChanged, 0);
   EXPECT_EQ(ui.dialog.m_dongle, nullptr);
   EXPECT_EQ(ui.dialog.m_switchAddress, 0);
-  EXPECT_EQ(ui.dialog.m_oneRocker, 0);
+  EXPECT_EQ(ui.dialog.m_panels.oneRocker, 0);
   EXPECT_EQ(ui.dialog.m_configBlock, ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
   const std::wstring& folder = ui.dialog.m_configFolder;

@@ -7,6 +7,7 @@
 
 #include "sim/simulator.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
