@@ -25,6 +25,17 @@ PanelEdit CheckEditable(const PanelModel& model, KeySide side) {
   return PanelEdit::kDone;
 }
 
+// Single device or group: the addressing and the entry of its list.
+PanelEdit SetAddressed(PanelModel& model, KeySide side, int addressing, int entry, int count,
+                       int KeySidePanelValues::*list) {
+  if (const PanelEdit check = CheckEditable(model, side); check != PanelEdit::kDone) return check;
+  if (entry < 0 || entry >= count) return PanelEdit::kOutOfRange;
+  KeySidePanelValues& values = ValuesOf(model, side);
+  values.addressing = addressing;
+  values.*list = entry;
+  return PanelEdit::kDone;
+}
+
 void ShowSideValues(const DecodedKeySide& decoded, KeySidePanelValues& values) {
   if (HasSceneList(decoded.mode)) values.sceneListIndex = decoded.sceneListIndex;
   if (HasDimValue(decoded.mode)) {
@@ -107,21 +118,11 @@ PanelEdit SetAllDevices(PanelModel& model, KeySide side) {
 }
 
 PanelEdit SetDevice(PanelModel& model, KeySide side, int device) {
-  if (const PanelEdit check = CheckEditable(model, side); check != PanelEdit::kDone) return check;
-  if (device < 0 || device >= kDeviceCount) return PanelEdit::kOutOfRange;
-  KeySidePanelValues& values = ValuesOf(model, side);
-  values.addressing = kAddressingSingle;
-  values.addressListIndex = device;
-  return PanelEdit::kDone;
+  return SetAddressed(model, side, kAddressingSingle, device, kDeviceCount, &KeySidePanelValues::addressListIndex);
 }
 
 PanelEdit SetGroup(PanelModel& model, KeySide side, int group) {
-  if (const PanelEdit check = CheckEditable(model, side); check != PanelEdit::kDone) return check;
-  if (group < 0 || group >= kGroupCount) return PanelEdit::kOutOfRange;
-  KeySidePanelValues& values = ValuesOf(model, side);
-  values.addressing = kAddressingGroup;
-  values.groupListIndex = group;
-  return PanelEdit::kDone;
+  return SetAddressed(model, side, kAddressingGroup, group, kGroupCount, &KeySidePanelValues::groupListIndex);
 }
 
 void SetOneRocker(PanelModel& model, bool oneRocker) { model.oneRocker = oneRocker ? 1 : 0; }

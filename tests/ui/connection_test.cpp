@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "device/wall_switch.h"
-#include "tests/ui/connection_fixture.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
 namespace tkr {
@@ -18,13 +18,13 @@ namespace {
 using sim::Operation;
 using test::Indicator;
 using test::IsEnabled;
-using test::SimulatedDialog;
+using test::MainDialogUi;
 
 constexpr std::uint8_t kSwitchAt = sim::kDefaultSwitchAddress;
 constexpr int kProbesToDefaultSwitch = kSwitchAt / 2;  // 2, 4, ..., 0x40
 const ConfigBlock kMemory = test::BlockOf(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85, 0x06}, {0xFF, 0x04}}});
-const COLORREF kTeal = RGB(0, 137, 133);
-const COLORREF kSilver = RGB(192, 192, 192);
+using test::kSilver;
+using test::kTeal;
 
 bool Connected(HWND dlg) { return !IsEnabled(dlg, IDC_CONNECT) && IsEnabled(dlg, IDC_DISCONNECT); }
 
@@ -80,7 +80,7 @@ TEST(ConnectFailures, EachEndsInItsMessageAndLeavesTheRightState) {
     SCOPED_TRACE(c.name);
     sim::Setup setup = test::OneSwitchHolding(kMemory);
     c.arrange(setup);
-    SimulatedDialog ui(setup);
+    MainDialogUi ui(setup);
     const HICON dongleBefore = test::StaticIcon(ui.Hwnd(), IDC_DONGLE_ICON);
     const HICON switchBefore = test::StaticIcon(ui.Hwnd(), IDC_SWITCH_ICON);
 
@@ -129,7 +129,7 @@ TEST(ConnectFailures, RetryReleasesTheHeldHandleBeforeOpeningAgain) {
     sim::Setup setup = test::OneSwitchHolding(kMemory);
     c.arrange(setup);
     setup.keepLog = true;  // read below
-    SimulatedDialog ui(setup);
+    MainDialogUi ui(setup);
     ui.ClickAnswering(IDC_CONNECT);
     const auto boxes = ui.ClickAnswering(IDC_CONNECT);
     EXPECT_EQ(boxes.size(), 1u) << test::Describe(boxes);
@@ -165,7 +165,7 @@ TEST(ConnectFailures, FileItemsStayInactiveWithoutASwitchAlsoAfterALanguageSwitc
     SCOPED_TRACE(c.name);
     sim::Setup setup = test::OneSwitchHolding(kMemory);
     c.arrange(setup);
-    SimulatedDialog ui(setup);
+    MainDialogUi ui(setup);
     ui.ClickAnswering(IDC_CONNECT);
     for (UINT language : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN, ID_LANGUAGE_GERMAN}) {
       const auto boxes = ui.CommandAnswering(language);
@@ -181,7 +181,7 @@ TEST(ConnectFailures, FileItemsStayInactiveWithoutASwitchAlsoAfterALanguageSwitc
 TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   sim::Setup setup = test::OneSwitchHolding(kMemory);
   setup.faults.push_back({Operation::kBlockRead, 1, sim::FaultKind::kShortRead, 0});
-  SimulatedDialog ui(setup);
+  MainDialogUi ui(setup);
   ui.Dlg().m_panels.oneRocker = 1;
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
@@ -198,7 +198,7 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   EXPECT_EQ(enabled, sortedExpected);
 
   const COLORREF caption = ::GetSysColor(COLOR_CAPTIONTEXT);
-  const test::FrameLook frames[] = {{kTeal, caption}, {kSilver, caption}, {kTeal, caption}, {kSilver, caption}};
+  const test::FrameColours frames[] = {{kTeal, caption}, {kSilver, caption}, {kTeal, caption}, {kSilver, caption}};
   for (int side = 0; side < kSides; ++side) EXPECT_EQ(ui.Frame(side), frames[side]) << "frame of side " << side;
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
     EXPECT_EQ(ui.MenuFlags(item), 0u) << "menu item " << item;
@@ -212,7 +212,7 @@ TEST(Connect, TakesTheLowestAnsweringAddressAndShowsItsBlock) {
   const ConfigBlock lower = test::BlockOf(0, {{{0xFF, 0x01}, {0xFF, 0x01}, {0x0B, 0x03}, {0x83, 0x02}}});
   sim::Setup setup = test::OneSwitchHolding(kMemory);
   setup.switches.push_back({0x20, sim::kDefaultSwitchType, ToDeviceOrder(lower)});
-  SimulatedDialog ui(setup);
+  MainDialogUi ui(setup);
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
   EXPECT_EQ(ui.Dlg().m_switchAddress, 0x20);
@@ -233,7 +233,7 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(SimulatedDialog& ui) {
+Snapshot Take(MainDialogUi& ui) {
   Snapshot s{EnabledOf(ui.Hwnd(), WorkflowControls()), {}, {}, ui.Dlg().m_dongle, ui.Dlg().m_settingsChanged};
   for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
     for (int id : *lists) s.selections.push_back(test::ComboSelection(ui.Hwnd(), id));
@@ -255,7 +255,7 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
                         {"changes, OK", true, IDOK, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+    MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
     if (c.edit) test::Select(ui.Dlg(), kModeListIds[0], 3);
     ASSERT_EQ(ui.Dlg().m_settingsChanged, c.edit ? 1 : 0);
@@ -279,7 +279,7 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
 }
 
 TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
-  SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+  MainDialogUi ui(test::OneSwitchHolding(kMemory));
   ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
   test::Scroll(ui.Dlg(), kSliderIds[3], 70);
   test::Select(ui.Dlg(), kAddressListIds[0], 9);
@@ -299,7 +299,7 @@ TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   EXPECT_EQ(ui.DongleIndicator(), Indicator::Failed);
   EXPECT_EQ(ui.SwitchIndicator(), Indicator::Failed);
   for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ui.Frame(side), (test::FrameLook{kSilver, ::GetSysColor(COLOR_GRAYTEXT)})) << "frame " << side;
+    EXPECT_EQ(ui.Frame(side), (test::FrameColours{kSilver, ::GetSysColor(COLOR_GRAYTEXT)})) << "frame " << side;
     for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
       EXPECT_EQ(test::ComboSelection(dlg, (*lists)[side]), 0) << "list " << (*lists)[side];
     }
@@ -324,7 +324,7 @@ TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
 }
 
 TEST(Disconnect, TheNextConnectScansAfresh) {
-  SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+  MainDialogUi ui(test::OneSwitchHolding(kMemory));
   ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
   ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty());
   sim::Setup emptyBus = test::OneSwitchHolding(kMemory);
@@ -341,7 +341,7 @@ TEST(Disconnect, TheNextConnectScansAfresh) {
 
 enum class QuitPath { Escape, CloseBox, ExitMenu };
 
-void Trigger(SimulatedDialog& ui, QuitPath path) {
+void Trigger(MainDialogUi& ui, QuitPath path) {
   switch (path) {
     case QuitPath::Escape:
       test::PressKey(ui.Dlg(), test::Item(ui.Hwnd(), kModeListIds[0]), VK_ESCAPE);
@@ -369,7 +369,7 @@ TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
                         {"Beenden", QuitPath::ExitMenu, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SimulatedDialog ui(test::OneSwitchHolding(kMemory));
+    MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
     test::Select(ui.Dlg(), kGroupListIds[2], 4);
     ::SetFocus(test::Item(ui.Hwnd(), kModeListIds[0]));

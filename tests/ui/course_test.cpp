@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/connection_fixture.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
 namespace tkr {

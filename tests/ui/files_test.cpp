@@ -13,14 +13,14 @@
 
 #include "i18n/mode_names.h"
 #include "i18n/system_message.h"
-#include "tests/ui/connection_fixture.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
 namespace tkr {
 namespace {
 
 namespace fs = std::filesystem;
-using test::SimulatedDialog;
+using test::MainDialogUi;
 
 const ConfigBlock kMemory = test::BlockOf(0, {{{0x03, 0x02}, {0x05, 0x03}, {0x85, 0x06}, {0xFF, 0x04}}});
 // 1A mode 7 at 50 % on all devices, 1B mode 4 scene 2 on address 7, 2A mode 3
@@ -79,7 +79,7 @@ class ConfigFiles : public testing::Test {
     return values;
   }
 
-  SimulatedDialog ui{test::OneSwitchHolding(kMemory)};
+  MainDialogUi ui{test::OneSwitchHolding(kMemory)};
   fs::path folder;
   std::optional<std::wstring> answer;
   std::vector<HWND> owners;
@@ -272,7 +272,7 @@ void CALLBACK DriveShellDialog(HWND, UINT, UINT_PTR, DWORD) {
 
 // The driver answers every window itself (a message-box answerer would press
 // OK in the file dialog before a name is typed).
-void RunShellCommand(SimulatedDialog& ui, UINT command, ShellDriver& driver) {
+void RunShellCommand(MainDialogUi& ui, UINT command, ShellDriver& driver) {
   g_driver = &driver;
   const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, DriveShellDialog);
   test::Command(ui.Dlg(), command);

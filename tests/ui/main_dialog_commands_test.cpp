@@ -67,16 +67,14 @@ TEST(MainDialogCommands, AboutBoxFromSystemMenuAndHelpMenu) {
   }
 }
 
-class MainDialog : public testing::Test {
+class MainDialog : public test::MainDialogTest {
  protected:
-  sim::Simulator simulator;
-  test::Modeless<CTKR20KonfiguratorDlg> ui{sim::SimulatorKit()};
-  HWND dlg = ui.hwnd();
+  void SetUp() override { Start(); }
 };
 
 TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
-  ASSERT_NE(ui.dialog.m_hIcon, nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui.dialog.m_hIcon);
+  ASSERT_NE(ui->dialog.m_hIcon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui->dialog.m_hIcon);
 }
 
 // The menu and the bold font belong to the dialog object: they outlive its
@@ -112,28 +110,28 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
                              {-1, {false, false, false}, -1}};
   for (int side = 0; side < kSides; ++side) {
     for (const Case& c : addressing) {
-      for (KeySidePanelValues& values : ui.dialog.m_panels.sides) values.addressing = 0;
-      ui.dialog.m_panels.sides[side].addressing = c.value;
-      ui.dialog.UpdateData(false);
+      for (KeySidePanelValues& values : ui->dialog.m_panels.sides) values.addressing = 0;
+      ui->dialog.m_panels.sides[side].addressing = c.value;
+      ui->dialog.UpdateData(false);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
             << "side " << side << " value " << c.value << " radio " << choice;
       }
-      ui.dialog.m_panels.sides[side].addressing = 99;
-      ui.dialog.UpdateData(true);
-      EXPECT_EQ(ui.dialog.m_panels.sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
+      ui->dialog.m_panels.sides[side].addressing = 99;
+      ui->dialog.UpdateData(true);
+      EXPECT_EQ(ui->dialog.m_panels.sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
     }
   }
   // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
   const Case rockers[] = {{0, {true, false}, 0}, {1, {false, true}, 1}, {2, {false, false}, -1}};
   for (const Case& c : rockers) {
-    ui.dialog.m_panels.oneRocker = c.value;
-    ui.dialog.UpdateData(false);
+    ui->dialog.m_panels.oneRocker = c.value;
+    ui->dialog.UpdateData(false);
     EXPECT_EQ(test::IsChecked(dlg, IDC_TWO_ROCKERS), c.checked[0]) << "m_oneRocker " << c.value;
     EXPECT_EQ(test::IsChecked(dlg, IDC_ONE_ROCKER), c.checked[1]) << "m_oneRocker " << c.value;
-    ui.dialog.m_panels.oneRocker = 99;
-    ui.dialog.UpdateData(true);
-    EXPECT_EQ(ui.dialog.m_panels.oneRocker, c.saved) << "m_oneRocker " << c.value;
+    ui->dialog.m_panels.oneRocker = 99;
+    ui->dialog.UpdateData(true);
+    EXPECT_EQ(ui->dialog.m_panels.oneRocker, c.saved) << "m_oneRocker " << c.value;
   }
 }
 

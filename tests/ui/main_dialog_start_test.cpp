@@ -35,33 +35,20 @@ LANGID ExpectedUiLanguage() {
 
 bool StartsGerman() { return ExpectedUiLanguage() == kGerman; }
 
-// The tests only read the start state, so they share one dialog.
-class MainDialogStart : public testing::Test {
+// The start state, on a simulator without a dongle.
+class MainDialogStart : public test::MainDialogTest {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     sim::Setup setup;
     setup.dongleAttached = false;
-    s_simulator = new sim::Simulator(setup);
-    s_ui = new test::Modeless<CTKR20KonfiguratorDlg>(sim::SimulatorKit());
+    Start(setup);
   }
-  static void TearDownTestSuite() {
-    delete s_ui;
-    delete s_simulator;
-  }
-
-  static sim::Simulator* s_simulator;
-  static test::Modeless<CTKR20KonfiguratorDlg>* s_ui;
-  test::Modeless<CTKR20KonfiguratorDlg>& ui = *s_ui;
-  HWND dlg = s_ui->hwnd();
 };
-
-sim::Simulator* MainDialogStart::s_simulator = nullptr;
-test::Modeless<CTKR20KonfiguratorDlg>* MainDialogStart::s_ui = nullptr;
 
 TEST_F(MainDialogStart, RunsInTheLanguageThisRunIsFor) {
   ASSERT_NE(ExpectedUiLanguage(), 0) << "TKR_TEST_UI_LANGUAGE is not set";
   ASSERT_EQ(::GetUserDefaultUILanguage(), ExpectedUiLanguage()) << "LC_ALL does not give the language of this run";
-  ASSERT_TRUE(ui.created);
+  ASSERT_TRUE(ui->created);
 }
 
 // Only German (Germany) starts German; its Austrian and Swiss variants do not.
@@ -81,8 +68,8 @@ TEST(StartLanguageFor, OnlyGermanGermanyGivesGerman) {
 }
 
 TEST_F(MainDialogStart, LanguageMembersFollowTheUserInterfaceLanguage) {
-  EXPECT_EQ(ui.dialog.m_languageId, StartsGerman() ? 1031 : 0);
-  EXPECT_EQ(ui.dialog.m_languageLibrary, StartsGerman() ? L"german.dll" : L"english.dll");
+  EXPECT_EQ(ui->dialog.m_languageId, StartsGerman() ? 1031 : 0);
+  EXPECT_EQ(ui->dialog.m_languageLibrary, StartsGerman() ? L"german.dll" : L"english.dll");
 }
 
 TEST_F(MainDialogStart, EnabledDisabledAndHiddenControls) {
@@ -126,8 +113,8 @@ TEST_F(MainDialogStart, ListsHoldTheirItemsWithTheFirstSelected) {
     EXPECT_EQ(ComboItem(dlg, kGroupListIds[side], 15), L"15");
     EXPECT_EQ(ComboSelection(dlg, kModeListIds[side]), 0) << "mode list of side " << side;
   }
-  EXPECT_EQ(ui.dialog.m_panels.savedModeB[0], 0);
-  EXPECT_EQ(ui.dialog.m_panels.savedModeB[1], 0);
+  EXPECT_EQ(ui->dialog.m_panels.savedModeB[0], 0);
+  EXPECT_EQ(ui->dialog.m_panels.savedModeB[1], 0);
 }
 
 TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
@@ -172,28 +159,28 @@ TEST_F(MainDialogStart, SlidersAtZeroOfZeroToHundredShowingZeroPercent) {
 }
 
 TEST_F(MainDialogStart, StateMembersStartCleared) {
-  EXPECT_EQ(ui.dialog.m_settingsChanged, 0);
-  EXPECT_EQ(ui.dialog.m_dongle, nullptr);
-  EXPECT_EQ(ui.dialog.m_switchAddress, 0);
-  EXPECT_EQ(ui.dialog.m_panels.oneRocker, 0);
-  EXPECT_EQ(ui.dialog.m_configBlock, ConfigBlock{});
+  EXPECT_EQ(ui->dialog.m_settingsChanged, 0);
+  EXPECT_EQ(ui->dialog.m_dongle, nullptr);
+  EXPECT_EQ(ui->dialog.m_switchAddress, 0);
+  EXPECT_EQ(ui->dialog.m_panels.oneRocker, 0);
+  EXPECT_EQ(ui->dialog.m_configBlock, ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
-  const std::wstring& folder = ui.dialog.m_configFolder;
+  const std::wstring& folder = ui->dialog.m_configFolder;
   ASSERT_GT(folder.size(), suffix.size()) << "folder: " << std::string(folder.begin(), folder.end());
   EXPECT_EQ(folder.substr(folder.size() - suffix.size()), suffix);
   EXPECT_EQ(folder.substr(0, folder.size() - suffix.size()), CTKR20KonfiguratorDlg::GetDocumentsFolder());
 }
 
 TEST_F(MainDialogStart, IndicatorsShowTheCrossAndIconsAreLoaded) {
-  EXPECT_NE(ui.dialog.m_hIconOk, nullptr);
-  EXPECT_NE(ui.dialog.m_hIconFailed, nullptr);
-  EXPECT_NE(ui.dialog.m_hIconStatusOk, nullptr);
-  EXPECT_NE(ui.dialog.m_hIconStatusError, nullptr);
-  EXPECT_NE(ui.dialog.m_hIconStatusChanged, nullptr);
+  EXPECT_NE(ui->dialog.m_hIconOk, nullptr);
+  EXPECT_NE(ui->dialog.m_hIconFailed, nullptr);
+  EXPECT_NE(ui->dialog.m_hIconStatusOk, nullptr);
+  EXPECT_NE(ui->dialog.m_hIconStatusError, nullptr);
+  EXPECT_NE(ui->dialog.m_hIconStatusChanged, nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_DONGLE_ICON), nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_SWITCH_ICON), nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui.dialog.m_hIcon);
-  EXPECT_NE(ui.dialog.m_hIcon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui->dialog.m_hIcon);
+  EXPECT_NE(ui->dialog.m_hIcon, nullptr);
 }
 
 TEST_F(MainDialogStart, BoldFontOnIndicatorLabelsAndRockerRadios) {
@@ -280,7 +267,7 @@ TEST_F(MainDialogStart, MenuOfTheStartLanguage) {
                                                           : std::vector<std::wstring>{L"File", L"Language", L"?"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(test::MenuPopupText(dlg, i), popups[i]);
   HMENU menu = ::GetMenu(dlg);
-  EXPECT_EQ(menu, ui.dialog.m_menu.GetSafeHmenu());
+  EXPECT_EQ(menu, ui->dialog.m_menu.GetSafeHmenu());
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_SAVE_CONFIGURATION),
             StartsGerman() ? L"Konfiguration speichern" : L"Save configuration");
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_EXIT), StartsGerman() ? L"Beenden" : L"Exit");

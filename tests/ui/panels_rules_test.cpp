@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/panels_fixture.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/panel_ids.h"
 #include "ui/resource.h"
 
@@ -24,7 +24,6 @@ const std::vector<std::wstring> kGermanBModes = {L"DIMMEN 1-Tast-Bedienung", L"E
 const std::vector<std::wstring> kEnglishBModes = {L"DIMMING 1-Button-Operation", L"ON/OFF 1-Button-Operation",
                                                   L"GO to scene",                L"JUMP through scenes",
                                                   L"DEADMAN 1-Button-Operation", L"OUTPUT set value"};
-const std::wstring kChangesMade = L"Änderungen vorgenommen";
 
 // The ids of `kinds` on `side`, sorted.
 std::vector<int> Ids(int side, std::initializer_list<const SideIds*> kinds) {
@@ -38,8 +37,6 @@ std::vector<int> Sorted(std::vector<int> ids) {
   std::sort(ids.begin(), ids.end());
   return ids;
 }
-
-std::string SideName(int side) { return std::vector<std::string>{"1A", "1B", "2A", "2B"}[side]; }
 
 using Panels = ConnectedDialog;
 
@@ -60,19 +57,19 @@ TEST_F(Panels, ModeDecidesSceneListAndDimControls) {
   for (const Case& c : cases) {
     const std::string where = SideName(c.side) + " list index " + std::to_string(c.modeIndex);
     const int sceneList = kSceneListIds[c.side];
-    if (ComboCount(Hwnd(), sceneList) > 5) Select(Dlg(), sceneList, 5);  // the fresh list must not keep it
-    SelectMode(c.side, c.modeIndex);
+    if (ComboCount(ui->Hwnd(), sceneList) > 5) Select(ui->Dlg(), sceneList, 5);  // the fresh list must not keep it
+    ui->SelectMode(c.side, c.modeIndex);
     const bool scenes = c.sceneCount > 0;
-    EXPECT_EQ(IsEnabled(Hwnd(), sceneList), scenes) << where;
-    EXPECT_EQ(IsEnabled(Hwnd(), kSceneLabelIds[c.side]), scenes) << where;
+    EXPECT_EQ(IsEnabled(ui->Hwnd(), sceneList), scenes) << where;
+    EXPECT_EQ(IsEnabled(ui->Hwnd(), kSceneLabelIds[c.side]), scenes) << where;
     for (int id : {kSliderIds[c.side], kValueTextIds[c.side], kValueLabelIds[c.side]}) {
-      EXPECT_EQ(IsEnabled(Hwnd(), id), c.dim) << where << " control " << id;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), id), c.dim) << where << " control " << id;
     }
     if (!scenes) continue;
-    EXPECT_EQ(ComboCount(Hwnd(), sceneList), c.sceneCount) << where;
-    EXPECT_EQ(ComboItem(Hwnd(), sceneList, 0), c.first) << where;
-    EXPECT_EQ(ComboItem(Hwnd(), sceneList, c.sceneCount - 1), c.last) << where;
-    EXPECT_EQ(ComboSelection(Hwnd(), sceneList), 0) << where;
+    EXPECT_EQ(ComboCount(ui->Hwnd(), sceneList), c.sceneCount) << where;
+    EXPECT_EQ(ComboItem(ui->Hwnd(), sceneList, 0), c.first) << where;
+    EXPECT_EQ(ComboItem(ui->Hwnd(), sceneList, c.sceneCount - 1), c.last) << where;
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), sceneList), 0) << where;
   }
 }
 
@@ -89,54 +86,54 @@ TEST_F(Panels, TwoButtonModeOnASideLeavesBOnlyShowingIt) {
   for (const Case& c : cases) {
     const int sideB = c.sideA + 1;
     const std::string where = SideName(c.sideA) + " in mode " + std::to_string(c.mode);
-    SelectMode(c.sideA, 3);
-    SelectMode(c.sideA, c.mode);
-    EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[sideB]), std::vector<std::wstring>{c.name}) << where;
-    EXPECT_EQ(ComboSelection(Hwnd(), kModeListIds[sideB]), 0) << where;
-    EXPECT_EQ(EnabledControls(sideB), std::vector<int>{}) << where;
-    EXPECT_EQ(Frame(sideB), (FrameColours{kSilver, RGB(0, 0, 0)})) << where;
+    ui->SelectMode(c.sideA, 3);
+    ui->SelectMode(c.sideA, c.mode);
+    EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[sideB]), std::vector<std::wstring>{c.name}) << where;
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), kModeListIds[sideB]), 0) << where;
+    EXPECT_EQ(ui->EnabledControls(sideB), std::vector<int>{}) << where;
+    EXPECT_EQ(ui->Frame(sideB), (FrameColours{kSilver, RGB(0, 0, 0)})) << where;
   }
 }
 
 TEST_F(Panels, LeavingTwoButtonModeBringsBackTheBModeChosenBefore) {
   for (int sideA : {k1A, k2A}) {
     const int sideB = sideA + 1;
-    SelectMode(sideB, 3);
-    SelectMode(sideA, 1);
-    SelectMode(sideA, 3);
+    ui->SelectMode(sideB, 3);
+    ui->SelectMode(sideA, 1);
+    ui->SelectMode(sideA, 3);
     const std::string where = "rocker of " + SideName(sideA);
-    EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[sideB]), kGermanBModes) << where;
-    EXPECT_EQ(ComboSelection(Hwnd(), kModeListIds[sideB]), 3) << where;
+    EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[sideB]), kGermanBModes) << where;
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), kModeListIds[sideB]), 3) << where;
     // 1B addresses a single device, 2B all devices.
     std::vector<int> expected = Ids(sideB, {&kModeLabelIds, &kModeListIds, &kDevicesLabelIds, &kRadioAllIds,
                                             &kRadioSingleIds, &kRadioGroupIds, &kSceneLabelIds, &kSceneListIds});
     if (sideB == k1B) expected.push_back(kAddressListIds[sideB]);
-    EXPECT_EQ(Sorted(EnabledControls(sideB)), Sorted(expected)) << where;
-    EXPECT_EQ(Frame(sideB), (FrameColours{kTeal, RGB(0, 0, 0)})) << where;
+    EXPECT_EQ(Sorted(ui->EnabledControls(sideB)), Sorted(expected)) << where;
+    EXPECT_EQ(ui->Frame(sideB), (FrameColours{kTeal, RGB(0, 0, 0)})) << where;
   }
 }
 
 TEST_F(Panels, RebuiltBListIsInTheCurrentLanguage) {
-  Command(Dlg(), ID_LANGUAGE_ENGLISH);
-  SelectMode(k1A, 1);
-  SelectMode(k1A, 3);
-  EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[k1B]), kEnglishBModes);
+  Command(ui->Dlg(), ID_LANGUAGE_ENGLISH);
+  ui->SelectMode(k1A, 1);
+  ui->SelectMode(k1A, 3);
+  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[k1B]), kEnglishBModes);
 }
 
 // A language switch empties the scene list of a B side that only mirrors its
 // A side; when B gets its own scene mode back it needs a list to choose from.
 TEST_F(Panels, BSceneListIsFilledAgainAfterALanguageSwitchWhileBMirroredA) {
-  SelectMode(k1B, 2);
-  Select(Dlg(), kSceneListIds[k1B], 7);
-  SelectMode(k1A, 0);
-  Command(Dlg(), ID_LANGUAGE_ENGLISH);
-  SelectMode(k1A, 3);
-  EXPECT_TRUE(IsEnabled(Hwnd(), kSceneListIds[k1B]));
-  EXPECT_EQ(ComboCount(Hwnd(), kSceneListIds[k1B]), 16);
-  EXPECT_EQ(ComboItem(Hwnd(), kSceneListIds[k1B], 0), L"Go to 0");
-  EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[k1B]), 0);
-  Transmit();
-  EXPECT_EQ(SwitchBlock()[FunctionByteIndex(k1B)], 0x04) << "mode 4, scene 0";
+  ui->SelectMode(k1B, 2);
+  Select(ui->Dlg(), kSceneListIds[k1B], 7);
+  ui->SelectMode(k1A, 0);
+  Command(ui->Dlg(), ID_LANGUAGE_ENGLISH);
+  ui->SelectMode(k1A, 3);
+  EXPECT_TRUE(IsEnabled(ui->Hwnd(), kSceneListIds[k1B]));
+  EXPECT_EQ(ComboCount(ui->Hwnd(), kSceneListIds[k1B]), 16);
+  EXPECT_EQ(ComboItem(ui->Hwnd(), kSceneListIds[k1B], 0), L"Go to 0");
+  EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[k1B]), 0);
+  ui->Transmit();
+  EXPECT_EQ(ui->SwitchBlock()[FunctionByteIndex(k1B)], 0x04) << "mode 4, scene 0";
 }
 
 TEST_F(Panels, RockerCountSwitchesRocker2OffAndRestoresItFromItsChoices) {
@@ -161,27 +158,27 @@ TEST_F(Panels, RockerCountSwitchesRocker2OffAndRestoresItFromItsChoices) {
   };
   for (const Case& c : cases) {
     const std::string where = "2A list index " + std::to_string(c.modeIndex2A);
-    SelectMode(k2A, c.modeIndex2A);
-    if (c.modeIndex2A == 4) Select(Dlg(), kSceneListIds[k2A], 5);
-    const auto rocker1 = std::make_pair(EnabledControls(k1A), EnabledControls(k1B));
+    ui->SelectMode(k2A, c.modeIndex2A);
+    if (c.modeIndex2A == 4) Select(ui->Dlg(), kSceneListIds[k2A], 5);
+    const auto rocker1 = std::make_pair(ui->EnabledControls(k1A), ui->EnabledControls(k1B));
 
-    Click(Dlg(), IDC_ONE_ROCKER);
-    EXPECT_EQ(EnabledControls(k2A), std::vector<int>{}) << where;
-    EXPECT_EQ(EnabledControls(k2B), std::vector<int>{}) << where;
-    EXPECT_TRUE(IsEnabled(Hwnd(), IDC_ROCKER1_FRAME)) << where;
-    EXPECT_FALSE(IsEnabled(Hwnd(), IDC_ROCKER2_FRAME)) << where;
-    EXPECT_EQ(Frame(k2A), (FrameColours{kSilver, GreyText()})) << where;
-    EXPECT_EQ(Frame(k2B), (FrameColours{kSilver, GreyText()})) << where;
+    Click(ui->Dlg(), IDC_ONE_ROCKER);
+    EXPECT_EQ(ui->EnabledControls(k2A), std::vector<int>{}) << where;
+    EXPECT_EQ(ui->EnabledControls(k2B), std::vector<int>{}) << where;
+    EXPECT_TRUE(IsEnabled(ui->Hwnd(), IDC_ROCKER1_FRAME)) << where;
+    EXPECT_FALSE(IsEnabled(ui->Hwnd(), IDC_ROCKER2_FRAME)) << where;
+    EXPECT_EQ(ui->Frame(k2A), (FrameColours{kSilver, ui->GreyText()})) << where;
+    EXPECT_EQ(ui->Frame(k2B), (FrameColours{kSilver, ui->GreyText()})) << where;
 
-    Click(Dlg(), IDC_TWO_ROCKERS);
-    EXPECT_EQ(Sorted(EnabledControls(k2A)), c.enabled2A) << where;
-    EXPECT_TRUE(IsEnabled(Hwnd(), IDC_ROCKER2_FRAME)) << where;
-    EXPECT_EQ(Frame(k2A), (FrameColours{kTeal, RGB(0, 0, 0)})) << where;
+    Click(ui->Dlg(), IDC_TWO_ROCKERS);
+    EXPECT_EQ(Sorted(ui->EnabledControls(k2A)), c.enabled2A) << where;
+    EXPECT_TRUE(IsEnabled(ui->Hwnd(), IDC_ROCKER2_FRAME)) << where;
+    EXPECT_EQ(ui->Frame(k2A), (FrameColours{kTeal, RGB(0, 0, 0)})) << where;
     const FrameColours expected2B{c.twoBFollows ? kSilver : kTeal, RGB(0, 0, 0)};
-    EXPECT_EQ(Frame(k2B), expected2B) << where;
-    EXPECT_EQ(IsEnabled(Hwnd(), kModeListIds[k2B]), !c.twoBFollows) << where;
-    if (c.modeIndex2A == 4) { EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[k2A]), 5) << where; }
-    EXPECT_EQ(std::make_pair(EnabledControls(k1A), EnabledControls(k1B)), rocker1)
+    EXPECT_EQ(ui->Frame(k2B), expected2B) << where;
+    EXPECT_EQ(IsEnabled(ui->Hwnd(), kModeListIds[k2B]), !c.twoBFollows) << where;
+    if (c.modeIndex2A == 4) { EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[k2A]), 5) << where; }
+    EXPECT_EQ(std::make_pair(ui->EnabledControls(k1A), ui->EnabledControls(k1B)), rocker1)
         << where << ": rocker 1 is not touched";
   }
 }
@@ -197,25 +194,25 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
     for (const Case& c : cases) {
       const std::string where =
           SideName(side) + " at " + std::to_string(c.position) + " code " + std::to_string(c.code);
-      Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
-      Scroll(Dlg(), kSliderIds[side], c.position, c.code);
-      EXPECT_EQ(Text(Hwnd(), kValueTextIds[side]), std::to_wstring(c.position) + L"%") << where;
-      EXPECT_EQ(Dlg().m_settingsChanged, 1) << where;
-      EXPECT_EQ(StatusText(), kChangesMade) << where;
-      EXPECT_EQ(StatusIcon(), Icon::Changed) << where;
+      ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+      Scroll(ui->Dlg(), kSliderIds[side], c.position, c.code);
+      EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[side]), std::to_wstring(c.position) + L"%") << where;
+      EXPECT_EQ(ui->Dlg().m_settingsChanged, 1) << where;
+      EXPECT_EQ(ui->StatusText(), kChangesMade) << where;
+      EXPECT_EQ(ui->StatusIcon(), Icon::Changed) << where;
     }
   }
 }
 
 TEST_F(Panels, ScrollingAnythingButASliderChangesNothing) {
-  Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
-  const std::wstring before = PanelState();
-  ::SendMessageW(Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), 0);
-  ::SendMessageW(Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40),
-                 reinterpret_cast<LPARAM>(Item(Hwnd(), kModeListIds[k1A])));
-  EXPECT_EQ(PanelState(), before);
-  EXPECT_EQ(Dlg().m_settingsChanged, 0);
-  EXPECT_EQ(StatusText(), L"Daten gelesen");
+  ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+  const std::wstring before = ui->PanelState();
+  ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), 0);
+  ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40),
+                 reinterpret_cast<LPARAM>(Item(ui->Hwnd(), kModeListIds[k1A])));
+  EXPECT_EQ(ui->PanelState(), before);
+  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->StatusText(), L"Daten gelesen");
 }
 
 TEST_F(Panels, EveryEditMarksTheSettingsAsChanged) {
@@ -224,24 +221,24 @@ TEST_F(Panels, EveryEditMarksTheSettingsAsChanged) {
     std::function<void()> act;
   };
   const Case cases[] = {
-      {"1A mode", [&] { SelectMode(k1A, 6); }},
-      {"2B mode", [&] { SelectMode(k2B, 1); }},
-      {"2B scene", [&] { Select(Dlg(), kSceneListIds[k2B], 4); }},
-      {"1A address", [&] { Select(Dlg(), kAddressListIds[k1A], 9); }},
-      {"2A group", [&] { Select(Dlg(), kGroupListIds[k2A], 3); }},
-      {"1A radio group", [&] { Click(Dlg(), kRadioGroupIds[k1A]); }},
-      {"1B radio all", [&] { Click(Dlg(), kRadioAllIds[k1B]); }},
-      {"one rocker", [&] { Click(Dlg(), IDC_ONE_ROCKER); }},
-      {"two rockers", [&] { Click(Dlg(), IDC_TWO_ROCKERS); }},
-      {"2A slider", [&] { Scroll(Dlg(), kSliderIds[k2A], 12); }},
+      {"1A mode", [&] { ui->SelectMode(k1A, 6); }},
+      {"2B mode", [&] { ui->SelectMode(k2B, 1); }},
+      {"2B scene", [&] { Select(ui->Dlg(), kSceneListIds[k2B], 4); }},
+      {"1A address", [&] { Select(ui->Dlg(), kAddressListIds[k1A], 9); }},
+      {"2A group", [&] { Select(ui->Dlg(), kGroupListIds[k2A], 3); }},
+      {"1A radio group", [&] { Click(ui->Dlg(), kRadioGroupIds[k1A]); }},
+      {"1B radio all", [&] { Click(ui->Dlg(), kRadioAllIds[k1B]); }},
+      {"one rocker", [&] { Click(ui->Dlg(), IDC_ONE_ROCKER); }},
+      {"two rockers", [&] { Click(ui->Dlg(), IDC_TWO_ROCKERS); }},
+      {"2A slider", [&] { Scroll(ui->Dlg(), kSliderIds[k2A], 12); }},
   };
   for (const Case& c : cases) {
-    Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+    ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
     c.act();
-    EXPECT_EQ(Dlg().m_settingsChanged, 1) << c.edit;
-    EXPECT_TRUE(IsVisible(Hwnd(), IDC_STATUS_TEXT)) << c.edit;
-    EXPECT_EQ(StatusText(), kChangesMade) << c.edit;
-    EXPECT_EQ(StatusIcon(), Icon::Changed) << c.edit;
+    EXPECT_EQ(ui->Dlg().m_settingsChanged, 1) << c.edit;
+    EXPECT_TRUE(IsVisible(ui->Hwnd(), IDC_STATUS_TEXT)) << c.edit;
+    EXPECT_EQ(ui->StatusText(), kChangesMade) << c.edit;
+    EXPECT_EQ(ui->StatusIcon(), Icon::Changed) << c.edit;
   }
 }
 
@@ -252,27 +249,27 @@ TEST_F(Panels, ModeChangeKeepsSliderAddressAndGroup) {
   };
   const Case cases[] = {{k1A, {7, 2, 4, 5, 0, 3, 6}}, {k2B, {5, 0, 2, 3, 1, 4}}};
   for (const Case& c : cases) {
-    Scroll(Dlg(), kSliderIds[c.side], 40);
-    Select(Dlg(), kAddressListIds[c.side], 7);
-    Select(Dlg(), kGroupListIds[c.side], 3);
+    Scroll(ui->Dlg(), kSliderIds[c.side], 40);
+    Select(ui->Dlg(), kAddressListIds[c.side], 7);
+    Select(ui->Dlg(), kGroupListIds[c.side], 3);
     for (int index : c.modeIndexes) {
-      SelectMode(c.side, index);
+      ui->SelectMode(c.side, index);
       const std::string where = SideName(c.side) + " list index " + std::to_string(index);
-      EXPECT_EQ(SliderPosition(Hwnd(), kSliderIds[c.side]), 40) << where;
-      EXPECT_EQ(Text(Hwnd(), kValueTextIds[c.side]), L"40%") << where;
-      EXPECT_EQ(ComboSelection(Hwnd(), kAddressListIds[c.side]), 7) << where;
-      EXPECT_EQ(ComboSelection(Hwnd(), kGroupListIds[c.side]), 3) << where;
+      EXPECT_EQ(SliderPosition(ui->Hwnd(), kSliderIds[c.side]), 40) << where;
+      EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[c.side]), L"40%") << where;
+      EXPECT_EQ(ComboSelection(ui->Hwnd(), kAddressListIds[c.side]), 7) << where;
+      EXPECT_EQ(ComboSelection(ui->Hwnd(), kGroupListIds[c.side]), 3) << where;
     }
   }
 }
 
 TEST_F(Panels, SceneListIsRebuiltOnlyForSceneModes) {
-  SelectMode(k1A, 4);
-  Select(Dlg(), kSceneListIds[k1A], 9);
+  ui->SelectMode(k1A, 4);
+  Select(ui->Dlg(), kSceneListIds[k1A], 9);
   for (int mode : {3, 7, 6, 2}) {
-    SelectMode(k1A, mode);
-    EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[k1A]), 9) << "mode " << mode;
-    EXPECT_EQ(ComboItem(Hwnd(), kSceneListIds[k1A], 9), L"Gehe zu 9") << "mode " << mode;
+    ui->SelectMode(k1A, mode);
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[k1A]), 9) << "mode " << mode;
+    EXPECT_EQ(ComboItem(ui->Hwnd(), kSceneListIds[k1A], 9), L"Gehe zu 9") << "mode " << mode;
   }
 }
 
@@ -290,10 +287,10 @@ TEST_F(Panels, AddressingRadioEnablesItsList) {
     for (const Case& c : cases) {
       const int radio = (*c.radios)[side];
       const std::string where = SideName(side) + " radio " + std::to_string(radio);
-      Click(Dlg(), radio);
-      EXPECT_TRUE(IsChecked(Hwnd(), radio)) << where;
-      EXPECT_EQ(IsEnabled(Hwnd(), kAddressListIds[side]), c.addressList) << where;
-      EXPECT_EQ(IsEnabled(Hwnd(), kGroupListIds[side]), c.groupList) << where;
+      Click(ui->Dlg(), radio);
+      EXPECT_TRUE(IsChecked(ui->Hwnd(), radio)) << where;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kAddressListIds[side]), c.addressList) << where;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kGroupListIds[side]), c.groupList) << where;
     }
   }
 }

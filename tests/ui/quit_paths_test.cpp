@@ -17,15 +17,15 @@ namespace {
 using test::kStillOpen;
 using test::RunModal;
 
-class QuitPaths : public testing::Test {
+// The tests make their own modal dialogs on the simulator.
+class QuitPaths : public test::MainDialogTest {
  protected:
+  void SetUp() override { StartSimulator(); }
   // Holds a dongle the way a connection does.
   void HoldDongle(CTKR20KonfiguratorDlg& dialog) {
     dialog.m_dongle = sim::SimulatorKit().open();
     ASSERT_NE(dialog.m_dongle, nullptr);
   }
-
-  sim::Simulator simulator;
 };
 
 TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
@@ -96,7 +96,7 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       const std::string where = std::string(p.name) + ", changed " + std::to_string(c.changed) +
                                 (c.holdsDongle ? ", dongle held" : ", no dongle") +
                                 (c.answer == IDOK ? ", answer OK" : ", answer Cancel");
-      simulator.ClearLog();
+      bareSimulator->ClearLog();
       CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
       test::MessageBoxAnswerer answerer({c.answer});
       const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
@@ -116,7 +116,7 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
         EXPECT_TRUE(box.hasCancel) << where;
       }
       const bool released = c.ends && c.holdsDongle;
-      EXPECT_EQ(simulator.Counts().closes, released ? 1 : 0) << where;
+      EXPECT_EQ(bareSimulator->Counts().closes, released ? 1 : 0) << where;
       EXPECT_EQ(dialog.m_dongle == nullptr, c.ends || !c.holdsDongle) << where;
       if (dialog.m_dongle != nullptr) sim::SimulatorKit().close(dialog.m_dongle);
     }
@@ -146,7 +146,7 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   EXPECT_FALSE(droppedAfter) << "the list is still open";
   EXPECT_EQ(result, kStillOpen);
   EXPECT_TRUE(answerer.Seen().empty());
-  EXPECT_EQ(simulator.Counts().closes, 0);
+  EXPECT_EQ(bareSimulator->Counts().closes, 0);
   EXPECT_NE(dialog.m_dongle, nullptr);
   sim::SimulatorKit().close(dialog.m_dongle);
 }

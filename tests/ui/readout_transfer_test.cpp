@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/panel_model.h"
-#include "tests/ui/panels_fixture.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/panel_ids.h"
 #include "ui/resource.h"
 
@@ -18,9 +18,6 @@ constexpr int k1A = 0, k1B = 1, k2A = 2, k2B = 3;
 constexpr int kAny = -100;  // a selection or position the case does not look at
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-const std::wstring kChangesMade = L"Änderungen vorgenommen";
-
-std::string SideName(int side) { return std::vector<std::string>{"1A", "1B", "2A", "2B"}[side]; }
 
 // The editable block with one side replaced.
 ConfigBlock EditableWith(int side, SlotBytes bytes) {
@@ -66,16 +63,16 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
       {"1A mode 6", EditableWith(k1A, {0x01, 0x06}), k1A, 6, kAny, kAny, L""},
   };
   for (const Case& c : cases) {
-    PutIntoSwitch(c.block);
-    Scroll(Dlg(), kSliderIds[c.side], 77);  // the read-out must move it
-    EXPECT_TRUE(ReadOut().empty()) << c.name;
-    EXPECT_EQ(ComboSelection(Hwnd(), kModeListIds[c.side]), c.modeIndex) << c.name;
-    if (c.sceneIndex != kAny) { EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[c.side]), c.sceneIndex) << c.name; }
+    ui->PutIntoSwitch(c.block);
+    Scroll(ui->Dlg(), kSliderIds[c.side], 77);  // the read-out must move it
+    EXPECT_TRUE(ui->ReadOut().empty()) << c.name;
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), kModeListIds[c.side]), c.modeIndex) << c.name;
+    if (c.sceneIndex != kAny) { EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[c.side]), c.sceneIndex) << c.name; }
     if (c.slider != kAny) {
-      EXPECT_EQ(SliderPosition(Hwnd(), kSliderIds[c.side]), c.slider) << c.name;
-      EXPECT_EQ(Text(Hwnd(), kValueTextIds[c.side]), c.valueText) << c.name;
+      EXPECT_EQ(SliderPosition(ui->Hwnd(), kSliderIds[c.side]), c.slider) << c.name;
+      EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[c.side]), c.valueText) << c.name;
     }
-    EXPECT_EQ(Dlg().m_configBlock, c.block) << c.name;
+    EXPECT_EQ(ui->Dlg().m_configBlock, c.block) << c.name;
   }
 }
 
@@ -91,8 +88,8 @@ TEST_F(ReadOutTransfer, EnabledControlsAreThoseThePanelModelGives) {
       BlockOf(2, {{m3, {0x01, 0x01}, {0xFF, 0x00}, m3}}),
   };
   for (const ConfigBlock& block : blocks) {
-    PutIntoSwitch(block);
-    ASSERT_TRUE(ReadOut().empty());
+    ui->PutIntoSwitch(block);
+    ASSERT_TRUE(ui->ReadOut().empty());
     const PanelModel model = ModelOfBlock(block);
     for (int side = 0; side < kSides; ++side) {
       const PanelEnables enables = tkr::EnabledControls(model, KeySideAt(static_cast<std::size_t>(side)));
@@ -108,7 +105,7 @@ TEST_F(ReadOutTransfer, EnabledControlsAreThoseThePanelModelGives) {
       add(enables.addressing, {&kDevicesLabelIds, &kRadioAllIds, &kRadioSingleIds, &kRadioGroupIds});
       add(enables.addressList, {&kAddressListIds});
       add(enables.groupList, {&kGroupListIds});
-      EXPECT_EQ(EnabledControls(side), expected) << SideName(side) << " of " << Hex(block);
+      EXPECT_EQ(ui->EnabledControls(side), expected) << SideName(side) << " of " << Hex(block);
     }
   }
 }
@@ -128,16 +125,16 @@ TEST_F(ReadOutTransfer, AddressByteChoosesRadioAndList) {
   for (int side = 0; side < kSides; ++side) {
     for (const Case& c : cases) {
       // B sides get their own settings only beside an A side in mode 2..7.
-      PutIntoSwitch(EditableWith(side, c.bytes));
-      ReadOut();
+      ui->PutIntoSwitch(EditableWith(side, c.bytes));
+      ui->ReadOut();
       const std::string where = SideName(side) + " address byte " + std::to_string(c.bytes.address);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
-        EXPECT_EQ(IsChecked(Hwnd(), AddressingRadioId(side, choice)), choice == c.checked) << where;
+        EXPECT_EQ(IsChecked(ui->Hwnd(), AddressingRadioId(side, choice)), choice == c.checked) << where;
       }
-      EXPECT_EQ(IsEnabled(Hwnd(), kAddressListIds[side]), c.checked == kAddressingSingle) << where;
-      EXPECT_EQ(IsEnabled(Hwnd(), kGroupListIds[side]), c.checked == kAddressingGroup) << where;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kAddressListIds[side]), c.checked == kAddressingSingle) << where;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kGroupListIds[side]), c.checked == kAddressingGroup) << where;
       const int list = c.checked == kAddressingGroup ? kGroupListIds[side] : kAddressListIds[side];
-      if (c.listSelection != kAny) { EXPECT_EQ(ComboSelection(Hwnd(), list), c.listSelection) << where; }
+      if (c.listSelection != kAny) { EXPECT_EQ(ComboSelection(ui->Hwnd(), list), c.listSelection) << where; }
     }
   }
 }
@@ -154,18 +151,18 @@ TEST_F(ReadOutTransfer, RockerByteChoosesRockerCount) {
   for (const Case& c : cases) {
     ConfigBlock block = EditableBlock();
     block[kRockerByteIndex] = c.rockerByte;
-    PutIntoSwitch(block);
-    ReadOut();
+    ui->PutIntoSwitch(block);
+    ui->ReadOut();
     const std::string where = "rocker byte " + std::to_string(c.rockerByte);
-    EXPECT_EQ(IsChecked(Hwnd(), IDC_TWO_ROCKERS), c.twoChecked) << where;
-    EXPECT_EQ(IsChecked(Hwnd(), IDC_ONE_ROCKER), c.oneChecked) << where;
-    EXPECT_EQ(IsEnabled(Hwnd(), IDC_ROCKER2_FRAME), c.rocker2) << where;
-    EXPECT_EQ(EnabledControls(k2A).empty(), !c.rocker2) << where;
-    EXPECT_EQ(EnabledControls(k2B).empty(), !c.rocker2) << where;
-    const COLORREF caption = c.rocker2 ? kBlack : GreyText();
-    EXPECT_EQ(Frame(k2A), (FrameColours{c.rocker2 ? kTeal : kSilver, caption})) << where;
-    Transmit();
-    EXPECT_EQ(SwitchBlock()[kRockerByteIndex], c.written) << where;
+    EXPECT_EQ(IsChecked(ui->Hwnd(), IDC_TWO_ROCKERS), c.twoChecked) << where;
+    EXPECT_EQ(IsChecked(ui->Hwnd(), IDC_ONE_ROCKER), c.oneChecked) << where;
+    EXPECT_EQ(IsEnabled(ui->Hwnd(), IDC_ROCKER2_FRAME), c.rocker2) << where;
+    EXPECT_EQ(ui->EnabledControls(k2A).empty(), !c.rocker2) << where;
+    EXPECT_EQ(ui->EnabledControls(k2B).empty(), !c.rocker2) << where;
+    const COLORREF caption = c.rocker2 ? kBlack : ui->GreyText();
+    EXPECT_EQ(ui->Frame(k2A), (FrameColours{c.rocker2 ? kTeal : kSilver, caption})) << where;
+    ui->Transmit();
+    EXPECT_EQ(ui->SwitchBlock()[kRockerByteIndex], c.written) << where;
   }
 }
 
@@ -173,31 +170,31 @@ TEST_F(ReadOutTransfer, ASideInTwoButtonModeMakesBAMirrorAndTheTransferACopy) {
   ConfigBlock block = EditableWith(k1A, {0xFF, 0x01});
   block[AddressByteIndex(k1B)] = 0x0B;  // B bytes of their own: not what a transfer keeps
   block[FunctionByteIndex(k1B)] = 0x34;
-  PutIntoSwitch(block);
-  ReadOut();
-  EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[k1B]), std::vector<std::wstring>{L"EIN/AUS 2-Tast-Bedienung"});
-  EXPECT_EQ(EnabledControls(k1B), std::vector<int>{});
-  EXPECT_EQ(Frame(k1B), (FrameColours{kSilver, kBlack}));
-  EXPECT_EQ(Frame(k1A), (FrameColours{kTeal, kBlack}));
-  Transmit();
-  const ConfigBlock written = SwitchBlock();
+  ui->PutIntoSwitch(block);
+  ui->ReadOut();
+  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[k1B]), std::vector<std::wstring>{L"EIN/AUS 2-Tast-Bedienung"});
+  EXPECT_EQ(ui->EnabledControls(k1B), std::vector<int>{});
+  EXPECT_EQ(ui->Frame(k1B), (FrameColours{kSilver, kBlack}));
+  EXPECT_EQ(ui->Frame(k1A), (FrameColours{kTeal, kBlack}));
+  ui->Transmit();
+  const ConfigBlock written = ui->SwitchBlock();
   EXPECT_EQ(SideOf(written, k1B).address, 0xFF);
   EXPECT_EQ(SideOf(written, k1B).function, 0x01);
 }
 
 TEST_F(ReadOutTransfer, BShowsTheModeOfItsOwnBytesAfterABlockWithATwoButtonA) {
-  PutIntoSwitch(EditableWith(k1A, {0xFF, 0x00}));
-  ReadOut();
+  ui->PutIntoSwitch(EditableWith(k1A, {0xFF, 0x00}));
+  ui->ReadOut();
   ConfigBlock block = EditableWith(k1A, {0x01, 0x03});
   block[AddressByteIndex(k1B)] = 0x01;
   block[FunctionByteIndex(k1B)] = 0x34;
-  PutIntoSwitch(block);
-  ReadOut();
-  EXPECT_EQ(ComboItems(Hwnd(), kModeListIds[k1B]).size(), 6u);
-  EXPECT_EQ(ComboItem(Hwnd(), kModeListIds[k1B], ComboSelection(Hwnd(), kModeListIds[k1B])), L"SZENE aufrufen");
-  EXPECT_TRUE(IsEnabled(Hwnd(), kSceneListIds[k1B]));
-  EXPECT_EQ(ComboSelection(Hwnd(), kSceneListIds[k1B]), 3);
-  EXPECT_EQ(ComboItem(Hwnd(), kSceneListIds[k1B], 3), L"Gehe zu 3");
+  ui->PutIntoSwitch(block);
+  ui->ReadOut();
+  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[k1B]).size(), 6u);
+  EXPECT_EQ(ComboItem(ui->Hwnd(), kModeListIds[k1B], ComboSelection(ui->Hwnd(), kModeListIds[k1B])), L"SZENE aufrufen");
+  EXPECT_TRUE(IsEnabled(ui->Hwnd(), kSceneListIds[k1B]));
+  EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[k1B]), 3);
+  EXPECT_EQ(ComboItem(ui->Hwnd(), kSceneListIds[k1B], 3), L"Gehe zu 3");
 }
 
 TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
@@ -218,22 +215,22 @@ TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
       {"level 254 comes back as 251", level254, EditableWith(k2A, {0xFE, 251})},
   };
   for (const Case& c : cases) {
-    PutIntoSwitch(c.read);
-    ReadOut();
-    Transmit();
-    EXPECT_EQ(Hex(SwitchBlock()), Hex(c.written)) << c.name;
+    ui->PutIntoSwitch(c.read);
+    ui->ReadOut();
+    ui->Transmit();
+    EXPECT_EQ(Hex(ui->SwitchBlock()), Hex(c.written)) << c.name;
   }
 }
 
 TEST_F(ReadOutTransfer, SlotsBeyondTheKeySidesAreCarriedThroughEditsAndTransfers) {
   const ConfigBlock original = EditableBlock();
-  SelectMode(k1A, 4);
-  Scroll(Dlg(), kSliderIds[k2B], 30);
-  Transmit();
-  SelectMode(k2B, 5);
-  Click(Dlg(), IDC_ONE_ROCKER);
-  Transmit();
-  const ConfigBlock written = SwitchBlock();
+  ui->SelectMode(k1A, 4);
+  Scroll(ui->Dlg(), kSliderIds[k2B], 30);
+  ui->Transmit();
+  ui->SelectMode(k2B, 5);
+  Click(ui->Dlg(), IDC_ONE_ROCKER);
+  ui->Transmit();
+  const ConfigBlock written = ui->SwitchBlock();
   for (std::size_t slot = 4; slot < kSlotCount; ++slot) {
     EXPECT_EQ(written[AddressByteIndex(slot)], original[AddressByteIndex(slot)]) << "slot " << slot;
     EXPECT_EQ(written[FunctionByteIndex(slot)], original[FunctionByteIndex(slot)]) << "slot " << slot;
@@ -243,19 +240,19 @@ TEST_F(ReadOutTransfer, SlotsBeyondTheKeySidesAreCarriedThroughEditsAndTransfers
 }
 
 TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
-  SelectMode(k1A, 7);
-  Scroll(Dlg(), kSliderIds[k1A], 50);
-  Click(Dlg(), kRadioAllIds[k1A]);
-  SelectMode(k1B, 2);
-  Select(Dlg(), kSceneListIds[k1B], 3);
-  Click(Dlg(), kRadioGroupIds[k1B]);
-  Select(Dlg(), kGroupListIds[k1B], 15);
-  SelectMode(k2A, 1);
-  Click(Dlg(), kRadioSingleIds[k2A]);
-  Select(Dlg(), kAddressListIds[k2A], 63);
-  ASSERT_EQ(Dlg().m_settingsChanged, 1);
+  ui->SelectMode(k1A, 7);
+  Scroll(ui->Dlg(), kSliderIds[k1A], 50);
+  Click(ui->Dlg(), kRadioAllIds[k1A]);
+  ui->SelectMode(k1B, 2);
+  Select(ui->Dlg(), kSceneListIds[k1B], 3);
+  Click(ui->Dlg(), kRadioGroupIds[k1B]);
+  Select(ui->Dlg(), kGroupListIds[k1B], 15);
+  ui->SelectMode(k2A, 1);
+  Click(ui->Dlg(), kRadioSingleIds[k2A]);
+  Select(ui->Dlg(), kAddressListIds[k2A], 63);
+  ASSERT_EQ(ui->Dlg().m_settingsChanged, 1);
 
-  const std::vector<SeenMessageBox> seen = Transmit();
+  const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Einstellungen wurden erfolgreich übertragen.", L"Erfolgreich", MB_ICONINFORMATION);
 
   ConfigBlock expected = EditableBlock();
@@ -264,26 +261,26 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
     expected[AddressByteIndex(static_cast<std::size_t>(side))] = sides[side].address;
     expected[FunctionByteIndex(static_cast<std::size_t>(side))] = sides[side].function;
   }
-  const DeviceBlock device = simulator->Memory(sim::kDefaultSwitchAddress).value();
+  const DeviceBlock device = ui->Sim().Memory(sim::kDefaultSwitchAddress).value();
   EXPECT_EQ(device, ToDeviceOrder(expected)) << "as written: " << Hex(ToKeySideOrder(device));
   EXPECT_EQ(device[0], 0x7E) << "1A's function byte leads the switch's order";
   EXPECT_EQ(device[24], 0x9F) << "1B's address byte";
-  EXPECT_EQ(Dlg().m_configBlock, expected);
-  EXPECT_EQ(Dlg().m_settingsChanged, 0);
-  EXPECT_EQ(StatusText(), L"Daten übertragen");
-  EXPECT_EQ(StatusIcon(), Icon::Ok);
+  EXPECT_EQ(ui->Dlg().m_configBlock, expected);
+  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->StatusText(), L"Daten übertragen");
+  EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
 
 TEST_F(ReadOutTransfer, DebuggerOutputHas1APercentOnShowAndItsLevelOnEveryTransfer) {
   DebugOutput trace;
-  PutIntoSwitch(EditableWith(k1A, {0xFE, 126}));
-  ReadOut();
-  Scroll(Dlg(), kSliderIds[k1A], 100);
-  Transmit();
-  SelectMode(k1A, 2);  // no level mode: the slider's level is still written out
-  Transmit();
-  PutIntoSwitch(EditableBlock());  // 1A in mode 2: nothing on show
-  ReadOut();
+  ui->PutIntoSwitch(EditableWith(k1A, {0xFE, 126}));
+  ui->ReadOut();
+  Scroll(ui->Dlg(), kSliderIds[k1A], 100);
+  ui->Transmit();
+  ui->SelectMode(k1A, 2);  // no level mode: the slider's level is still written out
+  ui->Transmit();
+  ui->PutIntoSwitch(EditableBlock());  // 1A in mode 2: nothing on show
+  ui->ReadOut();
   EXPECT_EQ(trace.Text(), "50\r\n251\r\n251\r\n");
 }
 
@@ -295,31 +292,31 @@ std::string FaultName(const testing::TestParamInfo<sim::Fault>& info) {
 
 class FailingTransfer : public ConnectedDialog, public testing::WithParamInterface<sim::Fault> {
  protected:
-  void SetUp() override { Start(EditableBlock(), {GetParam()}); }
+  void SetUp() override { StartConnected(EditableBlock(), {GetParam()}); }
 };
 
 TEST_P(FailingTransfer, KeepsTheChangesMarkSoQuittingStillAsks) {
-  SelectMode(k1A, 6);
-  const std::vector<SeenMessageBox> seen = Transmit();
+  ui->SelectMode(k1A, 6);
+  const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(Dlg().m_settingsChanged, 1);
-  EXPECT_EQ(StatusText(), kChangesMade);
-  EXPECT_EQ(StatusIcon(), Icon::Changed);
-  EXPECT_EQ(SideOf(Dlg().m_configBlock, k1A).function, 0x06) << "the block holds the unsent encoding";
+  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->StatusText(), kChangesMade);
+  EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
+  EXPECT_EQ(SideOf(ui->Dlg().m_configBlock, k1A).function, 0x06) << "the block holds the unsent encoding";
 
   MessageBoxAnswerer answerer({IDCANCEL});
-  Click(Dlg(), IDC_DISCONNECT);
+  Click(ui->Dlg(), IDC_DISCONNECT);
   ASSERT_EQ(answerer.Seen().size(), 1u) << "the disconnect asks first";
   EXPECT_TRUE(answerer.Seen()[0].hasCancel);
-  EXPECT_NE(Dlg().m_dongle, nullptr);
+  EXPECT_NE(ui->Dlg().m_dongle, nullptr);
 }
 
 TEST_P(FailingTransfer, AfterAReadOutKeepsTheReadMark) {
-  const std::vector<SeenMessageBox> seen = Transmit();
+  const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(Dlg().m_settingsChanged, 0);
-  EXPECT_EQ(StatusText(), L"Daten gelesen");
-  EXPECT_EQ(StatusIcon(), Icon::Ok);
+  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->StatusText(), L"Daten gelesen");
+  EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingTransfer,
@@ -332,23 +329,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailingTransfer,
 // selection; the button's read-out comes next.
 class FailingReadOut : public ConnectedDialog, public testing::WithParamInterface<sim::Fault> {
  protected:
-  void SetUp() override { Start(EditableBlock(), {GetParam()}); }
+  void SetUp() override { StartConnected(EditableBlock(), {GetParam()}); }
 };
 
 TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
-  SelectMode(k2A, 4);
-  Select(Dlg(), kSceneListIds[k2A], 6);
-  const std::wstring panels = PanelState();
-  const ConfigBlock block = Dlg().m_configBlock;
-  PutIntoSwitch(BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
+  ui->SelectMode(k2A, 4);
+  Select(ui->Dlg(), kSceneListIds[k2A], 6);
+  const std::wstring panels = ui->PanelState();
+  const ConfigBlock block = ui->Dlg().m_configBlock;
+  ui->PutIntoSwitch(BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
 
-  const std::vector<SeenMessageBox> seen = ReadOut();
+  const std::vector<SeenMessageBox> seen = ui->ReadOut();
   ExpectOneBox(seen, L"Fehler beim Auslesen des DALI Wandtasters.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(PanelState(), panels);
-  EXPECT_EQ(Dlg().m_configBlock, block);
-  EXPECT_EQ(Dlg().m_settingsChanged, 1);
-  EXPECT_EQ(StatusText(), kChangesMade);
-  EXPECT_EQ(StatusIcon(), Icon::Changed);
+  EXPECT_EQ(ui->PanelState(), panels);
+  EXPECT_EQ(ui->Dlg().m_configBlock, block);
+  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->StatusText(), kChangesMade);
+  EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingReadOut,

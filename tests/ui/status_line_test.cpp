@@ -13,36 +13,22 @@
 namespace tkr {
 namespace {
 
-enum class Icon { None, Ok, Error, Changed };
+using test::Icon;
 
-class StatusLine : public testing::Test {
+class StatusLine : public test::MainDialogTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ui.created);
+    Start();
     // German texts: this executable runs with LC_ALL=de_DE.
-    ASSERT_EQ(ui.dialog.m_languageId, 1031);
-  }
-
-  Icon ShownIcon() const {
-    const HICON icon = test::StaticIcon(dlg, IDC_STATUS_ICON);
-    if (icon == nullptr) return Icon::None;
-    if (icon == ui.dialog.m_hIconStatusOk) return Icon::Ok;
-    if (icon == ui.dialog.m_hIconStatusError) return Icon::Error;
-    if (icon == ui.dialog.m_hIconStatusChanged) return Icon::Changed;
-    ADD_FAILURE() << "the status icon is none of the three status icons";
-    return Icon::None;
+    ASSERT_EQ(ui->dialog.m_languageId, 1031);
   }
 
   void ExpectLine(bool visible, Icon icon, const std::wstring& text, const std::string& where) {
     EXPECT_EQ(test::IsVisible(dlg, IDC_STATUS_ICON), visible) << where;
     EXPECT_EQ(test::IsVisible(dlg, IDC_STATUS_TEXT), visible) << where;
-    EXPECT_EQ(ShownIcon(), icon) << where;
+    EXPECT_EQ(ui->StatusIcon(), icon) << where;
     EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), text) << where;
   }
-
-  sim::Simulator simulator;
-  test::Modeless<CTKR20KonfiguratorDlg> ui{sim::SimulatorKit()};
-  HWND dlg = ui.hwnd();
 };
 
 TEST_F(StatusLine, EachKindShowsItsIconTextAndFlag) {
@@ -71,19 +57,19 @@ TEST_F(StatusLine, EachKindShowsItsIconTextAndFlag) {
   for (const Case& c : cases) {
     // From a line that shows something else, and a flag that differs.
     const int previousKind = c.kind == StatusChanged ? StatusSuccess : StatusChanged;
-    ui.dialog.ShowStatus(previousKind, StatusTextTransmitted, 1 - c.flag);
-    ui.dialog.ShowStatus(c.kind, c.text, c.flag);
+    ui->dialog.ShowStatus(previousKind, StatusTextTransmitted, 1 - c.flag);
+    ui->dialog.ShowStatus(c.kind, c.text, c.flag);
     const std::string where = "ShowStatus(" + std::to_string(c.kind) + ", " + std::to_string(c.text) + ", " +
                               std::to_string(c.flag) + ")";
     ExpectLine(c.visible, c.icon, c.shown, where);
-    EXPECT_EQ(ui.dialog.m_settingsChanged, c.flag) << where;
+    EXPECT_EQ(ui->dialog.m_settingsChanged, c.flag) << where;
   }
 }
 
 TEST_F(StatusLine, HiddenLeavesNothingForTheNextKind) {
-  ui.dialog.ShowStatus(StatusChanged, 0, 1);
-  ui.dialog.ShowStatus(StatusHidden, 0, 0);
-  ui.dialog.ShowStatus(StatusSuccess, 5, 0);
+  ui->dialog.ShowStatus(StatusChanged, 0, 1);
+  ui->dialog.ShowStatus(StatusHidden, 0, 0);
+  ui->dialog.ShowStatus(StatusSuccess, 5, 0);
   ExpectLine(true, Icon::Ok, L"", "success without text after hidden");
 }
 
@@ -102,19 +88,19 @@ TEST_F(StatusLine, LanguageSwitchFetchesTheShownTextAgain) {
       {StatusError, StatusTextTransmitted, true, Icon::Error, L"Data transmitted"},
   };
   for (const Case& c : cases) {
-    test::Command(ui.dialog, ID_LANGUAGE_GERMAN);
-    ui.dialog.ShowStatus(c.kind, c.text, 1);
-    test::Command(ui.dialog, ID_LANGUAGE_ENGLISH);
+    test::Command(ui->dialog, ID_LANGUAGE_GERMAN);
+    ui->dialog.ShowStatus(c.kind, c.text, 1);
+    test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
     const std::string where = "kind " + std::to_string(c.kind) + " text " + std::to_string(c.text);
     ExpectLine(c.visible, c.icon, c.english, where);
-    EXPECT_EQ(ui.dialog.m_settingsChanged, 1) << where;
+    EXPECT_EQ(ui->dialog.m_settingsChanged, 1) << where;
   }
 }
 
 TEST_F(StatusLine, HiddenLineStaysHiddenAcrossALanguageSwitch) {
-  ui.dialog.ShowStatus(StatusSuccess, StatusTextRead, 0);
-  ui.dialog.ShowStatus(StatusHidden, 0, 0);
-  test::Command(ui.dialog, ID_LANGUAGE_ENGLISH);
+  ui->dialog.ShowStatus(StatusSuccess, StatusTextRead, 0);
+  ui->dialog.ShowStatus(StatusHidden, 0, 0);
+  test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_ICON));
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_TEXT));
   EXPECT_EQ(test::StaticIcon(dlg, IDC_STATUS_ICON), nullptr);
