@@ -5,6 +5,7 @@
 #include "config/dim_level.h"
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
+#include "i18n/start_language.h"
 #include "i18n/string_ids.h"
 #include "ui/about_dialog.h"
 #include "ui/frame_colors.h"
@@ -27,7 +28,9 @@ HICON LoadSharedIcon(UINT id, int size) {
 }  // namespace
 
 StartLanguage StartLanguageFor(LANGID userInterfaceLanguage) {
-  if (userInterfaceLanguage == kLanguageIdGerman) return {static_cast<int>(kLanguageIdGerman), L"german.dll"};
+  if (StartLanguageOfLangId(userInterfaceLanguage) == UiLanguage::German) {
+    return {static_cast<int>(kLanguageIdGerman), L"german.dll"};
+  }
   return {0, L"english.dll"};
 }
 
