@@ -1,0 +1,35 @@
+// The few texts of tkr20's own output that the window has no string for, in
+// both languages. Everything the window also shows (captions, labels, mode
+// names, scene prefixes) comes from the window's text table.
+#pragma once
+
+#include <string_view>
+
+#include "i18n/text_table.h"
+
+namespace tkr::cli {
+
+struct CliTexts {
+  std::string_view follows;          // before the caption of the A side
+  std::string_view noMeaning;        // a rocker-2 side of a one-rocker switch
+  std::string_view none;             // a list without selection
+  std::string_view address;          // scan table headings
+  std::string_view type;
+  std::string_view device;
+  std::string_view otherDevice;
+  std::string_view typeUnknown;
+  std::string_view rockersField;     // diff: the rocker count
+  std::string_view inUseField;       // diff: whether a side means anything
+  std::string_view rockerByte;       // diff: raw bytes
+  std::string_view addressByte;
+  std::string_view functionByte;
+  std::string_view slot;             // diff: a carried slot 4..15
+  std::string_view wouldChange;      // write --dry-run
+  std::string_view noChange;
+  std::string_view written;          // before the switch's address
+  std::string_view writtenVerified;
+};
+
+const CliTexts& TextsOf(UiLanguage language);
+
+}  // namespace tkr::cli

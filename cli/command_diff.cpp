@@ -1,0 +1,73 @@
+// tkr20 diff: two configurations, each a .tkr file or the switch, field by field.
+#include "cli/config_output.h"
+#include "cli/config_source.h"
+#include "cli/tool.h"
+
+namespace tkr::cli {
+namespace {
+
+constexpr std::string_view kDevice = "device";
+
+struct DiffOptions {
+  std::string a;
+  std::string b;
+  std::optional<std::uint8_t> address;
+  bool json = false;
+};
+
+// Reads the switch at most once, however many sides name it.
+class Sources {
+ public:
+  Sources(Tool& tool, const DiffOptions& options) : tool_(tool), options_(options) {}
+
+  Result<ConfigBlock> Load(const std::string& name) {
+    if (name != kDevice) return LoadConfigFile(name, tool_.context().in);
+    if (!device_) device_ = ReadDevice();
+    return *device_;
+  }
+
+ private:
+  Result<ConfigBlock> ReadDevice() {
+    Result<Tool::Connection> connection = tool_.Connect(options_.address);
+    if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
+    return std::get<Tool::Connection>(connection).session->ReadBlock();
+  }
+
+  Tool& tool_;
+  const DiffOptions& options_;
+  std::optional<Result<ConfigBlock>> device_;
+};
+
+Outcome RunDiff(Tool& tool, const DiffOptions& options) {
+  Sources sources(tool, options);
+  const Result<ConfigBlock> a = sources.Load(options.a);
+  if (auto* failure = std::get_if<Failure>(&a)) return *failure;
+  const Result<ConfigBlock> b = sources.Load(options.b);
+  if (auto* failure = std::get_if<Failure>(&b)) return *failure;
+
+  const UiLanguage language = tool.Language();
+  const auto differences = Differences(ViewOf(std::get<ConfigBlock>(a)), ViewOf(std::get<ConfigBlock>(b)), language);
+  if (options.json) {
+    const nlohmann::json json = {{"equal", differences.empty()}, {"differences", DifferencesJson(differences)}};
+    tool.out() << json.dump(2) << '\n';
+  } else {
+    PrintDifferences(tool.out(), differences, language);
+  }
+  return differences.empty() ? ExitCode::kSuccess : ExitCode::kDifferent;
+}
+
+}  // namespace
+
+CommandAction AddDiffCommand(CLI::App& app, Tool& tool) {
+  auto options = std::make_shared<DiffOptions>();
+  CLI::App* command = app.add_subcommand(
+      "diff", "compare two configurations, each a .tkr file or the word device (the switch); print the fields "
+              "that differ per key side; exit 0 when equal, 1 when they differ");
+  command->add_option("a", options->a, "first configuration: FILE.tkr, - or device")->required()->type_name("A");
+  command->add_option("b", options->b, "second configuration: FILE.tkr, - or device")->required()->type_name("B");
+  AddAddressOption(*command, options->address);
+  AddJsonFlag(*command, options->json);
+  return [&tool, options] { return RunDiff(tool, *options); };
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,52 @@
+// tkr20 read: the switch's configuration, saved as a .tkr file or shown.
+#include "cli/arguments.h"
+#include "cli/config_output.h"
+#include "cli/config_source.h"
+#include "cli/tool.h"
+
+namespace tkr::cli {
+namespace {
+
+struct ReadOptions {
+  std::optional<std::uint8_t> address;
+  std::string output;
+  bool json = false;
+};
+
+Outcome RunRead(Tool& tool, const ReadOptions& options) {
+  Result<Tool::Connection> connection = tool.Connect(options.address);
+  if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
+  DeviceSession& session = *std::get<Tool::Connection>(connection).session;
+  const Result<ConfigBlock> block = session.ReadBlock();
+  if (auto* failure = std::get_if<Failure>(&block)) return *failure;
+
+  if (!options.output.empty()) {
+    if (Status failure = SaveConfigFile(options.output, std::get<ConfigBlock>(block))) return *failure;
+    return ExitCode::kSuccess;
+  }
+  const ConfigView view = ViewOf(std::get<ConfigBlock>(block));
+  if (options.json) {
+    nlohmann::json json = ConfigJson(view);
+    json["source"] = "device";
+    json["address"] = FormatAddress(session.SwitchAddress());
+    tool.out() << json.dump(2) << '\n';
+  } else {
+    PrintConfig(tool.out(), view, tool.Language());
+  }
+  return ExitCode::kSuccess;
+}
+
+}  // namespace
+
+CommandAction AddReadCommand(CLI::App& app, Tool& tool) {
+  auto options = std::make_shared<ReadOptions>();
+  CLI::App* command = app.add_subcommand(
+      "read", "read the switch's configuration; with -o save it as a .tkr file, else show it as show does");
+  AddAddressOption(*command, options->address);
+  command->add_option("-o,--output", options->output, "save the configuration to this .tkr file")
+      ->type_name("FILE.tkr");
+  AddJsonFlag(*command, options->json)->excludes("--output");
+  return [&tool, options] { return RunRead(tool, *options); };
+}
+
+}  // namespace tkr::cli

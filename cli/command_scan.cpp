@@ -1,0 +1,79 @@
+// tkr20 scan: every even address 2..254, the type of each device that
+// answers, and whether it is a TKR20.
+#include <nlohmann/json.hpp>
+
+#include "cli/arguments.h"
+#include "cli/cli_texts.h"
+#include "cli/tool.h"
+#include "device/wall_switch.h"
+
+namespace tkr::cli {
+namespace {
+
+struct ScanOptions {
+  bool json = false;
+};
+
+bool IsTkr20(const ScanEntry& entry) { return entry.type == kSwitchTypeTkr20; }
+
+void PrintTable(std::ostream& out, const std::vector<ScanEntry>& found, UiLanguage language) {
+  const CliTexts& texts = TextsOf(language);
+  out << texts.address << '\t' << texts.type << '\t' << texts.device << '\n';
+  for (const ScanEntry& entry : found) {
+    out << FormatAddress(entry.address) << '\t' << (entry.type ? std::to_string(*entry.type) : texts.typeUnknown)
+        << '\t' << (IsTkr20(entry) ? "TKR20" : texts.otherDevice) << '\n';
+  }
+}
+
+nlohmann::json ScanJson(const std::vector<ScanEntry>& found) {
+  nlohmann::json devices = nlohmann::json::array();
+  for (const ScanEntry& entry : found) {
+    devices.push_back({{"address", FormatAddress(entry.address)},
+                       {"type", entry.type ? nlohmann::json(*entry.type) : nlohmann::json(nullptr)},
+                       {"tkr20", IsTkr20(entry)}});
+  }
+  return {{"devices", devices}};
+}
+
+Outcome RunScan(Tool& tool, const ScanOptions& options) {
+  Result<Tool::Connection> connection = tool.OpenDongle();
+  if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
+  DeviceSession& session = *std::get<Tool::Connection>(connection).session;
+
+  std::ostream& err = tool.err();
+  const bool progress = tool.context().errIsTerminal;
+  const std::vector<ScanEntry> found = session.Scan([&](std::uint8_t address) {
+    if (progress) err << "\rscanning " << FormatAddress(address) << " ..." << std::flush;
+  });
+  if (progress) err << "\r                  \r" << std::flush;
+  for (const ScanEntry& entry : found) {
+    if (!entry.type) err << "tkr20: the device at " << FormatAddress(entry.address) << " did not give its type ("
+                         << entry.typeFailure << ")\n";
+  }
+
+  if (options.json) {
+    tool.out() << ScanJson(found).dump(2) << '\n';
+  } else {
+    PrintTable(tool.out(), found, tool.Language());
+  }
+  if (std::none_of(found.begin(), found.end(), IsTkr20)) {
+    return Failure{ExitCode::kNoSwitch, found.empty() ? "no device answers on the I2C bus; check the wall switch's "
+                                                        "cable and power, then run the command again"
+                                                      : "no TKR20 on the I2C bus, only other devices; check that the "
+                                                        "wall switch is connected"};
+  }
+  return ExitCode::kSuccess;
+}
+
+}  // namespace
+
+CommandAction AddScanCommand(CLI::App& app, Tool& tool) {
+  auto options = std::make_shared<ScanOptions>();
+  CLI::App* command = app.add_subcommand(
+      "scan", "probe every even address 2..254 and list each device that answers: address, type, and whether it "
+              "is a TKR20 (exit 5 when none is)");
+  AddJsonFlag(*command, options->json);
+  return [&tool, options] { return RunScan(tool, *options); };
+}
+
+}  // namespace tkr::cli

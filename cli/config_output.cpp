@@ -1,0 +1,138 @@
+#include "cli/config_output.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/cli_texts.h"
+#include "cli/mode_keys.h"
+#include "i18n/string_ids.h"
+
+namespace tkr::cli {
+namespace {
+
+using nlohmann::json;
+
+// Code points, not bytes: labels hold umlauts.
+std::size_t DisplayWidth(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string HexBlock(const ConfigBlock& block) {
+  std::string hex;
+  for (std::uint8_t byte : block) hex += FormatHex(byte, 2).substr(2);
+  return hex;
+}
+
+json SideJson(const ConfigView& view, const KeySideFacts& facts) {
+  const std::size_t slot = Index(facts.side);
+  const bool scene = HasSceneList(facts.mode) && facts.sceneNumber != kNoSelection;
+  json address = nullptr;
+  if (facts.addressing == kAddressingAll) address = "all";
+  if (facts.addressing == kAddressingSingle) address = "device:" + std::to_string(facts.device);
+  if (facts.addressing == kAddressingGroup) address = "group:" + std::to_string(facts.group);
+  return {
+      {"side", KeySideName(facts.side)},
+      {"inUse", facts.inUse},
+      {"followsA", facts.followsSideA},
+      {"mode", IsMode(facts.mode) ? json(kModeKeys[static_cast<std::size_t>(facts.mode)]) : json(nullptr)},
+      {"scene", scene ? json(facts.sceneNumber) : json(nullptr)},
+      {"level", HasDimValue(facts.mode) ? json(facts.dimPercent) : json(nullptr)},
+      {"address", address},
+      {"addressByte", FormatHex(view.block[AddressByteIndex(slot)], 2)},
+      {"functionByte", FormatHex(view.block[FunctionByteIndex(slot)], 2)},
+  };
+}
+
+const ViewField* Find(const std::vector<ViewField>& fields, const ViewField& like) {
+  const auto found = std::find_if(fields.begin(), fields.end(), [&](const ViewField& f) {
+    return f.scope == like.scope && f.key == like.key;
+  });
+  return found == fields.end() ? nullptr : &*found;
+}
+
+// Each field of a or b whose value differs, in a's order, then b's extras.
+bool AddDifferingFields(const std::vector<ViewField>& a, const std::vector<ViewField>& b, UiLanguage language,
+                        std::vector<Difference>& out) {
+  std::vector<ViewField> named = a;
+  for (const ViewField& field : b) {
+    if (Find(a, field) == nullptr) named.push_back(field);
+  }
+  const std::string none(TextsOf(language).none);
+  bool any = false;
+  for (const ViewField& field : named) {
+    const ViewField* fa = Find(a, field);
+    const ViewField* fb = Find(b, field);
+    const json va = fa ? fa->value : json(nullptr);
+    const json vb = fb ? fb->value : json(nullptr);
+    if (fa && fb && va == vb) continue;
+    out.push_back({field.scope, field.key, field.label, fa ? fa->text : none, fb ? fb->text : none, va, vb});
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language) {
+  out << RockersField(view, language).text << '\n';
+  std::size_t width = 0;
+  std::array<std::vector<ViewField>, kKeySideCount> fields;
+  for (const KeySideFacts& facts : view.sides) {
+    fields[Index(facts.side)] = SideFields(facts, language);
+    for (const ViewField& field : fields[Index(facts.side)]) width = std::max(width, DisplayWidth(field.label));
+  }
+  for (KeySide side : kKeySides) {
+    out << TextOf(language, kStrKeySideCaptions[Index(side)]) << '\n';
+    for (const ViewField& field : fields[Index(side)]) {
+      out << "  ";
+      if (!field.label.empty()) out << field.label << std::string(width + 1 - DisplayWidth(field.label), ' ');
+      out << field.text << '\n';
+    }
+  }
+}
+
+json ConfigJson(const ConfigView& view) {
+  json sides = json::array();
+  for (const KeySideFacts& facts : view.sides) sides.push_back(SideJson(view, facts));
+  return {{"rockers", view.oneRocker ? 1 : 2}, {"keySides", sides}, {"block", HexBlock(view.block)}};
+}
+
+std::vector<Difference> Differences(const ConfigView& a, const ConfigView& b, UiLanguage language) {
+  std::vector<Difference> out;
+  if (!AddDifferingFields({RockersField(a, language)}, {RockersField(b, language)}, language, out)) {
+    AddDifferingFields({RockerByteField(a.block, language)}, {RockerByteField(b.block, language)}, language, out);
+  }
+  for (KeySide side : kKeySides) {
+    const std::size_t i = Index(side);
+    if (!AddDifferingFields(SideFields(a.sides[i], language), SideFields(b.sides[i], language), language, out)) {
+      AddDifferingFields(SideByteFields(a.block, side, language), SideByteFields(b.block, side, language), language,
+                         out);
+    }
+  }
+  AddDifferingFields(CarriedSlotFields(a.block, language), CarriedSlotFields(b.block, language), language, out);
+  return out;
+}
+
+void PrintDifferences(std::ostream& out, const std::vector<Difference>& differences, UiLanguage language) {
+  for (const Difference& d : differences) {
+    std::string line = ScopeText(d.scope, language);
+    if (!d.label.empty()) line += (line.empty() ? "" : " ") + d.label;
+    out << line << (line.empty() ? "" : " ") << d.textA << " -> " << d.textB << '\n';
+  }
+}
+
+json DifferencesJson(const std::vector<Difference>& differences) {
+  json list = json::array();
+  for (const Difference& d : differences) {
+    list.push_back({{"side", d.scope.empty() ? json(nullptr) : json(d.scope)},
+                    {"field", d.key},
+                    {"a", d.valueA},
+                    {"b", d.valueB}});
+  }
+  return list;
+}
+
+}  // namespace tkr::cli

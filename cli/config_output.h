@@ -1,0 +1,36 @@
+// show's text and JSON, and the differences that diff and write --dry-run print.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/config_view.h"
+
+namespace tkr::cli {
+
+// The rocker count, then per key side its caption and its fields.
+void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language);
+
+// The schema the README documents; no text in it depends on the language.
+nlohmann::json ConfigJson(const ConfigView& view);
+
+struct Difference {
+  std::string scope;
+  std::string key;
+  std::string label;
+  std::string textA, textB;
+  nlohmann::json valueA, valueB;
+};
+
+// Field by field: the rocker count, each side's fields, and where those agree
+// but the bytes do not, the bytes; then the carried slots 4..15. Empty exactly
+// when the 33 bytes are equal.
+std::vector<Difference> Differences(const ConfigView& a, const ConfigView& b, UiLanguage language);
+
+// One line each: "2A Modus: SZENE aufrufen -> Fester Dimmwert".
+void PrintDifferences(std::ostream& out, const std::vector<Difference>& differences, UiLanguage language);
+nlohmann::json DifferencesJson(const std::vector<Difference>& differences);
+
+}  // namespace tkr::cli

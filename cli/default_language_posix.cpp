@@ -1,0 +1,7 @@
+#include "cli/tool.h"
+
+namespace tkr::cli {
+
+UiLanguage DefaultLanguage(const EnvironmentLookup& environment) { return StartLanguageOfEnvironment(environment); }
+
+}  // namespace tkr::cli

@@ -1,0 +1,61 @@
+// The dongle and the wall switch as tkr20 uses them, through the same device
+// functions as the window: open and check the dongle, switch on I2C, find the
+// switch and check its type, read and write the block. Every failure comes
+// back as a Failure whose message names the address and the step.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "cli/exit_code.h"
+#include "cli/kit_choice.h"
+#include "cli/kit_observer.h"
+#include "device/block_order.h"
+
+namespace tkr::cli {
+
+using Status = std::optional<Failure>;  // nullopt: success
+
+struct ScanEntry {
+  std::uint8_t address = 0;
+  std::optional<int> type;  // nullopt: the type could not be read
+  std::string typeFailure;  // why, then
+};
+
+class DeviceSession {
+ public:
+  // trace: where every report goes in hex, or null.
+  DeviceSession(const KitBackend& backend, std::ostream* trace);
+  ~DeviceSession();  // closes the dongle
+  DeviceSession(const DeviceSession&) = delete;
+  DeviceSession& operator=(const DeviceSession&) = delete;
+
+  // Open, product ID 0x1503, I2C mode on.
+  Status OpenDongle();
+  // The switch at `address`, or else the lowest address that answers, as the
+  // window connects; either must be of type 13.
+  Status ConnectSwitch(std::optional<std::uint8_t> address);
+  // OpenDongle and ConnectSwitch.
+  Status Connect(std::optional<std::uint8_t> address);
+
+  // Every even address 2..254; progress(address) before each probe.
+  std::vector<ScanEntry> Scan(const std::function<void(std::uint8_t)>& progress);
+
+  Result<ConfigBlock> ReadBlock();
+  Status WriteBlock(const ConfigBlock& block);
+
+  std::uint8_t SwitchAddress() const { return address_; }
+
+ private:
+  Failure StepFailure(const std::string& what, int resultCode) const;
+
+  const KitBackend& backend_;
+  KitObserver observer_;
+  DongleHandle handle_ = nullptr;
+  std::uint8_t address_ = 0;
+};
+
+}  // namespace tkr::cli

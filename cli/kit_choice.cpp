@@ -1,0 +1,47 @@
+#include "cli/kit_choice.h"
+
+#include <utility>
+
+#include "sim/setup_text.h"
+#include "sim/simulator.h"
+
+namespace tkr::cli {
+
+std::string_view DefaultKitName() {
+#ifdef _WIN32
+  return "iowkit";
+#else
+  return "linux";
+#endif
+}
+
+Result<KitBackend> ChooseKit(const KitOptions& options) {
+  const std::string name = options.name.empty() ? std::string(DefaultKitName()) : options.name;
+  if (name == "iowkit") return IowkitBackend();
+  if (name == "sim") return SimulatorBackend();
+  if (name == "linux") {
+    return Failure{ExitCode::kNoDongle,
+                   "the kit 'linux' (the kernel's iowarrior driver) is not available yet; use --kit sim to try the tool"};
+  }
+  return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim or linux"};
+}
+
+Result<KitBackend> SimulatorBackend() {
+  sim::Setup setup;
+  std::string error;
+  if (!sim::SetupFromEnvironment(setup, error)) {
+    return Failure{ExitCode::kNoDongle, "the simulator cannot start: " + error + "; correct TKR_SIM_CONFIG or TKR_SIM_SETUP"};
+  }
+  // A long script of runs must not grow a log nobody reads.
+  setup.keepLog = false;
+  KitBackend backend;
+  backend.owner = std::make_shared<sim::Simulator>(std::move(setup));
+  backend.functions = sim::SimulatorKit();
+  backend.openFailure = [] {
+    return Failure{ExitCode::kNoDongle,
+                   "the simulator has no dongle attached ('dongle absent' in its set-up); remove that statement"};
+  };
+  return backend;
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,84 @@
+#include "cli/kit_observer.h"
+
+#include <vector>
+
+#include "sim/transaction_log.h"
+
+namespace tkr::cli {
+namespace {
+
+KitObserver* g_activeObserver = nullptr;
+
+constexpr std::uint8_t kModeReportId = 0x01;
+constexpr std::uint8_t kWriteReportId = 0x02;
+constexpr std::uint8_t kReadReportId = 0x03;
+constexpr std::uint8_t kCountBits = 0x3F;
+constexpr std::uint8_t kSelectCount = 2;  // address and register
+constexpr std::uint8_t kProbeCount = 2;
+
+DongleHandle Open() { return KitObserver::Active()->Inner().open(); }
+void Close(DongleHandle handle) { KitObserver::Active()->Inner().close(handle); }
+std::uint32_t ProductId(DongleHandle handle) { return KitObserver::Active()->Inner().productId(handle); }
+std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return KitObserver::Active()->Write(handle, pipe, buffer, length);
+}
+std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return KitObserver::Active()->Read(handle, pipe, buffer, length);
+}
+
+constexpr KitFunctions kObservingKit{Open, Close, Read, Write, ProductId};
+
+}  // namespace
+
+Step StepOfRequest(const std::uint8_t* report, std::uint32_t length) {
+  if (length < 3) return Step::kNone;
+  switch (report[0]) {
+    case kModeReportId: return Step::kMode;
+    case kWriteReportId: return (report[1] & kCountBits) == kSelectCount ? Step::kSelect : Step::kWrite;
+    case kReadReportId: return report[1] == kProbeCount && (report[2] & 1) == 0 ? Step::kProbe : Step::kRead;
+    default: return Step::kNone;
+  }
+}
+
+KitObserver::KitObserver(const KitFunctions& inner, std::ostream* trace)
+    : inner_(inner), trace_(trace), previous_(g_activeObserver) {
+  g_activeObserver = this;
+}
+
+KitObserver::~KitObserver() { g_activeObserver = previous_; }
+
+KitObserver* KitObserver::Active() { return g_activeObserver; }
+
+const KitFunctions& KitObserver::Kit() const { return kObservingKit; }
+
+std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  last_ = StepRecord{};
+  last_.step = StepOfRequest(reinterpret_cast<const std::uint8_t*>(buffer), length);
+  last_.writeLength = length;
+  last_.written = inner_.write(handle, pipe, buffer, length);
+  Trace("write", buffer, length, last_.written);
+  return last_.written;
+}
+
+std::uint32_t KitObserver::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  const std::uint32_t count = inner_.read(handle, pipe, buffer, length);
+  last_.replyRead = true;
+  last_.readLength = length;
+  last_.read = count;
+  last_.status = count == length && length > 1 ? static_cast<std::uint8_t>(buffer[1]) : 0;
+  Trace("read", buffer, length, count);
+  return count;
+}
+
+void KitObserver::Trace(const char* direction, const char* buffer, std::uint32_t length,
+                        std::uint32_t moved) const {
+  if (trace_ == nullptr) return;
+  // A read shows what arrived; a write what was handed over. Trailing zero
+  // bytes are left out: the lengths say how long the report was.
+  const std::uint32_t shown = std::string_view(direction) == "read" ? std::min(moved, length) : length;
+  std::vector<std::uint8_t> bytes(buffer, buffer + shown);
+  while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
+  *trace_ << "trace " << direction << ' ' << moved << '/' << length << ": " << sim::HexBytes(bytes) << '\n';
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,57 @@
+// tkr20's entry: the platform's arguments, streams and terminal test, then
+// the tool itself (tkr20_app.h).
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/tkr20_app.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+#ifdef _WIN32
+std::string Utf8(const wchar_t* text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string result(size > 0 ? static_cast<std::size_t>(size - 1) : 0, '\0');
+  if (size > 1) ::WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+  return result;
+}
+#endif
+
+int Run(std::vector<std::string> arguments, bool errIsTerminal) {
+  tkr::cli::Context context{std::cout, std::cerr, std::cin, errIsTerminal, Environment};
+  const int code = tkr::cli::RunTkr20(arguments, context);
+  std::cout.flush();
+  return code;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// Wide arguments, so every file name arrives whole; UTF-8 out, and standard
+// input in binary, as a .tkr file is UTF-16.
+int wmain(int argc, wchar_t** argv) {
+  ::SetConsoleOutputCP(CP_UTF8);
+  _setmode(_fileno(stdin), _O_BINARY);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
+  return Run(std::move(arguments), _isatty(_fileno(stderr)) != 0);
+}
+#else
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDERR_FILENO) != 0);
+}
+#endif

@@ -1,0 +1,19 @@
+// One line that says at which step of the device link an operation failed,
+// and why, from what the kit observer saw.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/kit_observer.h"
+
+namespace tkr::cli {
+
+// "mode", "select", "write", "read", "probe".
+std::string_view StepName(Step step);
+
+// "step select: the dongle flagged an I2C error (status 0x80)"; when nothing
+// was observed, the operation's result code with its meaning.
+std::string DescribeStepFailure(const StepRecord& record, int resultCode);
+
+}  // namespace tkr::cli

@@ -1,0 +1,82 @@
+// What every subcommand reaches: the streams, the environment, the kit
+// choice and the common options.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/device_session.h"
+#include "cli/exit_code.h"
+#include "cli/kit_choice.h"
+#include "i18n/start_language.h"
+
+namespace tkr::cli {
+
+struct Context {
+  std::ostream& out;  // data
+  std::ostream& err;  // messages, progress, trace
+  std::istream& in;
+  bool errIsTerminal = false;   // progress only then
+  EnvironmentLookup environment;  // LC_ALL, LC_MESSAGES, LANG
+  std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
+};
+
+struct CommonOptions {
+  KitOptions kit;
+  bool trace = false;
+  std::string language;  // "de", "en", or empty for the default
+};
+
+class Tool {
+ public:
+  Tool(Context& context) : context_(context) {}  // NOLINT: one context per run
+
+  Context& context() { return context_; }
+  std::ostream& out() { return context_.out; }
+  std::ostream& err() { return context_.err; }
+  CommonOptions& options() { return options_; }
+
+  UiLanguage Language() const;
+  std::ostream* Trace() { return options_.trace ? &context_.err : nullptr; }
+
+  // The chosen kit, connected to the switch at `address` or the first one
+  // found, as the window connects. The session keeps the kit alive.
+  struct Connection {
+    std::unique_ptr<KitBackend> backend;
+    std::unique_ptr<DeviceSession> session;
+  };
+  Result<Connection> OpenDongle();
+  Result<Connection> Connect(std::optional<std::uint8_t> address);
+
+ private:
+  Context& context_;
+  CommonOptions options_;
+};
+
+// The default language where --lang is not given: the locale variables on
+// Linux, the user's interface language on Windows (default_language_*.cpp).
+UiLanguage DefaultLanguage(const EnvironmentLookup& environment);
+
+// A subcommand adds itself to the app and gives back what runs when it was chosen.
+using CommandAction = std::function<Outcome()>;
+using CommandRegistration = CommandAction (*)(CLI::App& app, Tool& tool);
+
+CommandAction AddScanCommand(CLI::App& app, Tool& tool);
+CommandAction AddReadCommand(CLI::App& app, Tool& tool);
+CommandAction AddWriteCommand(CLI::App& app, Tool& tool);
+CommandAction AddShowCommand(CLI::App& app, Tool& tool);
+CommandAction AddDiffCommand(CLI::App& app, Tool& tool);
+CommandAction AddSetCommand(CLI::App& app, Tool& tool);
+
+// --address A, checked as an even bus address 2..254.
+CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);
+// --json
+CLI::Option* AddJsonFlag(CLI::App& command, bool& json);
+
+}  // namespace tkr::cli
