@@ -67,11 +67,17 @@ bool AddDifferingFields(const std::vector<ViewField>& a, const std::vector<ViewF
     const ViewField* fb = Find(b, field);
     const json va = fa ? fa->value : json(nullptr);
     const json vb = fb ? fb->value : json(nullptr);
-    if (fa && fb && va == vb) continue;
+    if (va == vb) continue;
     out.push_back({field.scope, field.key, field.label, fa ? fa->text : none, fb ? fb->text : none, va, vb});
     any = true;
   }
   return any;
+}
+
+Difference InUseDifference(const KeySideFacts& a, const KeySideFacts& b, UiLanguage language) {
+  const CliTexts& texts = TextsOf(language);
+  const auto text = [&](bool inUse) { return std::string(inUse ? texts.inUseField : texts.noMeaning); };
+  return {std::string(KeySideName(a.side)), "inUse", "", text(a.inUse), text(b.inUse), a.inUse, b.inUse};
 }
 
 }  // namespace
@@ -107,7 +113,13 @@ std::vector<Difference> Differences(const ConfigView& a, const ConfigView& b, Ui
   }
   for (KeySide side : kKeySides) {
     const std::size_t i = Index(side);
-    if (!AddDifferingFields(SideFields(a.sides[i], language), SideFields(b.sides[i], language), language, out)) {
+    if (a.sides[i].inUse != b.sides[i].inUse) {
+      // The fields of a side that lost or gained its meaning say nothing more.
+      out.push_back(InUseDifference(a.sides[i], b.sides[i], language));
+      continue;
+    }
+    if (!a.sides[i].inUse ||
+        !AddDifferingFields(SideFields(a.sides[i], language), SideFields(b.sides[i], language), language, out)) {
       AddDifferingFields(SideByteFields(a.block, side, language), SideByteFields(b.block, side, language), language,
                          out);
     }

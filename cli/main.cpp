@@ -32,7 +32,8 @@ std::string Utf8(const wchar_t* text) {
 #endif
 
 int Run(std::vector<std::string> arguments, bool errIsTerminal) {
-  tkr::cli::Context context{std::cout, std::cerr, std::cin, errIsTerminal, Environment};
+  tkr::cli::Context context(std::cout, std::cerr, std::cin, errIsTerminal);
+  context.environment = Environment;
   const int code = tkr::cli::RunTkr20(arguments, context);
   std::cout.flush();
   return code;

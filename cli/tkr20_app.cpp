@@ -1,5 +1,6 @@
 #include "cli/tkr20_app.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -41,12 +42,19 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
 
 // CLI11 says what is wrong in its own words; one line, and what to do.
 std::string UsageMessage(const CLI::ParseError& error, const CLI::App& app) {
+  const auto chosen = app.get_subcommands();
+  const std::vector<std::string> left = app.remaining();
+  if (chosen.empty() && !left.empty() && left.front().rfind('-', 0) != 0) {
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
+    return "'" + left.front() + "' is no subcommand; use one of " + names + " (tkr20 --help)";
+  }
   std::string what = error.what();
   for (char& c : what) {
     if (c == '\n') c = ' ';
   }
   std::string help = "tkr20 --help";
-  for (const CLI::App* command : app.get_subcommands()) help = "tkr20 " + command->get_name() + " --help";
+  for (const CLI::App* command : chosen) help = "tkr20 " + command->get_name() + " --help";
   return what + "; see " + help;
 }
 

@@ -19,11 +19,14 @@
 namespace tkr::cli {
 
 struct Context {
+  Context(std::ostream& output, std::ostream& messages, std::istream& input, bool messagesToTerminal = false)
+      : out(output), err(messages), in(input), errIsTerminal(messagesToTerminal) {}
+
   std::ostream& out;  // data
   std::ostream& err;  // messages, progress, trace
   std::istream& in;
   bool errIsTerminal = false;   // progress only then
-  EnvironmentLookup environment;  // LC_ALL, LC_MESSAGES, LANG
+  EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };  // LC_ALL, LC_MESSAGES, LANG
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
 };
 

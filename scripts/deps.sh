@@ -8,6 +8,7 @@ packages=(
   cmake make g++ clang libclang-rt-14-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth fonts-wine imagemagick zip
+  libcli11-dev nlohmann-json3-dev
 )
 
 missing=()

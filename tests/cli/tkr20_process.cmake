@@ -1,0 +1,66 @@
+# tkr20 as a user runs it: a whole process per step, checked by exit code and
+# output. Natively with --kit sim; under Wine tkr20.exe with the substitute
+# iowkit.dll beside it, through the real loader (the default kit).
+#   cmake -DTKR20=<tkr20 or tkr20.exe> -DWORK=<empty folder> [-DRUNNER=<wine>] [-DKIT=sim] -P tkr20_process.cmake
+if(NOT TKR20 OR NOT WORK)
+  message(FATAL_ERROR "TKR20 and WORK must be set")
+endif()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+# Windows sees the build tree on drive Z:.
+set(place "")
+if(RUNNER)
+  set(place "Z:")
+endif()
+set(kit_args "")
+if(KIT)
+  set(kit_args --kit ${KIT})
+endif()
+
+# The simulator's set-ups, as files: one line per statement.
+file(WRITE ${WORK}/no-dongle.sim "dongle absent\n")
+file(WRITE ${WORK}/empty-bus.sim "dongle present\n")
+file(WRITE ${WORK}/one-switch.sim "switch 0x40\n")
+set(memory ${WORK}/switches.mem)
+
+# step(<name> <exit code> SETUP <file or ""> ARGS <arguments...> [OUT <regex>] [ERR <regex>])
+function(step name expected)
+  cmake_parse_arguments(S "" "SETUP;OUT;ERR" "ARGS" ${ARGN})
+  set(config "")
+  if(S_SETUP)
+    set(config "TKR_SIM_CONFIG=${WORK}/${S_SETUP}")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_SETUP --unset=TKR_SIM_CONFIG ${config}
+            TKR_SIM_MEMORY_FILE=${memory} ${RUNNER} ${TKR20} ${S_ARGS} ${kit_args}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL expected)
+    message(FATAL_ERROR "${name}: exit ${code}, expected ${expected}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+  if(S_OUT AND NOT out MATCHES "${S_OUT}")
+    message(FATAL_ERROR "${name}: stdout does not match '${S_OUT}':\n${out}")
+  endif()
+  if(S_ERR AND NOT err MATCHES "${S_ERR}")
+    message(FATAL_ERROR "${name}: stderr does not match '${S_ERR}':\n${err}")
+  endif()
+  message(STATUS "${name}: exit ${code} as expected")
+endfunction()
+
+step(version 0 ARGS --version OUT "^tkr20 [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+step(usage 2 ARGS bogus ERR "^tkr20: 'bogus' is no subcommand")
+step(scan 0 SETUP one-switch.sim ARGS scan --lang en OUT "^address\ttype\tdevice\n0x40\t13\tTKR20\n$")
+step(read-to-file 0 SETUP one-switch.sim ARGS read -o ${place}${WORK}/a.tkr)
+file(SIZE ${WORK}/a.tkr size)
+if(NOT size EQUAL 198)
+  message(FATAL_ERROR "read -o wrote ${size} bytes, not 198")
+endif()
+step(set 0 ARGS set ${place}${WORK}/a.tkr 2B level=70 address=group:3)
+step(dry-run 0 SETUP one-switch.sim ARGS write ${place}${WORK}/a.tkr --dry-run --lang en
+     OUT "Writing would change:\n2B Dim value: 50% -> 70%\n2B Devices: Single 5 -> Group 3\n")
+step(write-verified 0 SETUP one-switch.sim ARGS write ${place}${WORK}/a.tkr --lang en
+     OUT "^Written and verified: switch at 0x40\n$")
+step(diff-after-write 0 SETUP one-switch.sim ARGS diff ${place}${WORK}/a.tkr device)
+step(show-from-switch 0 SETUP one-switch.sim ARGS read --lang de OUT "Dimmwert: 70%\n  Geräte:   Gruppe 3\n")
+step(no-dongle 3 SETUP no-dongle.sim ARGS scan ERR "^tkr20: [^\n]*dongle[^\n]*\n$")
+step(empty-bus-scan 5 SETUP empty-bus.sim ARGS scan ERR "^tkr20: no device answers on the I2C bus")
+step(empty-bus-read 5 SETUP empty-bus.sim ARGS read ERR "^tkr20: no device answers on the I2C bus")
