@@ -1,12 +1,10 @@
 // tkr20 diff: two configurations, each a .tkr file or the switch, field by field.
 #include "cli/config_output.h"
-#include "cli/config_source.h"
+#include "cli/config_sources.h"
 #include "cli/tool.h"
 
 namespace tkr::cli {
 namespace {
-
-constexpr std::string_view kDevice = "device";
 
 struct DiffOptions {
   std::string a;
@@ -15,31 +13,8 @@ struct DiffOptions {
   bool json = false;
 };
 
-// Reads the switch at most once, however many sides name it.
-class Sources {
- public:
-  Sources(Tool& tool, const DiffOptions& options) : tool_(tool), options_(options) {}
-
-  Result<ConfigBlock> Load(const std::string& name) {
-    if (name != kDevice) return LoadConfigFile(name, tool_.context().in);
-    if (!device_) device_ = ReadDevice();
-    return *device_;
-  }
-
- private:
-  Result<ConfigBlock> ReadDevice() {
-    Result<Tool::Connection> connection = tool_.Connect(options_.address);
-    if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
-    return std::get<Tool::Connection>(connection).session->ReadBlock();
-  }
-
-  Tool& tool_;
-  const DiffOptions& options_;
-  std::optional<Result<ConfigBlock>> device_;
-};
-
 Outcome RunDiff(Tool& tool, const DiffOptions& options) {
-  Sources sources(tool, options);
+  ConfigSources sources(tool, options.address);
   const Result<ConfigBlock> a = sources.Load(options.a);
   if (auto* failure = std::get_if<Failure>(&a)) return *failure;
   const Result<ConfigBlock> b = sources.Load(options.b);

@@ -24,15 +24,8 @@ Outcome RunRead(Tool& tool, const ReadOptions& options) {
     if (Status failure = SaveConfigFile(options.output, std::get<ConfigBlock>(block))) return *failure;
     return ExitCode::kSuccess;
   }
-  const ConfigView view = ViewOf(std::get<ConfigBlock>(block));
-  if (options.json) {
-    nlohmann::json json = ConfigJson(view);
-    json["source"] = "device";
-    json["address"] = FormatAddress(session.SwitchAddress());
-    tool.out() << json.dump(2) << '\n';
-  } else {
-    PrintConfig(tool.out(), view, tool.Language());
-  }
+  OutputConfig(tool.out(), ViewOf(std::get<ConfigBlock>(block)), tool.Language(), options.json,
+               {{"source", "device"}, {"address", FormatAddress(session.SwitchAddress())}});
   return ExitCode::kSuccess;
 }
 

@@ -1,4 +1,5 @@
 // tkr20 set: edits fields of a .tkr file in place, by the panel model's rules.
+#include <algorithm>
 #include <map>
 
 #include "cli/arguments.h"

@@ -14,14 +14,8 @@ struct ShowOptions {
 Outcome RunShow(Tool& tool, const ShowOptions& options) {
   const Result<ConfigBlock> block = LoadConfigFile(options.file, tool.context().in);
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
-  const ConfigView view = ViewOf(std::get<ConfigBlock>(block));
-  if (options.json) {
-    nlohmann::json json = ConfigJson(view);
-    json["source"] = options.file;
-    tool.out() << json.dump(2) << '\n';
-  } else {
-    PrintConfig(tool.out(), view, tool.Language());
-  }
+  OutputConfig(tool.out(), ViewOf(std::get<ConfigBlock>(block)), tool.Language(), options.json,
+               {{"source", options.file}});
   return ExitCode::kSuccess;
 }
 

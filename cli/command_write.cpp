@@ -1,4 +1,7 @@
 // tkr20 write: a .tkr file to the switch, read back and compared byte for byte.
+#include <iterator>
+#include <sstream>
+
 #include "cli/arguments.h"
 #include "cli/cli_texts.h"
 #include "cli/config_output.h"
@@ -38,6 +41,8 @@ std::optional<std::size_t> FirstDifference(const ConfigBlock& written, const Con
   return std::nullopt;
 }
 
+std::string Slurp(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
+
 Status Verify(DeviceSession& session, const ConfigBlock& written) {
   const Result<ConfigBlock> readBack = session.ReadBlock();
   if (auto* failure = std::get_if<Failure>(&readBack)) {
@@ -55,11 +60,14 @@ Status Verify(DeviceSession& session, const ConfigBlock& written) {
 }
 
 Outcome RunWrite(Tool& tool, const WriteOptions& options) {
+  // The file is read twice; standard input can be read once only.
+  std::istringstream input(options.file == kStandardInput ? Slurp(tool.context().in) : std::string());
   // A refused or unreadable file stops the command before the dongle is touched.
-  if (Result<ConfigBlock> checked = LoadConfigFile(options.file, tool.context().in);
-      std::holds_alternative<Failure>(checked)) {
+  if (Result<ConfigBlock> checked = LoadConfigFile(options.file, input); std::holds_alternative<Failure>(checked)) {
     return std::get<Failure>(checked);
   }
+  input.clear();
+  input.seekg(0);
   Result<Tool::Connection> connection = tool.Connect(options.address);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;
@@ -68,7 +76,7 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
 
   // As in the window, which reads the switch on connecting: bytes a short
   // file does not reach keep the switch's values.
-  const Result<ConfigBlock> loaded = LoadConfigFile(options.file, tool.context().in, std::get<ConfigBlock>(current));
+  const Result<ConfigBlock> loaded = LoadConfigFile(options.file, input, std::get<ConfigBlock>(current));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   const ConfigBlock& block = std::get<ConfigBlock>(loaded);
 
@@ -96,9 +104,9 @@ CommandAction AddWriteCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<WriteOptions>();
   CLI::App* command = app.add_subcommand(
       "write", "write a .tkr file to the switch, then read it back and compare all 33 bytes (exit 7 on a mismatch)");
-  command->add_option("file", options->file, "the .tkr file, read by the window's rules")
+  command->add_option("file", options->file, "the .tkr file, read by the window's rules, or - for standard input")
       ->required()
-      ->type_name("FILE.tkr");
+      ->type_name("FILE.tkr|-");
   AddAddressOption(*command, options->address);
   command->add_flag("--no-verify", options->noVerify, "do not read the block back after writing");
   command->add_flag("--dry-run", options->dryRun, "read the switch and print what would change; write nothing");

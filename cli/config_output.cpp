@@ -106,6 +106,17 @@ json ConfigJson(const ConfigView& view) {
   return {{"rockers", view.oneRocker ? 1 : 2}, {"keySides", sides}, {"block", HexBlock(view.block)}};
 }
 
+void OutputConfig(std::ostream& out, const ConfigView& view, UiLanguage language, bool json,
+                  const nlohmann::json& source) {
+  if (!json) {
+    PrintConfig(out, view, language);
+    return;
+  }
+  nlohmann::json result = ConfigJson(view);
+  result.update(source);
+  out << result.dump(2) << '\n';
+}
+
 std::vector<Difference> Differences(const ConfigView& a, const ConfigView& b, UiLanguage language) {
   std::vector<Difference> out;
   if (!AddDifferingFields({RockersField(a, language)}, {RockersField(b, language)}, language, out)) {

@@ -16,6 +16,11 @@ void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language)
 // The schema the README documents; no text in it depends on the language.
 nlohmann::json ConfigJson(const ConfigView& view);
 
+// show's output: the text, or with `json` the JSON with the members of
+// `source` (where the configuration came from) added.
+void OutputConfig(std::ostream& out, const ConfigView& view, UiLanguage language, bool json,
+                  const nlohmann::json& source);
+
 struct Difference {
   std::string scope;
   std::string key;

@@ -1,6 +1,9 @@
 #include "cli/kit_choice.h"
 
 #include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "sim/setup_text.h"
 #include "sim/simulator.h"
@@ -13,6 +16,15 @@ std::string_view DefaultKitName() {
 #else
   return "linux";
 #endif
+}
+
+void AddKitOptions(CLI::App& app, KitOptions& options) {
+  const std::vector<std::string> kits(kKitNames.begin(), kKitNames.end());
+  app.add_option("--kit", options.name,
+                 "kit for the dongle: iowkit (Windows' default, iowkit.dll beside tkr20.exe or in the system "
+                 "folder), sim (the built-in simulator, set up by TKR_SIM_SETUP or TKR_SIM_CONFIG), linux (Linux's "
+                 "default)")
+      ->check(CLI::IsMember(kits));
 }
 
 Result<KitBackend> ChooseKit(const KitOptions& options) {

@@ -11,6 +11,10 @@
 #include "cli/exit_code.h"
 #include "device/kit.h"
 
+namespace CLI {
+class App;
+}  // namespace CLI
+
 namespace tkr::cli {
 
 inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
@@ -27,6 +31,9 @@ struct KitBackend {
   std::function<Failure()> openFailure;
   std::shared_ptr<void> owner;  // the in-process simulator, for one
 };
+
+// The options that choose and tune the kit, common to every subcommand.
+void AddKitOptions(CLI::App& app, KitOptions& options);
 
 // "iowkit" on Windows, "linux" elsewhere.
 std::string_view DefaultKitName();

@@ -1,5 +1,7 @@
 #include "cli/kit_observer.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "sim/transaction_log.h"

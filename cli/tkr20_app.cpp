@@ -26,12 +26,7 @@ std::string Footer() {
 }
 
 void AddCommonOptions(CLI::App& app, CommonOptions& options) {
-  std::vector<std::string> kits(kKitNames.begin(), kKitNames.end());
-  app.add_option("--kit", options.kit.name,
-                 "kit for the dongle: iowkit (Windows' default, iowkit.dll beside tkr20.exe or in the system "
-                 "folder), sim (the built-in simulator, set up by TKR_SIM_SETUP or TKR_SIM_CONFIG), linux (Linux's "
-                 "default)")
-      ->check(CLI::IsMember(kits));
+  AddKitOptions(app, options.kit);
   app.add_option("--lang", options.language,
                  "language of the output: de or en (default from LC_ALL, LC_MESSAGES or LANG on Linux, from the "
                  "user's interface language on Windows)")

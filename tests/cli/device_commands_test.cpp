@@ -110,6 +110,15 @@ TEST_F(Tkr20Test, DryRunPrintsTheChangesAndWritesNothing) {
   EXPECT_EQ("Writing would change nothing.\n", Run({"write", same, "--kit", "sim", "--dry-run", "--lang", "en"}).out);
 }
 
+TEST_F(Tkr20Test, WriteReadsStandardInputOnce) {
+  ConfigBlock block = DefaultBlock();
+  block[kRockerByteIndex] = 1;
+  const std::vector<std::uint8_t> bytes = FormatTkrFile(block);
+  const Tkr20Run run = Run({"write", "-", "--kit", "sim"}, std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(block, SwitchBlock());
+}
+
 TEST_F(Tkr20Test, WriteOfAShortFileKeepsTheSwitchsOtherBytes) {
   // The window reads the switch on connecting and opens the file over that block.
   const std::string file = WriteBytes("short.tkr", std::string("0\0" "1\0\n\0", 6));

@@ -1,0 +1,32 @@
+// Configurations named on the command line: a .tkr file, "-" for standard
+// input, or the word "device" for the switch. Standard input and the switch
+// are read at most once, however often they are named.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/tool.h"
+
+namespace tkr::cli {
+
+inline constexpr std::string_view kDeviceSource = "device";
+
+class ConfigSources {
+ public:
+  // address: the switch to read for "device"; nullopt for the window's choice.
+  ConfigSources(Tool& tool, std::optional<std::uint8_t> address) : tool_(tool), address_(address) {}
+
+  Result<ConfigBlock> Load(const std::string& name);
+
+ private:
+  Result<ConfigBlock> ReadDevice();
+
+  Tool& tool_;
+  std::optional<std::uint8_t> address_;
+  std::map<std::string, Result<ConfigBlock>, std::less<>> once_;
+};
+
+}  // namespace tkr::cli
