@@ -25,6 +25,7 @@ Result<ConfigBlock> LoadStandardInput(std::istream& in, const ConfigBlock& base)
   if (!parsed.accepted) {
     TkrFileResult refusal;
     refusal.status = TkrFileStatus::kRefusedContent;
+    refusal.refusal = parsed.refusal;
     refusal.badLine = parsed.badLine;
     return Refused(kStandardInput, refusal.Cause());
   }

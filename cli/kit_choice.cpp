@@ -44,8 +44,6 @@ Result<KitBackend> SimulatorBackend() {
   if (!sim::SetupFromEnvironment(setup, error)) {
     return Failure{ExitCode::kNoDongle, "the simulator cannot start: " + error + "; correct TKR_SIM_CONFIG or TKR_SIM_SETUP"};
   }
-  // A long script of runs must not grow a log nobody reads.
-  setup.keepLog = false;
   KitBackend backend;
   backend.owner = std::make_shared<sim::Simulator>(std::move(setup));
   backend.functions = sim::SimulatorKit();

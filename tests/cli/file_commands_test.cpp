@@ -26,6 +26,16 @@ TEST_F(Tkr20Test, ShowReadsStandardInput) {
   EXPECT_EQ(Golden("show_default_en.txt"), run.out);
 }
 
+TEST_F(Tkr20Test, ShowReadsAFileSavedAsUtf8) {
+  // As an editor saves it: the same lines in 8-bit text.
+  const std::vector<std::uint8_t> utf16 = FormatTkrFile(DefaultBlock());
+  std::string text;
+  for (std::size_t i = 0; i < utf16.size(); i += 2) text += static_cast<char>(utf16[i]);
+  const Tkr20Run run = Run({"show", WriteBytes("utf8.tkr", text), "--lang", "en"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(Golden("show_default_en.txt"), run.out);
+}
+
 TEST_F(Tkr20Test, ShowMarksRockerTwoOfAOneRockerSwitch) {
   ConfigBlock block = DefaultBlock();
   block[kRockerByteIndex] = 1;
@@ -202,6 +212,7 @@ TEST_F(Tkr20Test, FileFailuresAreExitEight) {
       {{"show", Path("missing.tkr")}, "cannot be read ("},
       {{"show", refused}, "was refused: line 2 has no second value"},
       {{"diff", refused, refused}, "was refused"},
+      {{"show", WriteBytes("binary.tkr", std::string("\x7F\x45\x4C\x46\x02\x01\x01\x00\n", 9))}, "was refused"},
       {{"set", Path("missing.tkr"), "rockers=1"}, "cannot be read ("},
       {{"set", refused, "rockers=1"}, "was refused"},
   };
