@@ -9,6 +9,9 @@
 //   tkr_course_driver <program.exe> empty-bus
 //       start and connect against a bus without a switch (the scan of all
 //       addresses), then quit
+//   tkr_course_driver <exe> start [argument]
+//       start any dialog program (with one argument), print the time until
+//       its window shows, then close it as the close box would
 #include <windows.h>
 
 #include <algorithm>
@@ -79,9 +82,10 @@ struct Program {
   double startMs = 0;
 };
 
-Program Start(const std::wstring& exe) {
+Program Start(const std::wstring& exe, const std::wstring& argument = {}) {
   std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/"));
   std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   Program program;
@@ -178,14 +182,25 @@ int EmptyBus(const std::wstring& exe) {
   return 0;
 }
 
+int StartOnly(const std::wstring& exe, const std::wstring& argument) {
+  Program program = Start(exe, argument);
+  std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
+  ::PostMessageW(program.window, WM_CLOSE, 0, 0);
+  if (::WaitForSingleObject(program.process.hProcess, 60000) != WAIT_OBJECT_0) Fail("the window did not close");
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect | empty-bus");
+  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect | empty-bus | start [argument]");
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
   if (mode == L"measure") return Measure(exe, argc > 3 ? std::max(1, _wtoi(argv[3])) : 10);
   if (mode == L"connect") return ConnectOnly(exe);
   if (mode == L"empty-bus") return EmptyBus(exe);
+  if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   Fail("unknown mode");
 }
