@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "device/kit_loader.h"
+#include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -17,14 +18,19 @@ CTKR20KonfiguratorApp::CTKR20KonfiguratorApp() {
 }
 
 bool CTKR20KonfiguratorApp::InitInstance() {
+  // Ends when the window shows.
+  win::trace::Begin("start-up");
   // The Windows 95 set registers the trackbar; the link class is the About box's.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_LINK_CLASS};
   ::InitCommonControlsEx(&controls);
+  win::trace::Step("common controls");
 
   win::CWinApp::InitInstance();
+  win::trace::Step("restart manager");
 
   CTKR20KonfiguratorDlg dialog(LoadedKit());
   m_pMainWnd = &dialog;
+  win::trace::Step("dialog object");
   dialog.DoModal();
   m_pMainWnd = nullptr;
   return false;

@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include "platform/gdi_objects.h"
+#include "platform/step_trace.h"
 
 namespace tkr::win {
 
@@ -73,6 +74,9 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   if (!m_ended) ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+  // A start-up being traced ends here.
+  trace::Step("window shown");
+  trace::End();
 
   MSG message;
   while (!m_ended) {

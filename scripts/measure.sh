@@ -13,7 +13,9 @@
 # another build of the program and its DLLs to measure instead of
 # <build>/bin, e.g. to compare before and after); STARTS (start pairs,
 # default 9); RUNS (program starts for the rounds, default 3); CYCLES
-# (connect/transfer/switch/disconnect rounds per start, default 10).
+# (connect/transfer/switch/disconnect rounds per start, default 10); TRACE=1
+# (the rounds' starts write the program's step trace to <build>/trace.txt,
+# and the median of every step is printed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -63,10 +65,32 @@ measure() {
     'BEGIN {printf "%-44s %8.2f  (program %.2f ms, own work %.2f ms)\n", "start-up / template alone (medians)", p / t, p, p - t}'
 
   echo "-- rounds: ${RUNS:-3} starts, ${CYCLES:-10} rounds each"
+  local trace="$build/trace.txt"
+  rm -f "$trace"
   for start in $(seq "${RUNS:-3}"); do
     echo "start $start"
-    run "$exe" measure "${CYCLES:-10}"
+    if [ -n "${TRACE:-}" ]; then
+      TKR_TRACE=$(winepath -w "$trace") run "$exe" measure "${CYCLES:-10}"
+    else
+      run "$exe" measure "${CYCLES:-10}"
+    fi
   done
+  if [ -n "${TRACE:-}" ]; then
+    echo "-- trace: median of each step ($trace)"
+    tr -d '\r' <"$trace" | awk '
+      /^[^ ]/ { action = $0; sub(/ +[0-9.]+ ms$/, "", action); key = action; value = $(NF-1) }
+      /^  /   { key = $0; sub(/^  /, "", key); sub(/ +[0-9.]+ ms$/, "", key); key = action "|" key; value = $(NF-1) }
+      { if (!(key in count)) order[++keys] = key; values[key, ++count[key]] = value }
+      END {
+        for (k = 1; k <= keys; ++k) {
+          key = order[k]; n = count[key]
+          for (i = 1; i <= n; ++i) sorted[i] = values[key, i]
+          for (i = 2; i <= n; ++i) for (j = i; j > 1 && sorted[j] < sorted[j-1]; --j) { t = sorted[j]; sorted[j] = sorted[j-1]; sorted[j-1] = t }
+          label = key; indent = sub(/^[^|]*\|/, "  ", label)
+          printf "%-46s %9.3f ms  (n=%d)\n", label, sorted[int((n+1)/2)], n
+        }
+      }'
+  fi
   echo "-- empty bus"
   TKR_SIM_SETUP="dongle present" run "$exe" empty-bus
   echo "-- size"

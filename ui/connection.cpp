@@ -3,6 +3,7 @@
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
+#include "platform/step_trace.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -19,6 +20,7 @@ constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONF
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
+  win::trace::Action trace("connect");
   // A handle still held from an attempt that found no switch is released
   // first, so repeated attempts do not pile up open handles.
   CloseDongle(m_kit, m_dongle);
@@ -28,11 +30,14 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
     LocalMessageBox(kStrNoDongleFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     return;
   }
+  win::trace::Step("connect: dongle opened");
   EnableI2cMode(m_kit, m_dongle);
   m_dongleIcon.SetIcon(m_hIconOk);
+  win::trace::Step("connect: I2C mode, dongle icon");
 
   m_switchAddress = 0;
   m_switchAddress = FindSwitch(m_kit, m_dongle);
+  win::trace::Step("connect: address scan");
   if (m_switchAddress == 0 || ReadSwitchType(m_kit, m_dongle, m_switchAddress) != kSwitchTypeTkr20) {
     LocalMessageBox(kStrNoWallSwitchFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     m_switchIcon.SetIcon(m_hIconFailed);
@@ -40,6 +45,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   }
   m_switchIcon.SetIcon(m_hIconOk);
   m_switchConnected = true;
+  win::trace::Step("connect: type read, switch icon");
 
   // The connection makes the A sides' choices usable; the rest of the panels
   // follow the read-out and the panel rules.
@@ -48,8 +54,10 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);
   EnableDlgItem(IDC_CONNECT, false);
   m_panels.oneRocker = 0;
+  win::trace::Step("connect: controls enabled");
   StyleKeySideFrames(kConnectedFrames, ::GetSysColor(COLOR_CAPTIONTEXT));
   UpdateFileMenuItems();
+  win::trace::Step("connect: frames styled, file menu");
 
   OnBnClickedReadOut();
 }

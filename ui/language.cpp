@@ -6,6 +6,7 @@
 #include "config/panel_model.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
+#include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -52,17 +53,24 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 // Every selection survives: the panel exchange remembers them before the
 // lists are emptied and brings them back once they are rebuilt.
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
+  win::trace::Action trace("language switch");
   const unsigned statusTextId = CurrentStatusTextId();
+  win::trace::Step("language: status text identified");
   UpdateData(true);
   EmptyModeAndSceneLists();
+  win::trace::Step("language: lists emptied");
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
   LoadLanguage(languageId);
   RebuildSceneLists();
   RebuildModeLists();
+  win::trace::Step("language: menu loaded, lists rebuilt");
   InstallMenu(oldMenu);
+  win::trace::Step("language: menu installed");
   UpdateData(false);
+  win::trace::Step("language: selections back");
   SetLanguageTexts(statusTextId);
+  win::trace::Step("language: texts");
 }
 
 // Identified in the language that is still current.

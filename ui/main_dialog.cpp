@@ -7,6 +7,7 @@
 #include "i18n/mode_names.h"
 #include "i18n/start_language.h"
 #include "i18n/string_ids.h"
+#include "platform/step_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/frame_colors.h"
 #include "ui/resource.h"
@@ -49,10 +50,13 @@ CTKR20KonfiguratorDlg::~CTKR20KonfiguratorDlg() { DestroyWindow(); }
 void CTKR20KonfiguratorDlg::OnDestroy() { ::SetMenu(m_hWnd, nullptr); }
 
 bool CTKR20KonfiguratorDlg::OnInitDialog() {
+  win::trace::Step("template controls created");
   win::CDialog::OnInitDialog();
+  win::trace::Step("data exchange");
   AddAboutToSystemMenu();
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+  win::trace::Step("system menu, icon");
 
   // Both members first: SwitchLanguage reads texts in the previous language.
   const StartLanguage language = StartLanguageFor(::GetUserDefaultUILanguage());
@@ -66,11 +70,15 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
   FillNumberLists();
   for (auto& slider : m_dimSlider) slider.SetRange(0, kMaxPercent, false);
   ResetPanelSelections();
+  win::trace::Step("lists filled");
 
   LoadSharedIcons();
   CreateBoldFont();
+  win::trace::Step("icons, bold font");
   StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
+  win::trace::Step("frames styled");
   m_configFolder = GetDocumentsFolder() + kConfigSubfolder;
+  win::trace::Step("documents folder");
   m_settingsChanged = 0;
   for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
     frame->m_clrFrame = kFrameTeal;

@@ -8,6 +8,7 @@
 #include "config/panel_model.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
+#include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -23,9 +24,12 @@ void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\
 // A failed read-out keeps the status line and the unsaved-changes flag:
 // edits that were never transmitted are still untransmitted.
 void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
+  win::trace::Action trace("read-out");
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
+    win::trace::Step("read-out: block read");
     ApplyConfigToPanels(m_configBlock);
     ShowStatus(StatusSuccess, StatusTextRead, 0);
+    win::trace::Step("read-out: status shown");
     return;
   }
   LocalMessageBox(kStrReadOutFailed, kStrWarningCaption, MB_OK | MB_ICONERROR);
@@ -46,16 +50,21 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
 
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
   ClearShownState();
+  win::trace::Step("read-out: panels reset");
   // The panels' values go into the model first: what the block does not name
   // (a scene outside the scene modes, the slider outside mode 7, the list of
   // the other addressing) stays as it is shown.
   UpdateData(true);
   ShowBlock(block, m_panels);
+  win::trace::Step("read-out: panels read, block decoded");
   // The rules read the modes and the addressing from what the controls show.
   UpdateData(false);
+  win::trace::Step("read-out: values shown");
   RunPanelRules(HasOneRocker(block));
+  win::trace::Step("read-out: panel rules");
   // The rules rebuilt lists; the values go into the filled ones.
   UpdateData(false);
+  win::trace::Step("read-out: values shown again");
   TraceShownDimValue1A(block);
 }
 
