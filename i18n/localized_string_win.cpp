@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "i18n/module_path.h"
 
 namespace tkr {
@@ -25,7 +27,67 @@ bool IsPlainFileName(const std::wstring& name) {
   return !name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
+// The libraries opened while a hold lives, by name; a null module remembers a
+// name that could not be loaded, so it is not tried again in the same action.
+struct HeldLibrary {
+  std::wstring name;
+  HMODULE module = nullptr;
+};
+
+struct Holding {
+  int depth = 0;
+  int count = 0;
+  std::wstring directory;
+  std::array<HeldLibrary, 4> libraries;
+};
+
+Holding& TheHolding() {
+  static Holding holding;
+  return holding;
+}
+
+// By full path and as data only: no code of the file runs, and no other file
+// of that name elsewhere on the search path can answer. Null when absent or
+// not loadable.
+HMODULE OpenLibrary(const std::wstring& directory, const std::wstring& name) {
+  const std::wstring path = directory + L'\\' + name;
+  return LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+}
+
+// The held library of that name, opened now if it is not yet; false when the
+// hold has no room left for another name.
+bool FindHeld(Holding& holding, const std::wstring& name, HMODULE& module) {
+  for (int i = 0; i < holding.count; ++i) {
+    if (holding.libraries[i].name == name) {
+      module = holding.libraries[i].module;
+      return true;
+    }
+  }
+  if (holding.count == static_cast<int>(holding.libraries.size())) return false;
+  if (holding.directory.empty()) holding.directory = GetModuleDirectory();
+  module = holding.directory.empty() ? nullptr : OpenLibrary(holding.directory, name);
+  holding.libraries[holding.count++] = {name, module};
+  return true;
+}
+
 }  // namespace
+
+LanguageLibraryHold::LanguageLibraryHold() { ++TheHolding().depth; }
+
+LanguageLibraryHold::~LanguageLibraryHold() {
+  Holding& holding = TheHolding();
+  if (--holding.depth == 0) ReleaseHeldLanguageLibraries();
+}
+
+void ReleaseHeldLanguageLibraries() {
+  Holding& holding = TheHolding();
+  for (int i = 0; i < holding.count; ++i) {
+    if (holding.libraries[i].module != nullptr) FreeLibrary(holding.libraries[i].module);
+    holding.libraries[i] = {};
+  }
+  holding.count = 0;
+  holding.directory.clear();
+}
 
 std::wstring GetModuleDirectory() {
   wchar_t path[MAX_PATH] = {};
@@ -38,15 +100,16 @@ std::wstring GetModuleDirectory() {
 std::wstring LoadBuiltinString(unsigned id) { return ReadStringEntry(GetModuleHandleW(nullptr), id); }
 
 std::wstring LoadLocalizedString(unsigned id, std::wstring libraryName) {
-  if (libraryName.empty()) return LoadBuiltinString(id);
-  const std::wstring directory = GetModuleDirectory();
-  if (directory.empty() || !IsPlainFileName(libraryName)) return LoadBuiltinString(id);
+  if (!IsPlainFileName(libraryName)) return LoadBuiltinString(id);
 
-  // By full path and as data only: no code of the file runs, and no other
-  // file of that name elsewhere on the search path can answer.
-  const std::wstring path = directory + L'\\' + libraryName;
-  HMODULE library = LoadLibraryExW(path.c_str(), nullptr,
-                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  Holding& holding = TheHolding();
+  HMODULE held = nullptr;
+  if (holding.depth > 0 && FindHeld(holding, libraryName, held)) {
+    return held != nullptr ? ReadStringEntry(held, id) : LoadBuiltinString(id);
+  }
+
+  const std::wstring directory = GetModuleDirectory();
+  HMODULE library = directory.empty() ? nullptr : OpenLibrary(directory, libraryName);
   if (library == nullptr) return LoadBuiltinString(id);  // absent or not loadable
   std::wstring text = ReadStringEntry(library, id);
   FreeLibrary(library);

@@ -2,6 +2,7 @@
 // ways of quitting (close box, "Beenden", Escape).
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
+#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "platform/step_trace.h"
 #include "ui/frame_colors.h"
@@ -21,6 +22,7 @@ constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONF
 
 void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   win::trace::Action trace("connect");
+  const LanguageLibraryHold texts;
   // A handle still held from an attempt that found no switch is released
   // first, so repeated attempts do not pile up open handles.
   CloseDongle(m_kit, m_dongle);
@@ -63,6 +65,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
 }
 
 void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
+  const LanguageLibraryHold texts;
   if (m_settingsChanged == 1 && LocalMessageBox(kStrDisconnectQuestion, kStrDisconnectCaption,
                                                 MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
     return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/panel_model.h"
+#include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
 #include "platform/step_trace.h"
@@ -54,6 +55,7 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 // lists are emptied and brings them back once they are rebuilt.
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   win::trace::Action trace("language switch");
+  const LanguageLibraryHold texts;
   const unsigned statusTextId = CurrentStatusTextId();
   win::trace::Step("language: status text identified");
   UpdateData(true);

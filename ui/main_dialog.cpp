@@ -51,6 +51,7 @@ void CTKR20KonfiguratorDlg::OnDestroy() { ::SetMenu(m_hWnd, nullptr); }
 
 bool CTKR20KonfiguratorDlg::OnInitDialog() {
   win::trace::Step("template controls created");
+  const LanguageLibraryHold texts;
   win::CDialog::OnInitDialog();
   win::trace::Step("data exchange");
   AddAboutToSystemMenu();
@@ -134,7 +135,10 @@ std::wstring CTKR20KonfiguratorDlg::LocalText(unsigned id) const {
 }
 
 int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const {
-  return MessageBox(LocalText(textId), LocalText(captionId), type);
+  const std::wstring text = LocalText(textId);
+  const std::wstring caption = LocalText(captionId);
+  ReleaseHeldLanguageLibraries();
+  return MessageBox(text, caption, type);
 }
 
 bool CTKR20KonfiguratorDlg::OnSysCommand(UINT command, LPARAM /*parameter*/) {

@@ -7,6 +7,7 @@
 #include "config/dim_level.h"
 #include "config/panel_model.h"
 #include "device/wall_switch.h"
+#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
@@ -25,6 +26,7 @@ void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\
 // edits that were never transmitted are still untransmitted.
 void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
   win::trace::Action trace("read-out");
+  const LanguageLibraryHold texts;
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     win::trace::Step("read-out: block read");
     ApplyConfigToPanels(m_configBlock);
@@ -38,6 +40,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
 // A failed transfer keeps the status line and the flag too, so quitting
 // still asks before the unsent edits are dropped.
 void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
+  const LanguageLibraryHold texts;
   UpdateData(true);
   CollectConfigFromPanels();
   if (WriteConfigBlock(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {

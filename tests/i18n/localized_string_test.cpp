@@ -175,6 +175,41 @@ TEST_F(LanguageLibraryFolder, ReplacedOrRemovedFileTakesEffectAtTheNextLookup) {
   }
 }
 
+TEST_F(LanguageLibraryFolder, HoldKeepsTheLibraryForTheWholeActionAndNoLonger) {
+  const std::wstring name = ScratchName(L"i18n-held-");
+  const std::wstring moved = ScratchName(L"i18n-moved-");
+  CopyOver(L"english.dll", name);
+  {
+    LanguageLibraryHold action;
+    EXPECT_EQ(L"Connect", LoadLocalizedString(kStrConnect, name));
+    // Gone from under its name: only a library still held can answer.
+    ASSERT_TRUE(MoveFileW(PathOf(name).c_str(), PathOf(moved).c_str())) << "error " << GetLastError();
+    {
+      LanguageLibraryHold nested;
+      EXPECT_EQ(L"Disconnect", LoadLocalizedString(kStrDisconnect, name)) << "the library was not held";
+    }
+    EXPECT_EQ(L"Connect", LoadLocalizedString(kStrConnect, name)) << "the nested hold released the library";
+  }
+  EXPECT_EQ(L"Verbinden", LoadLocalizedString(kStrConnect, name)) << "still held after the action";
+  EXPECT_TRUE(DeleteFileW(PathOf(moved).c_str())) << "the file stayed in use";
+}
+
+TEST_F(LanguageLibraryFolder, HoldAnswersFromEachLibraryAndLetsGoBeforeTheUserIsAsked) {
+  const std::wstring name = ScratchName(L"i18n-asked-");
+  CopyOver(L"english.dll", name);
+  LanguageLibraryHold action;
+  // A language switch reads the old language, then the new one.
+  EXPECT_EQ(L"Verbinden", LoadLocalizedString(kStrConnect, L"german.dll"));
+  EXPECT_EQ(L"Connect", LoadLocalizedString(kStrConnect, name));
+  EXPECT_EQ(L"Trennen", LoadLocalizedString(kStrDisconnect, L"german.dll"));
+  EXPECT_EQ(L"Alle", LoadLocalizedString(kStrAddressAll, L"tkr_i18n_never_there.dll"));
+
+  ReleaseHeldLanguageLibraries();
+  ASSERT_TRUE(DeleteFileW(PathOf(name).c_str())) << "the file stayed in use";
+  EXPECT_EQ(L"Verbinden", LoadLocalizedString(kStrConnect, name)) << "a released library still answered";
+  EXPECT_EQ(L"Disconnect", LoadLocalizedString(kStrDisconnect, L"english.dll"));
+}
+
 TEST(LanguageLibrary, IsReadAsDataWithoutRunningItsCode) {
   // This library's entry point would set the variable if it ever ran.
   SetEnvironmentVariableW(L"TKR_I18N_ENTRY_RAN", nullptr);
