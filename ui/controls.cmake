@@ -5,4 +5,4 @@ add_library(tkr_controls STATIC
   ${CMAKE_CURRENT_LIST_DIR}/picture_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_dialog.cpp
 )
-target_link_libraries(tkr_controls PUBLIC tkr_platform comctl32 gdi32 user32 shell32)
+target_link_libraries(tkr_controls PUBLIC tkr_platform comctl32 gdi32 user32 tkr_delayed_shell32)
