@@ -1,6 +1,7 @@
 #include "ui/own_group_box.h"
 
 #include <cstdlib>
+#include <cwchar>
 #include <vector>
 
 #include "platform/gdi_objects.h"
@@ -75,6 +76,27 @@ SIZE MeasureText(HDC dc, const std::wstring& text) {
 
 LOGFONTW DefaultCaptionFont() { return win::CharacterFontDescription(80, FW_BOLD, L"MS Sans Serif"); }
 
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
+  return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+         a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+         a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
+         a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
+         std::wcsncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+// Pixels per logical inch of the screen; fixed for the process, which is
+// DPI-aware by its manifest.
+int ScreenDpiY() {
+  static const int dpiY = [] {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi;
+  }();
+  return dpiY;
+}
+
 // Moves left and right inwards by dx, top and bottom by dy.
 void Shrink(RECT& rc, int dx, int dy) { ::InflateRect(&rc, -dx, -dy); }
 
@@ -127,13 +149,10 @@ void COwnGroupBox::PreSubclassWindow() {
 
 void COwnGroupBox::SetCaptionFont(const LOGFONTW* description) {
   LOGFONTW font = description != nullptr ? *description : DefaultCaptionFont();
-  m_pCaptionFont.reset();
-
-  HDC screen = ::GetDC(nullptr);
-  const int dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  font.lfHeight = -std::abs(::MulDiv(dpiY, font.lfHeight, 720));
+  font.lfHeight = -std::abs(::MulDiv(ScreenDpiY(), font.lfHeight, 720));
+  if (m_pCaptionFont && SameFont(font, m_captionFont)) return;
   m_pCaptionFont.reset(::CreateFontIndirectW(&font));
+  m_captionFont = font;
 }
 
 void COwnGroupBox::SetCaption(const std::wstring& text, bool redraw) {

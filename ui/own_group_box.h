@@ -29,7 +29,8 @@ class COwnGroupBox : public win::CSubclassedWnd {
   ~COwnGroupBox() override;
 
   // Null stands for the built-in bold "MS Sans Serif" 8 pt. The height counts
-  // in tenths of a point. Does not repaint.
+  // in tenths of a point. Does not repaint. The font in use stays when the
+  // description is the same, as it is each time the panel rules restyle.
   void SetCaptionFont(const LOGFONTW* description);
   void SetCaption(const std::wstring& text, bool redraw);
 
@@ -52,6 +53,7 @@ class COwnGroupBox : public win::CSubclassedWnd {
   int m_nLineWidth = 1;
   COLORREF m_clrCaptionText = 0;
   FontPtr m_pCaptionFont;
+  LOGFONTW m_captionFont{};  // what m_pCaptionFont was created from
   std::wstring m_strCaption;
   int m_nCaptionAlign = BS_LEFT;
   int m_nCaptionMargin = 8;

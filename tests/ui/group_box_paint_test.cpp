@@ -191,6 +191,38 @@ TEST_F(GroupBoxPaint, TopLineIsInterruptedByTheCaption) {
   ::DeleteObject(builtInFont);
 }
 
+TEST_F(GroupBoxPaint, RestyledCaptionUsesTheFontOfEachDescription) {
+  // The font is kept while the description stays the same; a new one replaces it.
+  const std::wstring caption = L"Tastwippe 2 - B";
+  HFONT styledFont = CreatePointFont8(FW_NORMAL, L"Segoe UI");
+  HFONT builtInFont = CreatePointFont8(FW_BOLD, L"MS Sans Serif");
+  const struct Step {
+    const char* name;
+    bool builtIn;
+    HFONT font;
+  } steps[] = {{"styled", false, styledFont},
+               {"styled again", false, styledFont},
+               {"built-in", true, builtInFont},
+               {"styled after built-in", false, styledFont}};
+  Create(caption);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.builtIn) {
+      m_box.SetCaptionFont(nullptr);
+    } else {
+      ApplyGroupBoxStyle(m_box, kTeal, kCaptionRed, caption);
+    }
+    const int xs = ExpectedGapStart(0, 0);
+    const int xe = xs + TextSize(m_button, step.font, L" " + caption + L" ").cx;
+    const Pixels pixels = Render();
+    const int y = TopLine();
+    EXPECT_TRUE(PixelIs(pixels, xe + 1, y, kTeal)) << "gap end " << xe;
+    EXPECT_EQ(0, pixels.Count({xs + 1, y, xe, y + 1}, kTeal)) << "frame pixels in the gap " << xs << ".." << xe;
+  }
+  ::DeleteObject(styledFont);
+  ::DeleteObject(builtInFont);
+}
+
 TEST_F(GroupBoxPaint, EnabledAndDisabledColours) {
   struct Case {
     const char* name;
