@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 #include "config/file_cause.h"
+#include "config/file_path.h"
 
 namespace tkr {
 
@@ -20,7 +20,7 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  FileError Open(const std::filesystem::path& path);
+  FileError Open(const FilePath& path);
   // Fills the front of `buffer`; `count` is 0 at the end of the file.
   FileError Read(std::span<std::uint8_t> buffer, std::size_t& count);
 
@@ -30,12 +30,15 @@ class InputFile {
 
 // Creates `path`, or truncates it, and writes `bytes` through to the disk. A
 // file it created is removed again when a later step fails.
-FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> bytes);
 
 // Puts the file `from` in place of `to`, replacing a file of that name.
-FileError MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
+FileError MoveOver(const FilePath& from, const FilePath& to);
+
+// True when a file or folder of that name is there.
+bool PathExists(const FilePath& path);
 
 // Removes a file if it can; for clean-up after a failure that is already reported.
-void RemoveFileQuietly(const std::filesystem::path& path);
+void RemoveFileQuietly(const FilePath& path);
 
 }  // namespace tkr

@@ -1,8 +1,10 @@
 // POSIX backend of the file layer: the C runtime, errno for the cause.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "config/file_access.h"
 
@@ -24,7 +26,7 @@ InputFile::~InputFile() {
   if (handle_ != nullptr) std::fclose(AsFile(handle_));
 }
 
-FileError InputFile::Open(const std::filesystem::path& path) {
+FileError InputFile::Open(const FilePath& path) {
   errno = 0;
   handle_ = std::fopen(path.c_str(), "rb");
   return handle_ != nullptr ? FileError{} : LastError();
@@ -36,7 +38,7 @@ FileError InputFile::Read(std::span<std::uint8_t> buffer, std::size_t& count) {
   return std::ferror(AsFile(handle_)) ? LastError() : FileError{};
 }
 
-FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> bytes) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return LastError();
@@ -51,14 +53,19 @@ FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std:
   return error;
 }
 
-FileError MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileError MoveOver(const FilePath& from, const FilePath& to) {
   std::error_code code;
   std::filesystem::rename(from, to, code);
   if (!code) return {};
   return {FileCauseOfErrno(code.value()), code};
 }
 
-void RemoveFileQuietly(const std::filesystem::path& path) {
+bool PathExists(const FilePath& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+void RemoveFileQuietly(const FilePath& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
 }

@@ -44,7 +44,7 @@ FileError LastError() {
 
 // The failure of a call on `path`. Windows reports a path it cannot take
 // because of its length as not found.
-FileError PathError(const std::filesystem::path& path) {
+FileError PathError(const FilePath& path) {
   FileError error = LastError();
   if (error.cause == FileCause::kNotFound && ExceedsPathLimits(path, MAX_PATH - 1)) {
     error.cause = FileCause::kPathTooLong;
@@ -54,7 +54,7 @@ FileError PathError(const std::filesystem::path& path) {
 
 // Replacing a file that another program holds open fails as "access denied";
 // only an attempt to open it for deletion tells that the file is in use.
-bool HeldOpenByAnother(const std::filesystem::path& path) {
+bool HeldOpenByAnother(const FilePath& path) {
   HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
@@ -77,7 +77,7 @@ InputFile::~InputFile() {
   if (handle_ != nullptr) CloseHandle(handle_);
 }
 
-FileError InputFile::Open(const std::filesystem::path& path) {
+FileError InputFile::Open(const FilePath& path) {
   // Others may keep reading and writing it, as with the C runtime's "rb".
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -93,7 +93,7 @@ FileError InputFile::Read(std::span<std::uint8_t> buffer, std::size_t& count) {
   return ok ? FileError{} : LastError();
 }
 
-FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> bytes) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return PathError(path);
   FileError error;
@@ -104,7 +104,7 @@ FileError WriteWholeFile(const std::filesystem::path& path, std::span<const std:
   return error;
 }
 
-FileError MoveOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileError MoveOver(const FilePath& from, const FilePath& to) {
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
   FileError error = PathError(to);
   if (error.cause == FileCause::kAccessDenied && HeldOpenByAnother(to)) {
@@ -113,6 +113,8 @@ FileError MoveOver(const std::filesystem::path& from, const std::filesystem::pat
   return error;
 }
 
-void RemoveFileQuietly(const std::filesystem::path& path) { DeleteFileW(path.c_str()); }
+bool PathExists(const FilePath& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void RemoveFileQuietly(const FilePath& path) { DeleteFileW(path.c_str()); }
 
 }  // namespace tkr

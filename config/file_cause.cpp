@@ -4,6 +4,19 @@
 
 namespace tkr {
 
+namespace {
+
+// Where one name of a path ends and the next begins.
+constexpr bool IsSeparator(FilePath::value_type unit) {
+#ifdef _WIN32
+  return unit == L'\\' || unit == L'/';
+#else
+  return unit == '/';
+#endif
+}
+
+}  // namespace
+
 FileCause FileCauseOfErrno(int error) {
   switch (error) {
     case ENOENT:
@@ -29,10 +42,12 @@ FileCause FileCauseOfErrno(int error) {
   }
 }
 
-bool ExceedsPathLimits(const std::filesystem::path& path, std::size_t maxPathLength) {
-  if (path.native().size() > maxPathLength) return true;
-  for (const std::filesystem::path& name : path) {
-    if (name.native().size() > kMaxFileNameLength) return true;
+bool ExceedsPathLimits(const FilePath& path, std::size_t maxPathLength) {
+  if (path.size() > maxPathLength) return true;
+  std::size_t nameLength = 0;
+  for (const FilePath::value_type unit : path) {
+    nameLength = IsSeparator(unit) ? 0 : nameLength + 1;
+    if (nameLength > kMaxFileNameLength) return true;
   }
   return false;
 }

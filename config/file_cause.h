@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <system_error>
+
+#include "config/file_path.h"
 
 namespace tkr {
 
@@ -36,6 +37,6 @@ inline constexpr std::size_t kMaxFileNameLength = 255;
 // True when one name in `path` is longer than kMaxFileNameLength characters,
 // or the whole path longer than `maxPathLength`. Windows reports such a path
 // as not found; this tells the user the real cause.
-bool ExceedsPathLimits(const std::filesystem::path& path, std::size_t maxPathLength);
+bool ExceedsPathLimits(const FilePath& path, std::size_t maxPathLength);
 
 }  // namespace tkr

@@ -20,16 +20,14 @@ TkrFileResult Failure(TkrFileStatus status, const FileError& error) {
 
 // A fresh name beside the target, so a file of the user's is never the one
 // that gets overwritten (or removed after a failure).
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+FilePath TemporaryBeside(const FilePath& path) {
   std::random_device random;
-  std::filesystem::path temporary;
-  std::error_code ignored;
+  FilePath temporary;
   do {
+    const std::string suffix = "." + std::to_string(random()) + ".part";
     temporary = path;
-    temporary += '.';
-    temporary += std::to_string(random());
-    temporary += ".part";
-  } while (std::filesystem::exists(temporary, ignored));
+    temporary.append(suffix.begin(), suffix.end());  // ASCII: each character as it is
+  } while (PathExists(temporary));
   return temporary;
 }
 
@@ -55,8 +53,8 @@ std::string TkrFileResult::Cause() const {
   return {};
 }
 
-TkrFileResult SaveTkrFile(const std::filesystem::path& path, const ConfigBlock& block) {
-  const std::filesystem::path temporary = TemporaryBeside(path);
+TkrFileResult SaveTkrFile(const FilePath& path, const ConfigBlock& block) {
+  const FilePath temporary = TemporaryBeside(path);
   if (const FileError error = WriteWholeFile(temporary, FormatTkrFile(block))) {
     return Failure(TkrFileStatus::kCannotWrite, error);
   }
@@ -67,7 +65,7 @@ TkrFileResult SaveTkrFile(const std::filesystem::path& path, const ConfigBlock& 
   return {};
 }
 
-TkrFileResult LoadTkrFile(const std::filesystem::path& path, ConfigBlock& block) {
+TkrFileResult LoadTkrFile(const FilePath& path, ConfigBlock& block) {
   InputFile file;
   if (const FileError error = file.Open(path)) return Failure(TkrFileStatus::kCannotOpen, error);
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "config/file_cause.h"
+#include "config/file_path.h"
 #include "config/tkr_format.h"
 #include "device/block_order.h"
 
@@ -34,11 +34,11 @@ struct TkrFileResult {
 
 // Writes a temporary file beside `path` and puts it in place of `path` only
 // once it is complete.
-TkrFileResult SaveTkrFile(const std::filesystem::path& path, const ConfigBlock& block);
+TkrFileResult SaveTkrFile(const FilePath& path, const ConfigBlock& block);
 
 // On success `block` takes the file's values; otherwise it is not touched.
 // The file is read in pieces and only until it is refused, so a large file of
 // another kind costs neither memory nor time.
-TkrFileResult LoadTkrFile(const std::filesystem::path& path, ConfigBlock& block);
+TkrFileResult LoadTkrFile(const FilePath& path, ConfigBlock& block);
 
 }  // namespace tkr

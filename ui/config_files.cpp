@@ -2,7 +2,6 @@
 // talks to the switch or touches the status line; a failure changes nothing
 // and says which file and why.
 #include <cstdint>
-#include <filesystem>
 #include <system_error>
 
 #include "config/tkr_file.h"
@@ -43,7 +42,7 @@ unsigned MessageOf(TkrFileStatus status) {
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {
   const auto path = m_chooseFile(m_hWnd, FileChoice{true, m_configFolder, kDefaultFileName});
   if (!path) return;
-  ReportFileResult(*path, SaveTkrFile(std::filesystem::path(*path), m_configBlock));
+  ReportFileResult(*path, SaveTkrFile(*path, m_configBlock));
 }
 
 void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
@@ -51,7 +50,7 @@ void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
   if (!path) return;
   // Read into a copy: a file that fails half-way must not leave a mixed block.
   ConfigBlock block = m_configBlock;
-  const TkrFileResult result = LoadTkrFile(std::filesystem::path(*path), block);
+  const TkrFileResult result = LoadTkrFile(*path, block);
   if (!ReportFileResult(*path, result)) return;
   m_configBlock = block;
   ApplyConfigToPanels(m_configBlock);
