@@ -2,7 +2,7 @@
 
 namespace tkr::win {
 
-void AppendToLists(std::initializer_list<const CComboBox*> lists, std::span<const std::wstring> texts) {
+void AppendToLists(std::span<const CComboBox* const> lists, std::span<const std::wstring> texts) {
   std::size_t characters = 0;
   for (const std::wstring& text : texts) characters += (text.size() + 1) * sizeof(wchar_t);
   for (const CComboBox* list : lists) {

@@ -3,7 +3,6 @@
 // drawing suspended for the fill, that happens once, after the last entry.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -13,6 +12,6 @@ namespace tkr::win {
 
 // Appends `texts` to each of `lists`, text by text: every text goes into all
 // the lists before the next text.
-void AppendToLists(std::initializer_list<const CComboBox*> lists, std::span<const std::wstring> texts);
+void AppendToLists(std::span<const CComboBox* const> lists, std::span<const std::wstring> texts);
 
 }  // namespace tkr::win

@@ -4,6 +4,7 @@
 #include "device/wall_switch.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
@@ -49,8 +50,14 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   m_switchConnected = true;
   win::trace::Step("connect: type read, switch icon");
 
-  // The connection makes the A sides' choices usable; the rest of the panels
-  // follow the read-out and the panel rules.
+  ShowSwitchConnected();
+  OnBnClickedReadOut();
+}
+
+// The connection makes the A sides' choices usable; the rest of the panels
+// follow the read-out and the panel rules.
+void CTKR20KonfiguratorDlg::ShowSwitchConnected() {
+  const win::RedrawSuspension repaintOnce(m_hWnd);
   for (int id : kConnectionButtons) EnableDlgItem(id, true);
   for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) EnableKinds(SideA(rocker), kChoiceControls, true);
   MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);
@@ -60,8 +67,6 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   StyleKeySideFrames(kConnectedFrames, ::GetSysColor(COLOR_CAPTIONTEXT));
   UpdateFileMenuItems();
   win::trace::Step("connect: frames styled, file menu");
-
-  OnBnClickedReadOut();
 }
 
 void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
@@ -70,6 +75,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
                                                 MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
     return;
   }
+  const win::RedrawSuspension repaintOnce(m_hWnd);
   ShowStatus(StatusHidden, 0, 0);
   m_switchConnected = false;
   UpdateFileMenuItems();

@@ -7,6 +7,7 @@
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
+#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -56,6 +57,7 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   win::trace::Action trace("language switch");
   const LanguageLibraryHold texts;
+  const win::RedrawSuspension repaintOnce(m_hWnd);
   const unsigned statusTextId = CurrentStatusTextId();
   win::trace::Step("language: status text identified");
   UpdateData(true);

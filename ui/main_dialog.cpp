@@ -2,11 +2,16 @@
 
 #include <shlobj.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "config/dim_level.h"
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/start_language.h"
 #include "i18n/string_ids.h"
+#include "platform/list_fill.h"
 #include "platform/step_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/frame_colors.h"
@@ -98,15 +103,18 @@ void CTKR20KonfiguratorDlg::AddAboutToSystemMenu() {
   ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
 }
 
-// Each number goes into all four lists before the next.
+// Each number goes into all the lists that offer it before the next.
 void CTKR20KonfiguratorDlg::FillNumberLists() {
-  for (int n = 0; n < kDeviceCount; ++n) {
-    const std::wstring text = std::to_wstring(n);
-    if (n < kGroupCount) {
-      for (auto& combo : m_groupCombo) combo.AddString(text);
-    }
-    for (auto& combo : m_addressCombo) combo.AddString(text);
+  std::vector<std::wstring> numbers;
+  for (int n = 0; n < kDeviceCount; ++n) numbers.push_back(std::to_wstring(n));
+  const std::span<const std::wstring> all(numbers);
+  std::vector<const win::CComboBox*> lists;
+  for (const auto* kind : {&m_groupCombo, &m_addressCombo}) {
+    for (const win::CComboBox& combo : *kind) lists.push_back(&combo);
   }
+  win::AppendToLists(lists, all.first(kGroupCount));
+  // The group lists end at 15; the address lists go on to 63.
+  win::AppendToLists(std::span(lists).subspan(m_groupCombo.size()), all.subspan(kGroupCount));
 }
 
 void CTKR20KonfiguratorDlg::LoadSharedIcons() {

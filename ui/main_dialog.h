@@ -210,6 +210,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void InstallMenu(HMENU oldMenu);
   void SetLanguageTexts(unsigned statusTextId);
   // connection.cpp
+  // The controls, frames and menu items a found switch makes usable, redrawn once.
+  void ShowSwitchConnected();
   void StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours, COLORREF textColour);
   // Save and open are active only while a wall switch is connected.
   void UpdateFileMenuItems();

@@ -9,6 +9,7 @@
 #include "device/wall_switch.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -52,6 +53,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
 }
 
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
+  const win::RedrawSuspension repaintOnce(m_hWnd);
   ClearShownState();
   win::trace::Step("read-out: panels reset");
   // The panels' values go into the model first: what the block does not name

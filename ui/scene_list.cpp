@@ -1,16 +1,21 @@
 // Scene lists (one item per scene number, "<prefix> <number>") and the mode
 // names a B side offers, in the current language.
+#include <string>
+#include <vector>
+
 #include "config/mode_rules.h"
 #include "i18n/mode_names.h"
+#include "platform/list_fill.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
 
 void CTKR20KonfiguratorDlg::FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix) {
   combo.ResetContent();
-  for (int scene = firstNumber; scene <= kLastSceneNumber; ++scene) {
-    combo.AddString(prefix + L" " + std::to_wstring(scene));
-  }
+  std::vector<std::wstring> items;
+  for (int scene = firstNumber; scene <= kLastSceneNumber; ++scene) items.push_back(prefix + L" " + std::to_wstring(scene));
+  const win::CComboBox* const lists[] = {&combo};
+  win::AppendToLists(lists, items);
   combo.SetCurSel(0);
 }
 
