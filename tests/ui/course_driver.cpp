@@ -4,8 +4,9 @@
 //
 //   tkr_course_driver <program.exe> measure [cycles]
 //       start, connect + read-out, transfer, language switches, quit
-//   tkr_course_driver <program.exe> connect
-//       start and connect, then leave the program running
+//   tkr_course_driver <program.exe> connect [english]
+//       start and connect (then switch to English), and leave the program
+//       running
 //   tkr_course_driver <program.exe> empty-bus
 //       start and connect against a bus without a switch (the scan of all
 //       addresses), then quit
@@ -164,10 +165,11 @@ int Measure(const std::wstring& exe, int cycles) {
   return 0;
 }
 
-int ConnectOnly(const std::wstring& exe) {
+int ConnectOnly(const std::wstring& exe, bool thenEnglish) {
   Program program = Start(exe);
   Click(program, IDC_CONNECT);
   if (!IsConnected(program)) Fail("connecting failed");
+  if (thenEnglish) Command(program, ID_LANGUAGE_ENGLISH);
   std::printf("connected\n");
   ::CloseHandle(program.process.hThread);
   ::CloseHandle(program.process.hProcess);
@@ -195,11 +197,11 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect | empty-bus | start [argument]");
+  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | empty-bus | start [argument]");
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
   if (mode == L"measure") return Measure(exe, argc > 3 ? std::max(1, _wtoi(argv[3])) : 10);
-  if (mode == L"connect") return ConnectOnly(exe);
+  if (mode == L"connect") return ConnectOnly(exe, argc > 3 && std::wstring(argv[3]) == L"english");
   if (mode == L"empty-bus") return EmptyBus(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   Fail("unknown mode");
