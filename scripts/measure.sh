@@ -5,8 +5,9 @@
 #   start to window shown, alternated with the main dialog's template alone
 #   (tkr_template_alone.exe: the same template and manifest with an empty
 #   dialog procedure), their medians and their ratio;
-#   connect + read-out, a transfer, a language switch (fifty string lookups),
-#   disconnect, and a connect on an empty bus (all 127 addresses probed);
+#   connect + read-out, a language switch (fifty string lookups) and a
+#   disconnect, each until handled and until also painted; a transfer until
+#   its message shows; a connect on an empty bus (all 127 addresses probed);
 #   the size of the executable.
 # Also leaves a screenshot of the connected window in <build>/connected.png.
 # Environment: BUILD_DIR (default build/windows); PROGRAM_DIR (a folder with

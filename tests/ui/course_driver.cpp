@@ -103,13 +103,29 @@ Program Start(const std::wstring& exe, const std::wstring& argument = {}) {
 
 HWND Button(const Program& program, int id) { return ::GetDlgItem(program.window, id); }
 
-// A click whose handling ends without a message box: SendMessage returns
-// once the program has handled it.
-double Click(const Program& program, int id) {
+// Milliseconds until the program has handled an action (SendMessage returned),
+// and until it has also painted what the action changed.
+struct Timing {
+  double handled = 0;
+  double painted = 0;
+};
+
+// Sends `message` and then has the window paint what is pending, as
+// UpdateWindow does: the program paints at once, and the call returns after.
+// A program that defers its painting to the end of an action pays for it
+// here, not in the next action.
+Timing SendAndPaint(HWND target, const Program& program, UINT message, WPARAM w) {
   Stopwatch clock;
-  ::SendMessageW(Button(program, id), BM_CLICK, 0, 0);
-  return clock.Milliseconds();
+  ::SendMessageW(target, message, w, 0);
+  Timing timing;
+  timing.handled = clock.Milliseconds();
+  ::RedrawWindow(program.window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  timing.painted = clock.Milliseconds();
+  return timing;
 }
+
+// A click whose handling ends without a message box.
+Timing Click(const Program& program, int id) { return SendAndPaint(Button(program, id), program, BM_CLICK, 0); }
 
 // A click that ends in a message box: the time until the box shows; then OK.
 double ClickUntilMessage(const Program& program, int id) {
@@ -123,10 +139,8 @@ double ClickUntilMessage(const Program& program, int id) {
   return ms;
 }
 
-double Command(const Program& program, UINT command) {
-  Stopwatch clock;
-  ::SendMessageW(program.window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-  return clock.Milliseconds();
+Timing Command(const Program& program, UINT command) {
+  return SendAndPaint(program.window, program, WM_COMMAND, MAKEWPARAM(command, 0));
 }
 
 void Quit(Program& program) {
@@ -146,10 +160,22 @@ void Print(const char* what, std::vector<double> ms) {
               ms.back(), ms.size());
 }
 
+// Each action twice: until handled, and until also painted.
+void Print(const char* what, const std::vector<Timing>& timings) {
+  std::vector<double> handled, painted;
+  for (const Timing& timing : timings) {
+    handled.push_back(timing.handled);
+    painted.push_back(timing.painted);
+  }
+  Print(what, handled);
+  Print((std::string(what) + ", painted").c_str(), painted);
+}
+
 int Measure(const std::wstring& exe, int cycles) {
   Program program = Start(exe);
   std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
-  std::vector<double> connect, disconnect, transfer, language;
+  std::vector<double> transfer;
+  std::vector<Timing> connect, language, disconnect;
   for (int i = 0; i < cycles; ++i) {
     connect.push_back(Click(program, IDC_CONNECT));
     if (!IsConnected(program)) Fail("connecting failed");
