@@ -64,6 +64,14 @@ measure() {
   printf '%-44s %s\n' "start to window shown, template alone" "$(printf '%s\n' "${template_runs[@]}" | stats)"
   awk -v p="$program_median" -v t="$template_median" \
     'BEGIN {printf "%-44s %8.2f  (program %.2f ms, own work %.2f ms)\n", "start-up / template alone (medians)", p / t, p, p - t}'
+  # A shared machine's load drifts: each pair's own ratio, and the two
+  # fastest starts, are steadier than the ratio of the medians.
+  paste <(printf '%s\n' "${program_runs[@]}") <(printf '%s\n' "${template_runs[@]}") |
+    awk '{print $1 / $2}' | sort -g |
+    awk '{v[NR]=$1} END {printf "%-44s %8.2f  (min %.2f, max %.2f)\n", "start-up / template alone (median of pairs)", v[int((NR+1)/2)], v[1], v[NR]}'
+  awk -v p="$(printf '%s\n' "${program_runs[@]}" | sort -g | head -1)" \
+      -v t="$(printf '%s\n' "${template_runs[@]}" | sort -g | head -1)" \
+    'BEGIN {printf "%-44s %8.2f  (program %.2f ms, template %.2f ms)\n", "start-up / template alone (fastest starts)", p / t, p, t}'
 
   echo "-- rounds: ${RUNS:-3} starts, ${CYCLES:-10} rounds each"
   local trace="$build/trace.txt"
