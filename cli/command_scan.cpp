@@ -41,7 +41,8 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;
 
   std::ostream& err = tool.err();
-  const bool progress = tool.context().errIsTerminal;
+  // The trace shares the terminal line; progress would run into it.
+  const bool progress = tool.context().errIsTerminal && tool.Trace() == nullptr;
   const std::vector<ScanEntry> found = session.Scan([&](std::uint8_t address) {
     if (progress) err << "\rscanning " << FormatAddress(address) << " ..." << std::flush;
   });

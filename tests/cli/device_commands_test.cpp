@@ -26,14 +26,17 @@ TEST_F(Tkr20Test, ScanJsonAndGermanTable) {
 }
 
 TEST_F(Tkr20Test, ScanShowsProgressOnlyOnATerminal) {
-  std::ostringstream out, err;
-  std::istringstream in;
-  cli::Context context{out, err, in, true};
-  context.chooseKit = [this](const cli::KitOptions&) -> cli::Result<cli::KitBackend> {
-    return cli::KitBackend{kit_, openFailure_, nullptr};
-  };
-  EXPECT_EQ(0, cli::RunTkr20({"scan", "--kit", "sim"}, context));
-  EXPECT_NE(std::string::npos, err.str().find("\rscanning 0xFE ...")) << err.str();
+  const Tkr20Run run = Run({"scan", "--kit", "sim"}, "", true);
+  EXPECT_EQ(0, run.code);
+  EXPECT_NE(std::string::npos, run.err.find("\rscanning 0xFE ...")) << run.err;
+}
+
+TEST_F(Tkr20Test, ScanShowsNoProgressWhileTracing) {
+  // The trace lines would run into the progress line.
+  const Tkr20Run run = Run({"scan", "--kit", "sim", "--trace"}, "", true);
+  EXPECT_EQ(0, run.code);
+  EXPECT_EQ(std::string::npos, run.err.find("scanning")) << run.err.substr(0, 200);
+  EXPECT_EQ(0u, run.err.rfind("trace write 64/64: 01 01\n", 0)) << run.err.substr(0, 200);
 }
 
 TEST_F(Tkr20Test, ScanNamesADeviceWhoseTypeCannotBeRead) {

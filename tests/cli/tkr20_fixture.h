@@ -61,11 +61,12 @@ class Tkr20Test : public ::testing::Test {
 
   // tkr20 with these arguments; --kit sim drives the test's simulator through
   // the kit table `kit_` (the simulator's own unless a test replaces it).
-  Tkr20Run Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+  Tkr20Run Run(const std::vector<std::string>& arguments, const std::string& input = "",
+               bool errIsTerminal = false) {
     std::ostringstream out;
     std::ostringstream err;
     std::istringstream in(input);
-    cli::Context context{out, err, in};
+    cli::Context context{out, err, in, errIsTerminal};
     context.environment = [this](const char* name) -> std::optional<std::string> {
       const auto found = environment_.find(name);
       return found == environment_.end() ? std::nullopt : std::optional<std::string>(found->second);
