@@ -1,5 +1,7 @@
 // tkr20 scan: every even address 2..254, the type of each device that
 // answers, and whether it is a TKR20.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"
@@ -21,7 +23,7 @@ void PrintTable(std::ostream& out, const std::vector<ScanEntry>& found, UiLangua
   out << texts.address << '\t' << texts.type << '\t' << texts.device << '\n';
   for (const ScanEntry& entry : found) {
     out << FormatAddress(entry.address) << '\t' << (entry.type ? std::to_string(*entry.type) : texts.typeUnknown)
-        << '\t' << (IsTkr20(entry) ? "TKR20" : texts.otherDevice) << '\n';
+        << '\t' << (IsTkr20(entry) ? "TKR20" : entry.type ? texts.otherDevice : texts.typeUnknown) << '\n';
   }
 }
 
@@ -57,13 +59,20 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   } else {
     PrintTable(tool.out(), found, tool.Language());
   }
-  if (std::none_of(found.begin(), found.end(), IsTkr20)) {
-    return Failure{ExitCode::kNoSwitch, found.empty() ? "no device answers on the I2C bus; check the wall switch's "
-                                                        "cable and power, then run the command again"
-                                                      : "no TKR20 on the I2C bus, only other devices; check that the "
-                                                        "wall switch is connected"};
+  if (std::any_of(found.begin(), found.end(), IsTkr20)) return ExitCode::kSuccess;
+  if (found.empty()) {
+    return Failure{ExitCode::kNoSwitch,
+                   "no device answers on the I2C bus; check the wall switch's cable and power, then run the command "
+                   "again"};
   }
-  return ExitCode::kSuccess;
+  // A device that did not give its type may be the switch: the link failed.
+  if (std::any_of(found.begin(), found.end(), [](const ScanEntry& entry) { return !entry.type; })) {
+    return Failure{ExitCode::kDeviceFailed,
+                   "no TKR20 found, but not every device gave its type (see above); check the wall switch's cable "
+                   "and power, then run the command again"};
+  }
+  return Failure{ExitCode::kNoSwitch,
+                 "no TKR20 on the I2C bus, only other devices; check that the wall switch is connected"};
 }
 
 }  // namespace

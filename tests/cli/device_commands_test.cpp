@@ -43,8 +43,20 @@ TEST_F(Tkr20Test, ScanNamesADeviceWhoseTypeCannotBeRead) {
   Bus("switch 0x20; switch 0x40; fault type-read 1 short-read");
   const Tkr20Run run = Run({"scan", "--kit", "sim", "--lang", "en"});
   EXPECT_EQ(0, run.code);
-  EXPECT_EQ("address\ttype\tdevice\n0x20\tunknown\tother device\n0x40\t13\tTKR20\n", run.out);
+  EXPECT_EQ("address\ttype\tdevice\n0x20\tunknown\tunknown\n0x40\t13\tTKR20\n", run.out);
   EXPECT_EQ("tkr20: the device at 0x20 did not give its type (step read: the reply came with 63 of 64 bytes)\n",
+            run.err);
+}
+
+TEST_F(Tkr20Test, ScanWhoseOnlyDeviceHidesItsTypeIsADeviceFailure) {
+  // It may well be the switch: not "only other devices".
+  Bus("switch 0x40; fault type-read 1 status 0x80");
+  const Tkr20Run run = Run({"scan", "--kit", "sim", "--lang", "en"});
+  EXPECT_EQ(6, run.code);
+  EXPECT_EQ("address\ttype\tdevice\n0x40\tunknown\tunknown\n", run.out);
+  EXPECT_EQ("tkr20: the device at 0x40 did not give its type (step read: the dongle flagged an I2C error (status "
+            "0x80))\ntkr20: no TKR20 found, but not every device gave its type (see above); check the wall switch's "
+            "cable and power, then run the command again\n",
             run.err);
 }
 
