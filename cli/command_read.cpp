@@ -14,6 +14,10 @@ struct ReadOptions {
 };
 
 Outcome RunRead(Tool& tool, const ReadOptions& options) {
+  if (options.output == kStandardInput) {
+    return Failure{ExitCode::kUsage, "-o - would save to a file named -; name a .tkr file, or leave out -o to print "
+                                     "the configuration"};
+  }
   Result<Tool::Connection> connection = tool.Connect(options.address);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;

@@ -237,6 +237,7 @@ TEST_F(Tkr20Test, UsageErrorsAreExitTwo) {
       {"write"},
       {"diff", "a.tkr"},
       {"read", "--json", "-o", "x.tkr"},
+      {"read", "-o", "-"},
       {"scan", "--frobnicate"},
   };
   for (const Args& args : cases) {
