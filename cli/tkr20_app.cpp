@@ -130,7 +130,12 @@ int RunTkr20(const std::vector<std::string>& arguments, Context& context) {
 
   for (auto& [command, action] : commands) {
     if (!command->parsed()) continue;
-    const Outcome outcome = action();
+    Outcome outcome = action();
+    // Data lost on the way out (a full disk, say) must not end in success.
+    if (outcome.message.empty() && !context.out.flush()) {
+      outcome = Failure{ExitCode::kFileFailed,
+                        "standard output cannot be written; check that the disk or pipe it goes to takes data"};
+    }
     if (!outcome.message.empty()) context.err << "tkr20: " << outcome.message << '\n';
     return static_cast<int>(outcome.code);
   }

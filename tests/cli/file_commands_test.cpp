@@ -248,6 +248,15 @@ TEST_F(Tkr20Test, UsageErrorsAreExitTwo) {
   }
 }
 
+TEST_F(Tkr20Test, OutputThatCannotBeWrittenIsExitEight) {
+  std::ostream lost(nullptr);  // as a full disk: every write fails
+  std::ostringstream err;
+  std::istringstream in;
+  cli::Context context{lost, err, in};
+  EXPECT_EQ(8, cli::RunTkr20({"show", WriteTkr("a.tkr", DefaultBlock())}, context));
+  EXPECT_EQ("tkr20: standard output cannot be written; check that the disk or pipe it goes to takes data\n", err.str());
+}
+
 TEST_F(Tkr20Test, HelpForEverySubcommandAndVersion) {
   const Tkr20Run help = Run({"--help"});
   EXPECT_EQ(0, help.code);
