@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "cli/file_cause_text.h"
 #include "config/tkr_file.h"
 #include "config/tkr_format.h"
 
@@ -44,8 +45,8 @@ Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, cons
   const TkrFileResult result = LoadTkrFile(PathFromUtf8(name), block);
   if (result.status == TkrFileStatus::kRefusedContent) return Refused(name, result.Cause());
   if (!result.ok()) {
-    return Failure{ExitCode::kFileFailed,
-                   "the file " + Shown(name) + " cannot be read (" + result.Cause() + "); check the name and the folder"};
+    return Failure{ExitCode::kFileFailed, "the file " + Shown(name) + " cannot be read (" + FileCauseText(result) +
+                                              "); check the name and the folder"};
   }
   return block;
 }
@@ -53,8 +54,8 @@ Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, cons
 Status SaveConfigFile(std::string_view name, const ConfigBlock& block) {
   const TkrFileResult result = SaveTkrFile(PathFromUtf8(name), block);
   if (!result.ok()) {
-    return Failure{ExitCode::kFileFailed, "the file " + std::string(name) + " cannot be written (" + result.Cause() +
-                                              "); choose another folder or file name"};
+    return Failure{ExitCode::kFileFailed, "the file " + std::string(name) + " cannot be written (" +
+                                              FileCauseText(result) + "); choose another folder or file name"};
   }
   return std::nullopt;
 }

@@ -248,6 +248,16 @@ TEST_F(Tkr20Test, UsageErrorsAreExitTwo) {
   }
 }
 
+// The window's words for the cause, in English whatever the system's language.
+TEST_F(Tkr20Test, FileFailuresNameTheCauseInTheWindowsWords) {
+  EXPECT_EQ("tkr20: the file " + Path("missing.tkr") + " cannot be read (the file or a folder on its path was not "
+            "found); check the name and the folder\n",
+            Run({"show", Path("missing.tkr")}).err);
+  EXPECT_EQ("tkr20: the file " + dir_.string() + " cannot be written (access was denied); choose another folder or "
+            "file name\n",
+            Run({"read", "--kit", "sim", "-o", dir_.string()}).err);
+}
+
 TEST_F(Tkr20Test, OutputThatCannotBeWrittenIsExitEight) {
   std::ostream lost(nullptr);  // as a full disk: every write fails
   std::ostringstream err;
