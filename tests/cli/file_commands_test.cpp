@@ -84,6 +84,15 @@ TEST_F(Tkr20Test, DiffPrintsTheFieldsThatDiffer) {
   EXPECT_EQ("{\n  \"differences\": [],\n  \"equal\": true\n}\n", Run({"diff", a, a, "--json"}).out);
 }
 
+TEST_F(Tkr20Test, DiffJsonOfASideThatStartsFollowingNamesItsASide) {
+  const std::string a = WriteTkr("a.tkr", DefaultBlock());
+  const std::string b = WriteTkr("b.tkr", DefaultBlock());
+  ASSERT_EQ(0, Run({"set", b, "2A", "mode=on-off-2-button"}).code);
+  const nlohmann::json differences = nlohmann::json::parse(Run({"diff", a, b, "--json"}).out)["differences"];
+  EXPECT_EQ(nlohmann::json::parse(R"({"a": null, "b": "2A", "field": "follows", "side": "2B"})"),
+            differences.back());
+}
+
 TEST_F(Tkr20Test, DiffAgainstTheDeviceReadsItOnce) {
   const std::string a = WriteTkr("a.tkr", DefaultBlock());
   EXPECT_EQ(0, Run({"diff", a, "device", "--kit", "sim"}).code);
