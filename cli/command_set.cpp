@@ -197,7 +197,9 @@ CommandAction AddSetCommand(CLI::App& app, Tool& tool) {
       "set", "edit fields of a .tkr file in place, atomically, by the window's panel rules; a value out of range "
              "or a mode the side does not offer is refused (exit 2) and the file stays unchanged");
   command->add_option("file", options->file, "the .tkr file to edit")->required()->type_name("FILE.tkr");
-  command->add_option("edits", options->arguments, "[SIDE] FIELD=VALUE...")->required()->type_name("[SIDE] FIELD=VALUE");
+  command->add_option("edits", options->arguments, "the key side, then the fields to set (listed below)")
+      ->required()
+      ->type_name("[SIDE] FIELD=VALUE");
   command->footer(SetHelp());
   return [&tool, options] { return RunSet(tool, *options); };
 }
