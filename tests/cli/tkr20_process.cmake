@@ -23,16 +23,16 @@ file(WRITE ${WORK}/empty-bus.sim "dongle present\n")
 file(WRITE ${WORK}/one-switch.sim "switch 0x40\n")
 set(memory ${WORK}/switches.mem)
 
-# step(<name> <exit code> SETUP <file or ""> ARGS <arguments...> [OUT <regex>] [ERR <regex>])
+# step(<name> <exit code> SETUP <file or ""> ARGS <arguments...> [OUT <regex>] [ERR <regex>] [ENV <var=value...>])
 function(step name expected)
-  cmake_parse_arguments(S "" "SETUP;OUT;ERR" "ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "SETUP;OUT;ERR" "ARGS;ENV" ${ARGN})
   set(config "")
   if(S_SETUP)
     set(config "TKR_SIM_CONFIG=${WORK}/${S_SETUP}")
   endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_SETUP --unset=TKR_SIM_CONFIG ${config}
-            TKR_SIM_MEMORY_FILE=${memory} ${RUNNER} ${TKR20} ${S_ARGS} ${kit_args}
+            TKR_SIM_MEMORY_FILE=${memory} ${S_ENV} ${RUNNER} ${TKR20} ${S_ARGS} ${kit_args}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected)
     message(FATAL_ERROR "${name}: exit ${code}, expected ${expected}\nstdout: ${out}\nstderr: ${err}")
@@ -64,3 +64,9 @@ step(show-from-switch 0 SETUP one-switch.sim ARGS read --lang de OUT "Dimmwert: 
 step(no-dongle 3 SETUP no-dongle.sim ARGS scan ERR "^tkr20: [^\n]*dongle[^\n]*\n$")
 step(empty-bus-scan 5 SETUP empty-bus.sim ARGS scan ERR "^tkr20: no device answers on the I2C bus")
 step(empty-bus-read 5 SETUP empty-bus.sim ARGS read ERR "^tkr20: no device answers on the I2C bus")
+if(RUNNER)
+  # A German Windows words its error texts in German and the ANSI code page;
+  # the message stays English and UTF-8.
+  step(system-cause-in-english 8 ENV LC_ALL=de_DE.UTF-8 ARGS show "Z:\\no<name>.tkr"
+       ERR "^tkr20: the file Z:\\\\no<name>.tkr cannot be read \\(Invalid name\\); check the name and the folder\r?\n$")
+endif()
