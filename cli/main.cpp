@@ -44,12 +44,17 @@ int Run(std::vector<std::string> arguments, bool errIsTerminal) {
 #ifdef _WIN32
 // Wide arguments, so every file name arrives whole; UTF-8 out, and standard
 // input in binary, as a .tkr file is UTF-16.
+// The console's code page belongs to the user's shell: it goes back as it was.
 int wmain(int argc, wchar_t** argv) {
+  const UINT userCodePage = ::GetConsoleOutputCP();
   ::SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdin), _O_BINARY);
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
-  return Run(std::move(arguments), _isatty(_fileno(stderr)) != 0);
+  const int code = Run(std::move(arguments), _isatty(_fileno(stderr)) != 0);
+  std::cerr.flush();
+  if (userCodePage != 0) ::SetConsoleOutputCP(userCodePage);
+  return code;
 }
 #else
 int main(int argc, char** argv) {
