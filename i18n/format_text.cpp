@@ -2,26 +2,40 @@
 
 namespace tkr {
 
-std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args) {
-  std::wstring text;
+namespace {
+
+template <class Char>
+std::basic_string<Char> Fill(std::basic_string_view<Char> pattern,
+                             std::initializer_list<std::basic_string_view<Char>> args) {
+  std::basic_string<Char> text;
   auto next = args.begin();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != L'%' || i + 1 == pattern.size()) {
+    if (pattern[i] != Char('%') || i + 1 == pattern.size()) {
       text += pattern[i];
       continue;
     }
-    const wchar_t kind = pattern[i + 1];
-    if (kind == L's') {
+    const Char kind = pattern[i + 1];
+    if (kind == Char('s')) {
       if (next != args.end()) text += *next++;
       ++i;
-    } else if (kind == L'%') {
-      text += L'%';
+    } else if (kind == Char('%')) {
+      text += Char('%');
       ++i;
     } else {
       text += pattern[i];
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args) {
+  return Fill(pattern, args);
+}
+
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  return Fill(pattern, args);
 }
 
 }  // namespace tkr

@@ -11,5 +11,7 @@ namespace tkr {
 // "%". Nothing else is interpreted, so a file name holding '%' is shown as it
 // is. A "%s" without an argument left becomes empty; surplus arguments are ignored.
 std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
+// The same for UTF-8 texts (the text table's).
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace tkr

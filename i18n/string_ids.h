@@ -58,6 +58,20 @@ inline constexpr unsigned kStrCauseInUse = 143;
 inline constexpr unsigned kStrCausePathTooLong = 144;
 inline constexpr unsigned kStrCauseDiskFull = 145;
 
+// The configuration report: the File-menu item that saves one, and the
+// report's own words. A report that cannot be written gets kStrFileSaveFailed.
+inline constexpr unsigned kStrMenuSaveReport = 146;
+inline constexpr unsigned kStrReportTitle = 147;
+inline constexpr unsigned kStrReportFollowsSideA = 148;   // a B side that only follows its A side
+inline constexpr unsigned kStrReportNotInUse = 149;       // rocker 2 of a one-rocker switch
+inline constexpr unsigned kStrReportKeySide = 150;        // table headings 150, 151
+inline constexpr unsigned kStrReportSetting = 151;
+inline constexpr unsigned kStrReportSource = 152;         // labels of the report's facts 152..154
+inline constexpr unsigned kStrReportDate = 153;
+inline constexpr unsigned kStrReportVersion = 154;
+inline constexpr unsigned kStrReportRawBytes = 155;
+inline constexpr unsigned kStrReportSourceDevice = 156;   // %s: switch address, %s: dongle
+
 // Captions of the four key-side frames, indexed 1A, 1B, 2A, 2B.
 inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, kStrKeySide1B,
                                                                 kStrKeySide2A, kStrKeySide2B};
@@ -70,6 +84,6 @@ inline constexpr std::array<unsigned, 5> kStrFileCauses = {kStrCauseNotFound, kS
 // Every number a language library must answer: kFirstLibraryString to
 // kLastString, except kStrErrorMessage.
 inline constexpr unsigned kFirstLibraryString = kStrConnect;
-inline constexpr unsigned kLastString = kStrCauseDiskFull;
+inline constexpr unsigned kLastString = kStrReportSourceDevice;
 
 }  // namespace tkr

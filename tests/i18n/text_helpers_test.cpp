@@ -30,6 +30,10 @@ TEST(FormatText, FillsPlacesInOrderAndTakesArgumentsLiterally) {
   }
 }
 
+TEST(FormatText, FillsUtf8PatternsByTheSameRule) {
+  EXPECT_EQ("Wandtaster an \xC3\xBC 0x40, 50% %s", FormatText("Wandtaster an \xC3\xBC %s, 50%% %s", {"0x40", "%s"}));
+}
+
 struct DirectoryCase {
   std::wstring_view path;
   std::wstring_view directory;

@@ -1,0 +1,25 @@
+// Writing a report: the format follows the file's extension.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "report/report_page.h"
+
+namespace tkr {
+
+enum class ReportFormat { kSvg, kHtml };
+
+// ".svg" gives the picture, ".html" or ".htm" the page (any letter case);
+// every other extension nothing.
+std::optional<ReportFormat> ReportFormatOf(const std::filesystem::path& path);
+
+std::string BuildReport(ReportFormat format, const ReportInput& input);
+
+// Replaces `path` only once the whole report is written; on failure a file
+// already there is left as it was.
+std::error_code SaveReport(const std::filesystem::path& path, ReportFormat format, const ReportInput& input);
+
+}  // namespace tkr

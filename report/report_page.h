@@ -1,0 +1,37 @@
+// The printable configuration report: one self-contained HTML page with the
+// picture inline, a table of the four key sides, the source, the date, the
+// program version and the raw block, fitting one A4 page.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "device/block_order.h"
+#include "i18n/text_table.h"
+#include "tkr_version.h"
+
+namespace tkr {
+
+struct ReportInput {
+  ConfigBlock block{};                            // key-side order
+  UiLanguage language = UiLanguage::German;
+  std::string source;                             // UTF-8: a file's path, or DeviceSource(...)
+  std::string createdAt;                          // ReportTimestamp(...)
+  std::string programVersion = TKR_VERSION_STRING;
+};
+
+std::string ReportPageHtml(const ReportInput& input);
+
+// "Wandtaster an I2C-Adresse 0x40, USB-Dongle 0x1503": the switch's address
+// and the dongle's product ID.
+std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::uint32_t dongleProductId);
+
+// Local date and time as "2026-12-16 07:05".
+std::string ReportTimestamp(std::time_t when);
+
+// The 33 bytes as upper-case hex pairs separated by blanks.
+std::string HexBytes(const ConfigBlock& block);
+
+}  // namespace tkr
