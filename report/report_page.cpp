@@ -21,8 +21,8 @@ table { border-collapse: collapse; }
 table.facts { font-size: 13px; margin: 0 0 14px; }
 table.facts th { text-align: left; font-weight: normal; color: #5F5F5F; padding: 1px 14px 1px 0; }
 table.facts td { padding: 1px 0; }
-figure { margin: 0 0 14px; }
-figure svg { display: block; width: 100%; height: auto; }
+div.picture { margin: 0 0 14px; }
+div.picture svg { display: block; width: 100%; height: auto; }
 table.sides { width: 100%; font-size: 13px; }
 table.sides th, table.sides td { border: 1px solid #C0C0C0; padding: 5px 8px; text-align: left; vertical-align: top; }
 table.sides thead th { background: #E3F1F0; }
@@ -32,7 +32,7 @@ p.raw code { font-family: "Liberation Mono", "Courier New", monospace; color: #1
 @page { size: A4 portrait; margin: 14mm; }
 @media print {
   body { margin: 0; max-width: none; padding: 0; }
-  figure, table, p.raw { break-inside: avoid; page-break-inside: avoid; }
+  div.picture, table, p.raw { break-inside: avoid; page-break-inside: avoid; }
   table.sides thead th { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }
 )";
@@ -82,7 +82,7 @@ std::string ReportPageHtml(const ReportInput& input) {
   out += FactRow(Text(language, kStrReportSource), input.source);
   out += FactRow(Text(language, kStrReportDate), input.createdAt);
   out += FactRow(Text(language, kStrReportVersion), Text(language, kStrWindowTitle) + " " + input.programVersion);
-  out += "</table>\n<figure>\n" + SwitchPictureElement(input.block, language, input.source) + "</figure>\n";
+  out += "</table>\n<div class=\"picture\">\n" + SwitchPictureElement(input.block, language, input.source) + "</div>\n";
   out += SideTable(input);
   out += "<p class=\"raw\">" + XmlEscape(Text(language, kStrReportRawBytes)) + ":<br/>\n<code>" +
          HexBytes(input.block) + "</code></p>\n";

@@ -1,0 +1,125 @@
+#include "report/report_page.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "tests/report/report_tools.h"
+
+namespace tkr {
+namespace {
+
+using namespace testing_report;
+
+ReportInput Input(UiLanguage language, std::string source = "C:\\Anlagen\\B\xC3\xBCro & <Flur>.tkr") {
+  ReportInput input;
+  input.block = DefaultBlock();
+  input.language = language;
+  input.source = std::move(source);
+  input.createdAt = "2026-12-16 07:05";
+  input.programVersion = "9.8.7";
+  return input;
+}
+
+CommandResult Xmllint(const std::string& html, std::vector<std::string> options) {
+  TempFolder folder;
+  const auto path = folder.path() / "report.html";
+  WriteText(path, html);
+  options.insert(options.begin(), TKR_XMLLINT);
+  options.push_back(path.string());
+  return RunTool(options);
+}
+
+// The HTML parser knows no SVG; it names every SVG element it meets. Anything
+// else it says is a real fault.
+std::vector<std::string> HtmlParserComplaints(const std::string& output) {
+  static const std::regex svgTag("HTML parser error : Tag (svg|title|rect|text|line|circle|polygon) invalid");
+  std::vector<std::string> complaints;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("error") == std::string::npos) continue;
+    if (!std::regex_search(line, svgTag)) complaints.push_back(line);
+  }
+  return complaints;
+}
+
+TEST(ReportPage, ParsesAsHtmlAndAsXml) {
+  for (UiLanguage language : {UiLanguage::German, UiLanguage::English}) {
+    const std::string html = ReportPageHtml(Input(language));
+    const CommandResult asHtml = Xmllint(html, {"--html", "--noout"});
+    EXPECT_EQ(0, asHtml.exitCode) << asHtml.output;
+    EXPECT_TRUE(HtmlParserComplaints(asHtml.output).empty()) << asHtml.output;
+    const CommandResult asXml = Xmllint(html, {"--noout"});
+    EXPECT_EQ(0, asXml.exitCode) << asXml.output;
+  }
+}
+
+TEST(ReportPage, HoldsNoExternalReference) {
+  const std::string html = ReportPageHtml(Input(UiLanguage::German, "https://example.com/x.tkr"));
+  // Every attribute that can load something, read by a real parser.
+  const CommandResult references =
+      Xmllint(html, {"--html", "--xpath", "//@href | //@src | //@srcset | //@data | //@action | //@poster | "
+                                          "//link | //script | //img | //iframe | //object | //embed | //base",
+                     "--nowarning"});
+  EXPECT_EQ(10, references.exitCode) << "xmllint's code for an empty result\n" << references.output;
+  EXPECT_NE(std::string::npos, references.output.find("XPath set is empty")) << references.output;
+  for (std::string_view banned : {"url(", "@import", "<link", "<script", "src=", "href="}) {
+    EXPECT_EQ(std::string::npos, html.find(banned)) << banned;
+  }
+  // The only web addresses: the SVG namespace, and the source named as text.
+  std::size_t count = 0;
+  for (std::size_t at = html.find("://"); at != std::string::npos; at = html.find("://", at + 1)) ++count;
+  EXPECT_EQ(3u, count) << "namespace, the source in the facts table and in the picture";
+}
+
+TEST(ReportPage, HoldsPictureTableRawBytesSourceDateAndVersion) {
+  const std::string html = ReportPageHtml(Input(UiLanguage::German));
+  const std::string_view expected[] = {
+      "<html lang=\"de\">",
+      "<meta charset=\"utf-8\"/>",
+      "<h1>Konfigurationsbericht</h1>",
+      "<tr><th>Quelle</th><td>C:\\Anlagen\\B\xC3\xBCro &amp; &lt;Flur&gt;.tkr</td></tr>",
+      "<tr><th>Datum</th><td>2026-12-16 07:05</td></tr>",
+      "<tr><th>Programm</th><td>TKR20 Konfigurator 9.8.7</td></tr>",
+      "<div class=\"picture\">\n<svg xmlns=\"http://www.w3.org/2000/svg\"",
+      "<th>Tastenseite</th><th>Modus</th><th>Szene / Dimmwert</th><th>Ger\xC3\xA4te</th>",
+      "<tr><th>Tastwippe 1 - A</th><td>DIMMEN 2-Tast-Bedienung</td><td>\xE2\x80\x93</td><td>Alle</td></tr>",
+      "<tr><th>Tastwippe 1 - B</th><td class=\"note\" colspan=\"3\">folgt Seite A</td></tr>",
+      "<tr><th>Tastwippe 2 - A</th><td>SZENE aufrufen</td><td>Gehe zu 3</td><td>Gruppe 2</td></tr>",
+      "<tr><th>Tastwippe 2 - B</th><td>Fester Dimmwert</td><td>50 %</td><td>Einzeln 5</td></tr>",
+      "Rohdaten f\xC3\xBCr den Support (33 Bytes, hexadezimal):",
+      "<code>00 00 00 34 7E 00 00 00 00 00 00 00 00 00 00 00 00 FF FF 85 0A 00 00 00 00 00 00 00 00 00 00 00 "
+      "00</code>",
+      "@page { size: A4 portrait; margin: 14mm; }",
+  };
+  for (std::string_view text : expected) EXPECT_NE(std::string::npos, html.find(text)) << text << "\n" << html;
+  EXPECT_EQ(std::string::npos, html.find("<?xml")) << "the picture goes in without its XML declaration";
+}
+
+TEST(ReportPage, EnglishPageAndASwitchAsSource) {
+  ReportInput input = Input(UiLanguage::English, DeviceSource(UiLanguage::English, 0x40, 0x1503));
+  input.block[kRockerByteIndex] = 1;
+  const std::string html = ReportPageHtml(input);
+  const std::string_view expected[] = {
+      "<html lang=\"en\">",
+      "<h1>Configuration report</h1>",
+      "<tr><th>Source</th><td>Wall switch at I2C address 0x40, USB dongle 0x1503</td></tr>",
+      "<tr><th>Date</th><td>",
+      "<th>Key side</th><th>Mode</th><th>Scene / dim value</th><th>Devices</th>",
+      "<tr><th>Rocker 2 - A</th><td class=\"note\" colspan=\"3\">not in use</td></tr>",
+      "<tr><th>Rocker 2 - B</th><td class=\"note\" colspan=\"3\">not in use</td></tr>",
+      "Raw data for support (33 bytes, hexadecimal):",
+      "<code>01 00 00 34",
+  };
+  for (std::string_view text : expected) EXPECT_NE(std::string::npos, html.find(text)) << text;
+  EXPECT_EQ("Wandtaster an I2C-Adresse 0xFE, USB-Dongle 0x158A", DeviceSource(UiLanguage::German, 0xFE, 0x158A));
+}
+
+TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
+  const std::string stamp = ReportTimestamp(std::time(nullptr));
+  EXPECT_TRUE(std::regex_match(stamp, std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]"))) << stamp;
+}
+
+}  // namespace
+}  // namespace tkr
