@@ -12,21 +12,29 @@ constexpr std::string_view kSideNames[kKeySideCount] = {"1A", "1B", "2A", "2B"};
 
 std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(language, id)); }
 
-std::string DevicesOf(const DecodedKeySide& decoded, UiLanguage language) {
-  switch (decoded.addressing) {
-    case kAddressingSingle: return Text(language, kStrAddressSingle) + " " + std::to_string(decoded.singleAddress);
-    case kAddressingGroup: return Text(language, kStrAddressGroup) + " " + std::to_string(decoded.group);
-    default: return Text(language, kStrAddressAll);
+constexpr std::string_view kDash = "\xE2\x80\x93";  // a value the panels would show as no selection
+
+std::string Numbered(UiLanguage language, unsigned id, int number) {
+  return Text(language, id) + " " + (number < 0 ? std::string(kDash) : std::to_string(number));
+}
+
+std::string DevicesOf(const KeySideFacts& facts, UiLanguage language) {
+  switch (facts.addressing) {
+    case kAddressingAll: return Text(language, kStrAddressAll);
+    case kAddressingSingle: return Numbered(language, kStrAddressSingle, facts.device);
+    case kAddressingGroup: return Numbered(language, kStrAddressGroup, facts.group);
+    default: return std::string(kDash);
   }
 }
 
-void DescribeSetting(const DecodedKeySide& decoded, UiLanguage language, SideTexts& texts) {
-  if (decoded.mode == kModeSceneRecall || decoded.mode == kModeSceneRange) {
+void DescribeSetting(const KeySideFacts& facts, UiLanguage language, SideTexts& texts) {
+  if (facts.mode == kModeSceneRecall || facts.mode == kModeSceneRange) {
     texts.settingLabel = Text(language, kStrSceneLabel);
-    texts.setting = ScenePrefixOf(language, decoded.mode) + " " + std::to_string(decoded.sceneNumber);
-  } else if (decoded.mode == kModeDirectLevel) {
+    texts.setting = ScenePrefixOf(language, facts.mode) + " " +
+                    (facts.sceneNumber < 0 ? std::string(kDash) : std::to_string(facts.sceneNumber));
+  } else if (facts.mode == kModeDirectLevel) {
     texts.settingLabel = Text(language, kStrDimValueLabel);
-    texts.setting = std::to_string(decoded.dimPercent) + " %";
+    texts.setting = std::to_string(facts.dimPercent) + " %";
   }
 }
 
@@ -42,17 +50,17 @@ SideTexts DescribeSide(const ConfigBlock& block, KeySide side, UiLanguage langua
   texts.name = kSideNames[Index(side)];
   texts.heading = Text(language, kStrKeySideCaptions[Index(side)]);
   texts.devicesLabel = Text(language, kStrDevicesLabel);
-  const SideFacts facts = FactsOf(block, side);
+  const KeySideFacts facts = FactsOfBlock(block, side);
   if (!facts.inUse) {
     texts.state = SideState::kNotInUse;
     texts.note = Text(language, kStrReportNotInUse);
-  } else if (facts.followsA) {
+  } else if (facts.followsSideA) {
     texts.state = SideState::kFollowsA;
     texts.note = Text(language, kStrReportFollowsSideA);
   } else {
-    texts.mode = ModeNameOf(language, facts.decoded.mode);
-    DescribeSetting(facts.decoded, language, texts);
-    texts.devices = DevicesOf(facts.decoded, language);
+    texts.mode = facts.mode < 0 ? std::string(kDash) : ModeNameOf(language, facts.mode);
+    DescribeSetting(facts, language, texts);
+    texts.devices = DevicesOf(facts, language);
   }
   return texts;
 }
