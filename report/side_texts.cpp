@@ -1,8 +1,7 @@
 #include "report/side_texts.h"
 
-#include "config/key_side_codec.h"
+#include "config/panel_model.h"
 #include "i18n/string_ids.h"
-#include "report/panel_facts.h"
 
 namespace tkr {
 
@@ -28,11 +27,11 @@ std::string DevicesOf(const KeySideFacts& facts, UiLanguage language) {
 }
 
 void DescribeSetting(const KeySideFacts& facts, UiLanguage language, SideTexts& texts) {
-  if (facts.mode == kModeSceneRecall || facts.mode == kModeSceneRange) {
+  if (HasSceneList(facts.mode)) {
     texts.settingLabel = Text(language, kStrSceneLabel);
     texts.setting = ScenePrefixOf(language, facts.mode) + " " +
                     (facts.sceneNumber < 0 ? std::string(kDash) : std::to_string(facts.sceneNumber));
-  } else if (facts.mode == kModeDirectLevel) {
+  } else if (HasDimValue(facts.mode)) {
     texts.settingLabel = Text(language, kStrDimValueLabel);
     texts.setting = std::to_string(facts.dimPercent) + " %";
   }
@@ -50,7 +49,8 @@ SideTexts DescribeSide(const ConfigBlock& block, KeySide side, UiLanguage langua
   texts.name = kSideNames[Index(side)];
   texts.heading = Text(language, kStrKeySideCaptions[Index(side)]);
   texts.devicesLabel = Text(language, kStrDevicesLabel);
-  const KeySideFacts facts = FactsOfBlock(block, side);
+  // The block as the window's panels would show it after a read-out.
+  const KeySideFacts facts = FactsOf(ModelOfBlock(block), side);
   if (!facts.inUse) {
     texts.state = SideState::kNotInUse;
     texts.note = Text(language, kStrReportNotInUse);

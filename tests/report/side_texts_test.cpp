@@ -83,6 +83,18 @@ TEST(DescribeSide, RockerTwoOfAOneRockerSwitchIsNotInUse) {
   }
 }
 
+// Bytes the panels cannot select show as a dash, as an empty list would.
+TEST(DescribeSide, WhatThePanelsCannotSelectShowsAsADash) {
+  // 1B holds mode 0, which a B list lacks; 2A steps through scenes up to 0.
+  const ConfigBlock block = MakeBlock(0, {0xFF, 0xFF, 0xFF, 0xFF}, {0x02, 0x00, 0x05, 0x02});
+  const SideTexts b = DescribeSide(block, KeySide::k1B, UiLanguage::German);
+  EXPECT_EQ(SideState::kOwn, b.state);
+  EXPECT_EQ("\xE2\x80\x93", b.mode);
+  const SideTexts range = DescribeSide(block, KeySide::k2A, UiLanguage::German);
+  EXPECT_EQ("SPRINGE durch Szenen", range.mode);
+  EXPECT_EQ("Von 0 bis \xE2\x80\x93", range.setting);
+}
+
 TEST(WithoutColon, TakesOffOneTrailingColonOnly) {
   EXPECT_EQ("Modus", WithoutColon("Modus:"));
   EXPECT_EQ("Mode", WithoutColon("Mode"));
