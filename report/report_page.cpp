@@ -18,9 +18,9 @@ constexpr std::string_view kStyle = R"(
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #1A1A1A; margin: 24px auto; max-width: 980px; padding: 0 16px; }
 h1 { font-size: 22px; color: #008985; margin: 0 0 10px; }
 table { border-collapse: collapse; }
-table.facts { font-size: 13px; margin: 0 0 14px; }
-table.facts th { text-align: left; font-weight: normal; color: #5F5F5F; padding: 1px 14px 1px 0; }
-table.facts td { padding: 1px 0; }
+table.facts { font-size: 13px; margin: 0 0 14px; width: 100%; table-layout: fixed; }
+table.facts th { text-align: left; font-weight: normal; color: #5F5F5F; padding: 1px 14px 1px 0; width: 6.5em; vertical-align: top; }
+table.facts td { padding: 1px 0; overflow-wrap: anywhere; }
 div.picture { margin: 0 0 14px; }
 div.picture svg { display: block; width: 100%; height: auto; }
 table.sides { width: 100%; font-size: 13px; }
@@ -33,7 +33,6 @@ p.raw code { font-family: "Liberation Mono", "Courier New", monospace; color: #1
 @media print {
   body { margin: 0; max-width: none; padding: 0; }
   div.picture, table, p.raw { break-inside: avoid; page-break-inside: avoid; }
-  table.sides thead th { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }
 )";
 

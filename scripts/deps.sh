@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth fonts-wine imagemagick zip
   libcli11-dev nlohmann-json3-dev
-  librsvg2-bin libxml2-utils fonts-liberation
+  librsvg2-bin libxml2-utils fonts-liberation weasyprint poppler-utils
 )
 
 missing=()

@@ -116,6 +116,25 @@ TEST(ReportPage, EnglishPageAndASwitchAsSource) {
   EXPECT_EQ("Wandtaster an I2C-Adresse 0xFE, USB-Dongle 0x158A", DeviceSource(UiLanguage::German, 0xFE, 0x158A));
 }
 
+// Printed, the page is one A4 page, also with the longest texts it can hold:
+// four sides of their own with every line, and a long path as the source.
+TEST(ReportPage, PrintsOnOneA4Page) {
+  ReportInput input = Input(UiLanguage::German, "C:\\" + std::string(300, 'x') + "\\Halle 3.tkr");
+  input.block = MakeBlock(0, {0x9F, 0x7F, 0x8E, 0x0A}, {0xF5, 0x34, 0xFB, 0x7E});
+  TempFolder folder;
+  const auto html = folder.path() / "report.html";
+  const auto pdf = folder.path() / "report.pdf";
+  WriteText(html, ReportPageHtml(input));
+  const CommandResult printed = RunTool({TKR_WEASYPRINT, html.string(), pdf.string()});
+  ASSERT_EQ(0, printed.exitCode) << printed.output;
+  const CommandResult info = RunTool({TKR_PDFINFO, pdf.string()});
+  ASSERT_EQ(0, info.exitCode) << info.output;
+  EXPECT_TRUE(std::regex_search(info.output, std::regex("Pages: +1\\n"))) << info.output;
+  EXPECT_TRUE(std::regex_search(info.output, std::regex("Page size: +595.* x 841.* \\(A4\\)"))) << info.output;
+  EXPECT_EQ(std::string::npos, printed.output.find("WARNING")) << "the print styles are all understood\n"
+                                                                 << printed.output;
+}
+
 TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
   const std::string stamp = ReportTimestamp(std::time(nullptr));
   EXPECT_TRUE(std::regex_match(stamp, std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]"))) << stamp;
