@@ -13,8 +13,10 @@ std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(l
 
 constexpr std::string_view kDash = "\xE2\x80\x93";  // a value the panels would show as no selection
 
+std::string NumberOrDash(int number) { return number < 0 ? std::string(kDash) : std::to_string(number); }
+
 std::string Numbered(UiLanguage language, unsigned id, int number) {
-  return Text(language, id) + " " + (number < 0 ? std::string(kDash) : std::to_string(number));
+  return Text(language, id) + " " + NumberOrDash(number);
 }
 
 std::string DevicesOf(const KeySideFacts& facts, UiLanguage language) {
@@ -29,8 +31,7 @@ std::string DevicesOf(const KeySideFacts& facts, UiLanguage language) {
 void DescribeSetting(const KeySideFacts& facts, UiLanguage language, SideTexts& texts) {
   if (HasSceneList(facts.mode)) {
     texts.settingLabel = Text(language, kStrSceneLabel);
-    texts.setting = ScenePrefixOf(language, facts.mode) + " " +
-                    (facts.sceneNumber < 0 ? std::string(kDash) : std::to_string(facts.sceneNumber));
+    texts.setting = ScenePrefixOf(language, facts.mode) + " " + NumberOrDash(facts.sceneNumber);
   } else if (HasDimValue(facts.mode)) {
     texts.settingLabel = Text(language, kStrDimValueLabel);
     texts.setting = std::to_string(facts.dimPercent) + " %";

@@ -8,10 +8,15 @@ namespace tkr {
 
 namespace {
 
-constexpr COMDLG_FILTERSPEC kFileTypes[] = {
+constexpr COMDLG_FILTERSPEC kConfigurationTypes[] = {
     {L"TKR20 Config (*.tkr)", L"*.tkr"},
     {L"All Files (*.*)", L"*.*"},
 };
+constexpr COMDLG_FILTERSPEC kReportTypes[] = {
+    {L"HTML (*.html)", L"*.html"},
+    {L"All Files (*.*)", L"*.*"},
+};
+static_assert(std::size(kConfigurationTypes) == std::size(kReportTypes));
 
 // Releases a COM interface at the end of its scope.
 template <class Interface>
@@ -70,9 +75,10 @@ bool Configure(IFileDialog* dialog, const FileChoice& choice) {
     options |= FOS_FILEMUSTEXIST;
   }
   if (FAILED(dialog->SetOptions(options))) return false;
-  dialog->SetFileTypes(static_cast<UINT>(std::size(kFileTypes)), kFileTypes);
+  const bool report = choice.kind == FileKind::kReport;
+  dialog->SetFileTypes(static_cast<UINT>(std::size(kReportTypes)), report ? kReportTypes : kConfigurationTypes);
   dialog->SetFileTypeIndex(1);
-  dialog->SetDefaultExtension(L"tkr");
+  dialog->SetDefaultExtension(report ? L"html" : L"tkr");
   if (!choice.initialName.empty()) dialog->SetFileName(choice.initialName.c_str());
   StartIn(dialog, choice.initialFolder);
   return true;
