@@ -39,7 +39,16 @@ p.raw code { font-family: "Liberation Mono", "Courier New", monospace; color: #1
 std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(language, id)); }
 
 std::string Cell(std::string_view tag, std::string_view text, std::string_view attributes = {}) {
-  return "<" + std::string(tag) + std::string(attributes) + ">" + XmlEscape(text) + "</" + std::string(tag) + ">";
+  // Appended piece by piece: GCC 12 misreads "<" + std::string as an overlapping copy.
+  std::string cell("<");
+  cell += tag;
+  cell += attributes;
+  cell += '>';
+  cell += XmlEscape(text);
+  cell += "</";
+  cell += tag;
+  cell += '>';
+  return cell;
 }
 
 std::string FactRow(std::string_view label, std::string_view value) {

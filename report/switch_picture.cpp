@@ -24,8 +24,15 @@ constexpr std::string_view kFontFamily = "Liberation Sans, Arial, Helvetica, san
 // Characters of the source line that fit the picture's width at its font size.
 constexpr std::size_t kSourceCharactersPerPixel100 = 15;  // ~6.7 px a character
 
+// Appended piece by piece: GCC 12 misreads "x" + std::string
+// as an overlapping copy.
 std::string Attr(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + XmlEscape(value) + "\"";
+  std::string attribute(" ");
+  attribute += name;
+  attribute += "=\"";
+  attribute += XmlEscape(value);
+  attribute += '"';
+  return attribute;
 }
 std::string Attr(std::string_view name, int value) { return Attr(name, std::to_string(value)); }
 
