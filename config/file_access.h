@@ -41,4 +41,9 @@ bool PathExists(const FilePath& path);
 // Removes a file if it can; for clean-up after a failure that is already reported.
 void RemoveFileQuietly(const FilePath& path);
 
+// Saves `bytes` as `path` through a fresh temporary file beside it, put in
+// its place only once complete: on failure a file already at `path` is left
+// as it was and no temporary file remains. Platform-free, over the above.
+FileError ReplaceWholeFile(const FilePath& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace tkr

@@ -1,7 +1,6 @@
 #include "config/tkr_file.h"
 
 #include <array>
-#include <random>
 #include <string>
 
 #include "config/file_access.h"
@@ -16,19 +15,6 @@ TkrFileResult Failure(TkrFileStatus status, const FileError& error) {
   result.error = error.code;
   result.cause = error.cause;
   return result;
-}
-
-// A fresh name beside the target, so a file of the user's is never the one
-// that gets overwritten (or removed after a failure).
-FilePath TemporaryBeside(const FilePath& path) {
-  std::random_device random;
-  FilePath temporary;
-  do {
-    const std::string suffix = "." + std::to_string(random()) + ".part";
-    temporary = path;
-    temporary.append(suffix.begin(), suffix.end());  // ASCII: each character as it is
-  } while (PathExists(temporary));
-  return temporary;
 }
 
 std::string RefusalText(TkrRefusal refusal, std::size_t line) {
@@ -54,12 +40,7 @@ std::string TkrFileResult::Cause() const {
 }
 
 TkrFileResult SaveTkrFile(const FilePath& path, const ConfigBlock& block) {
-  const FilePath temporary = TemporaryBeside(path);
-  if (const FileError error = WriteWholeFile(temporary, FormatTkrFile(block))) {
-    return Failure(TkrFileStatus::kCannotWrite, error);
-  }
-  if (const FileError error = MoveOver(temporary, path)) {
-    RemoveFileQuietly(temporary);
+  if (const FileError error = ReplaceWholeFile(path, FormatTkrFile(block))) {
     return Failure(TkrFileStatus::kCannotWrite, error);
   }
   return {};

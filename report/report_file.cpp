@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "config/file_io.h"
+#include "config/file_access.h"
 #include "report/switch_picture.h"
 
 namespace tkr {
@@ -26,9 +26,9 @@ std::string BuildReport(ReportFormat format, const ReportInput& input) {
   return ReportPageHtml(input);
 }
 
-std::error_code SaveReport(const std::filesystem::path& path, ReportFormat format, const ReportInput& input) {
+FileError SaveReport(const FilePath& path, ReportFormat format, const ReportInput& input) {
   const std::string text = BuildReport(format, input);
-  return WriteFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return ReplaceWholeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace tkr

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
-
+#include "config/file_cause.h"
+#include "config/file_path.h"
 #include "report/report_page.h"
 
 namespace tkr {
@@ -20,6 +20,6 @@ std::string BuildReport(ReportFormat format, const ReportInput& input);
 
 // Replaces `path` only once the whole report is written; on failure a file
 // already there is left as it was.
-std::error_code SaveReport(const std::filesystem::path& path, ReportFormat format, const ReportInput& input);
+FileError SaveReport(const FilePath& path, ReportFormat format, const ReportInput& input);
 
 }  // namespace tkr

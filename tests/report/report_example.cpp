@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "report_example: %s: not .svg or .html\n", argv[1]);
     return 2;
   }
-  if (const std::error_code error = tkr::SaveReport(out, *format, input)) {
-    std::fprintf(stderr, "report_example: %s: %s\n", argv[1], error.message().c_str());
+  if (const tkr::FileError error = tkr::SaveReport(out, *format, input)) {
+    std::fprintf(stderr, "report_example: %s: %s\n", argv[1], error.code.message().c_str());
     return 1;
   }
   return 0;
