@@ -17,7 +17,7 @@ namespace {
 // Outside the panels, what a connection makes usable and a disconnect takes away.
 constexpr int kConnectionButtons[] = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
 
-constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION};
+constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, ID_FILE_SAVE_REPORT};
 
 }  // namespace
 

@@ -185,6 +185,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void OnSaveConfiguration();
   void OnOpenConfiguration();
 
+  // ---- save_report.cpp ----
+  // Saves an HTML report of the panels as they stand; changes nothing else.
+  void OnSaveReport();
+
  protected:
   void DoDataExchange(win::CDataExchange& dx) override;
   bool OnInitDialog() override;

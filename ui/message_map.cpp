@@ -18,7 +18,7 @@ struct CommandEntry {
 };
 
 // Buttons (clicked) and menu commands.
-constexpr std::array<CommandEntry, 10> kCommands = {{
+constexpr std::array<CommandEntry, 11> kCommands = {{
     {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect},
     {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect},
     {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut},
@@ -27,6 +27,7 @@ constexpr std::array<CommandEntry, 10> kCommands = {{
     {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish},
     {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration},
     {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration},
+    {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport},
     {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit},
     {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout},
 }};

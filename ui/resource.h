@@ -29,6 +29,7 @@
 #define ID_FILE_SAVE_CONFIGURATION      32774
 #define ID_FILE_EXIT                    32775
 #define ID_HELP_ABOUT                   32779
+#define ID_FILE_SAVE_REPORT             32780
 
 // Controls of the main dialog outside the key-side panels
 #define IDC_CONNECT                     1011
