@@ -14,7 +14,11 @@ std::optional<ReportFormat> ReportFormatOf(const std::filesystem::path& path) {
   std::string extension;
   for (const auto c : wide.native()) {
     const auto unit = static_cast<std::uint32_t>(c);
-    extension += unit >= 'A' && unit <= 'Z' ? static_cast<char>(unit - 'A' + 'a') : unit < 0x80 ? static_cast<char>(unit) : '?';
+    if (unit >= 'A' && unit <= 'Z') {
+      extension += static_cast<char>(unit - 'A' + 'a');
+    } else {
+      extension += unit < 0x80 ? static_cast<char>(unit) : '?';
+    }
   }
   if (extension == ".svg") return ReportFormat::kSvg;
   if (extension == ".html" || extension == ".htm") return ReportFormat::kHtml;

@@ -22,7 +22,7 @@ constexpr std::string_view kMuted = "#5F5F5F";
 constexpr std::string_view kFontFamily = "Liberation Sans, Arial, Helvetica, sans-serif";
 
 // Characters of the source line that fit the picture's width at its font size.
-constexpr std::size_t kSourceCharactersPerPixel100 = 15;  // ~6.7 px a character
+constexpr std::size_t kSourceCharactersPer100Pixels = 15;  // ~6.7 px a character
 
 // Appended piece by piece: GCC 12 misreads "x" + std::string
 // as an overlapping copy.
@@ -36,8 +36,8 @@ std::string Attr(std::string_view name, std::string_view value) {
 }
 std::string Attr(std::string_view name, int value) { return Attr(name, std::to_string(value)); }
 
-std::string Rect(const Box& box, int radius, std::string_view fill, std::string_view stroke, std::string_view strokeWidth,
-                 std::string_view extra = {}) {
+std::string Rect(const Box& box, int radius, std::string_view fill, std::string_view stroke,
+                 std::string_view strokeWidth, std::string_view extra = {}) {
   return "<rect" + Attr("x", box.x) + Attr("y", box.y) + Attr("width", box.width) + Attr("height", box.height) +
          Attr("rx", radius) + Attr("fill", fill) + Attr("stroke", stroke) +
          Attr("stroke-width", strokeWidth) + std::string(extra) + "/>\n";
@@ -150,7 +150,7 @@ std::string SwitchPictureElement(const ConfigBlock& block, UiLanguage language, 
   }
 
   const std::string sourceLabel = std::string(TextOf(language, kStrReportSource)) + ": ";
-  const std::size_t fit = static_cast<std::size_t>(width - 2 * picture::kMargin) * kSourceCharactersPerPixel100 / 100;
+  const std::size_t fit = static_cast<std::size_t>(width - 2 * picture::kMargin) * kSourceCharactersPer100Pixels / 100;
   out += Text(picture::kMargin, picture::kHeight - 18, sourceLabel + KeepTail(source, fit - sourceLabel.size()),
               {12, false, false, kMuted});
   return out + "</svg>\n";

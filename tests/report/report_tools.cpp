@@ -64,7 +64,8 @@ std::string ToString(const Rgb& colour) {
 }
 
 Rgb Raster::At(int x, int y) const {
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+  const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+  const std::size_t at = (row + static_cast<std::size_t>(x)) * 3;
   return {rgb[at], rgb[at + 1], rgb[at + 2]};
 }
 
