@@ -15,7 +15,10 @@ Result<ConfigBlock> ConfigSources::Load(const std::string& name) {
 Result<ConfigBlock> ConfigSources::ReadDevice() {
   Result<Tool::Connection> connection = tool_.Connect(address_);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
-  return std::get<Tool::Connection>(connection).session->ReadBlock();
+  DeviceSession& session = *std::get<Tool::Connection>(connection).session;
+  Result<ConfigBlock> block = session.ReadBlock();
+  if (std::holds_alternative<ConfigBlock>(block)) deviceAddress_ = session.SwitchAddress();
+  return block;
 }
 
 }  // namespace tkr::cli

@@ -20,12 +20,15 @@ class ConfigSources {
   ConfigSources(Tool& tool, std::optional<std::uint8_t> address) : tool_(tool), address_(address) {}
 
   Result<ConfigBlock> Load(const std::string& name);
+  // The address of the switch "device" was read from, once it was.
+  std::optional<std::uint8_t> DeviceAddress() const { return deviceAddress_; }
 
  private:
   Result<ConfigBlock> ReadDevice();
 
   Tool& tool_;
   std::optional<std::uint8_t> address_;
+  std::optional<std::uint8_t> deviceAddress_;
   std::map<std::string, Result<ConfigBlock>, std::less<>> once_;
 };
 

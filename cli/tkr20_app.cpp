@@ -11,8 +11,9 @@ namespace tkr::cli {
 namespace {
 
 // One entry per subcommand, in the order --help lists them.
-constexpr std::array<CommandRegistration, 6> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
-                                                         AddShowCommand, AddDiffCommand, AddSetCommand};
+constexpr std::array<CommandRegistration, 7> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
+                                                         AddShowCommand, AddDiffCommand, AddSetCommand,
+                                                         AddReportCommand};
 
 constexpr const char* kDescription =
     "tkr20 " TKR_VERSION_STRING
