@@ -8,12 +8,17 @@
 
 namespace tkr {
 
-std::optional<ReportFormat> ReportFormatOf(const std::filesystem::path& path) {
-  // The native form: converting a wide name to narrow text could fail.
-  const std::filesystem::path wide = path.extension();
+std::optional<ReportFormat> ReportFormatOf(const FilePath& path) {
+  // The extension of the last name of the path; a name that starts with its
+  // only dot has none.
+  constexpr FilePath::value_type kSeparators[] = {'/', '\\', 0};
+  const std::size_t separator = path.find_last_of(kSeparators);
+  const std::size_t nameStart = separator == FilePath::npos ? 0 : separator + 1;
+  const std::size_t dot = path.rfind(FilePath::value_type('.'));
+  if (dot == FilePath::npos || dot <= nameStart) return std::nullopt;
   std::string extension;
-  for (const auto c : wide.native()) {
-    const auto unit = static_cast<std::uint32_t>(c);
+  for (std::size_t i = dot; i < path.size(); ++i) {
+    const auto unit = static_cast<std::uint32_t>(path[i]);
     if (unit >= 'A' && unit <= 'Z') {
       extension += static_cast<char>(unit - 'A' + 'a');
     } else {

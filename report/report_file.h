@@ -1,9 +1,9 @@
 // Writing a report: the format follows the file's extension.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
+
 #include "config/file_cause.h"
 #include "config/file_path.h"
 #include "report/report_page.h"
@@ -14,7 +14,7 @@ enum class ReportFormat { kSvg, kHtml };
 
 // ".svg" gives the picture, ".html" or ".htm" the page (any letter case);
 // every other extension nothing.
-std::optional<ReportFormat> ReportFormatOf(const std::filesystem::path& path);
+std::optional<ReportFormat> ReportFormatOf(const FilePath& path);
 
 std::string BuildReport(ReportFormat format, const ReportInput& input);
 

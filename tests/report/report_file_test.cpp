@@ -15,7 +15,9 @@ TEST(ReportFormatOf, FollowsTheExtensionInAnyCase) {
   EXPECT_EQ(ReportFormat::kSvg, ReportFormatOf("B\xC3\xBCro.SVG"));
   EXPECT_EQ(ReportFormat::kHtml, ReportFormatOf("x.html"));
   EXPECT_EQ(ReportFormat::kHtml, ReportFormatOf("x.HtM"));
-  for (const char* other : {"x.tkr", "x.svgz", "x", "svg", ".svg.txt", "x.html.bak"}) {
+  EXPECT_EQ(ReportFormat::kHtml, ReportFormatOf("C:\\Anlagen.2026\\Halle.html"));
+  for (const char* other : {"x.tkr", "x.svgz", "x", "svg", ".svg", "dir/.svg", "C:\\x\\.html", "x.svg/report",
+                            ".svg.txt", "x.html.bak"}) {
     EXPECT_FALSE(ReportFormatOf(other)) << other;
   }
 }
