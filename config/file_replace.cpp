@@ -13,7 +13,10 @@ FilePath TemporaryBeside(const FilePath& path) {
   std::random_device random;
   FilePath temporary;
   do {
-    const std::string suffix = "." + std::to_string(random()) + ".part";
+    // Appended piece by piece: GCC 12 misreads "." + std::string as an overlapping copy.
+    std::string suffix(".");
+    suffix += std::to_string(random());
+    suffix += ".part";
     temporary = path;
     temporary.append(suffix.begin(), suffix.end());  // ASCII: each character as it is
   } while (PathExists(temporary));
