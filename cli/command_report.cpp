@@ -4,6 +4,7 @@
 
 #include "cli/config_source.h"
 #include "cli/config_sources.h"
+#include "cli/file_cause_text.h"
 #include "cli/tool.h"
 #include "device/i2c_transport.h"
 #include "report/report_file.h"
@@ -43,8 +44,12 @@ Outcome RunReport(Tool& tool, const ReportOptions& options) {
   input.source = SourceText(options, sources, input.language);
   input.createdAt = ReportTimestamp(std::time(nullptr));
   if (const FileError error = SaveReport(output, *format, input)) {
+    TkrFileResult result;
+    result.status = TkrFileStatus::kCannotWrite;
+    result.error = error.code;
+    result.cause = error.cause;
     return Failure{ExitCode::kFileFailed, "the report " + options.output + " cannot be written (" +
-                                              error.code.message() + "); choose another folder or file name"};
+                                              FileCauseText(result) + "); choose another folder or file name"};
   }
   return ExitCode::kSuccess;
 }
