@@ -61,6 +61,9 @@ class Simulator {
   void ClearLog();  // the log and the counters; the fault occurrences keep counting
   void KeepLog(bool keep);  // from the next kit call on; off also empties the log
   std::uint32_t ReportSize() const { return reportSize_; }
+  // Whether a reply waits to be read, as a device that pushes its replies
+  // (the kernel driver's node) must know.
+  bool ReplyPending() const { return pending_.has_value(); }
 
  private:
   struct Session {

@@ -1,0 +1,112 @@
+// The kit table on Linux, over the kernel's iowarrior driver (Linux only).
+//
+// open finds the dongle in sysfs, opens its node /dev/usb/iowarrior<N>
+// without blocking, confirms with IOW_GETINFO that it is the IO-Warrior56's
+// 64-byte interface 1, and reads away replies that an earlier program left in
+// the driver's queue. Each transfer runs on the caller's thread: write (once
+// more after waiting for room if the driver's four writes are in flight),
+// then poll for the reply with the time-out, then read. A dongle that stops
+// answering fails the call after the time-out instead of hanging it.
+//
+// One LinuxKit is active at a time, the one constructed last, until it is
+// destroyed; LinuxKitFunctions() drives the active one (open gives null with
+// none). Whenever a kit call fails, LastFault() says why.
+#pragma once
+
+#include <poll.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/dongle_discovery.h"
+#include "device/dongle_fault.h"
+#include "device/kit.h"
+
+namespace tkr {
+
+// The calls by which the backend reaches the system; errors come back as
+// -1 with errno set, as from the system itself.
+struct SystemCalls {
+  std::function<int(const char* path, int flags)> open;
+  std::function<int(int fd)> close;
+  std::function<ssize_t(int fd, void* buffer, std::size_t length)> read;
+  std::function<ssize_t(int fd, const void* buffer, std::size_t length)> write;
+  std::function<int(pollfd* fds, nfds_t count, int timeoutMs)> poll;
+  std::function<int(int fd, unsigned long request, void* argument)> ioctl;
+  std::filesystem::path sysfsRoot = "/sys";
+};
+
+const SystemCalls& RealSystemCalls();
+
+// The calls a LinuxKit takes by default: the real ones, or while a test holds
+// a ScopedSystemCalls, its fake kernel. This lets a test run the console tool
+// unchanged against a fake node.
+const SystemCalls& DefaultSystemCalls();
+class ScopedSystemCalls {
+ public:
+  explicit ScopedSystemCalls(SystemCalls calls);
+  ~ScopedSystemCalls();
+  ScopedSystemCalls(const ScopedSystemCalls&) = delete;
+  ScopedSystemCalls& operator=(const ScopedSystemCalls&) = delete;
+
+ private:
+  SystemCalls calls_;
+  const SystemCalls* previous_;
+};
+
+inline constexpr int kDefaultTimeoutMs = 1000;
+
+struct LinuxKitOptions {
+  SystemCalls calls = DefaultSystemCalls();
+  DongleSelector selector;
+  int timeoutMs = kDefaultTimeoutMs;
+  std::function<void(std::string_view line)> trace;  // discovery and open, for --trace
+};
+
+class LinuxKit {
+ public:
+  explicit LinuxKit(LinuxKitOptions options = {});
+  ~LinuxKit();
+  LinuxKit(const LinuxKit&) = delete;
+  LinuxKit& operator=(const LinuxKit&) = delete;
+
+  static LinuxKit* Active();
+
+  // The kit functions, as the table in LinuxKitFunctions() calls them.
+  DongleHandle Open();
+  void Close(DongleHandle handle);
+  std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t ProductId(DongleHandle handle);
+
+  Discovery Discover() const;
+  void Select(DongleSelector selector) { options_.selector = std::move(selector); }
+  // Why the last kit call failed; kind kNone after a call that succeeded.
+  const DongleFault& LastFault() const { return fault_; }
+  // The serial number IOW_GETINFO gave for an open handle.
+  std::string SerialOf(DongleHandle handle) const;
+
+ private:
+  struct Session;
+  Session* Find(DongleHandle handle) const;
+  DongleFault OpenFault(DongleFaultKind kind, const std::string& node, int error) const;
+  bool AwaitReady(Session& session, short events, TransferStep step);
+  bool Fail(const Session& session, TransferStep step, int error);
+  int Drain(Session& session);
+  void Trace(const std::string& line) const;
+
+  LinuxKitOptions options_;
+  std::vector<std::unique_ptr<Session>> sessions_;
+  DongleFault fault_;
+  LinuxKit* previous_;
+};
+
+const KitFunctions& LinuxKitFunctions();
+
+}  // namespace tkr

@@ -1,0 +1,178 @@
+#include "sim/fake_iowarrior.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "device/dongle_discovery.h"
+
+namespace tkr::sim {
+namespace {
+
+int Failure(int error) {
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+IowInfo Iowarrior56Info(const std::string& serial) {
+  IowInfo info;
+  info.vendor = 0x07C0;
+  info.product = 0x1503;
+  info.serial = serial;
+  info.revision = 0x1020;
+  info.speed = 2;  // full speed
+  info.power = 100;
+  info.interfaceNumber = 1;
+  info.reportSize = kDriverReportSize;
+  return info;
+}
+
+FakeNode::FakeNode(FakeNodeSetup setup) : setup_(std::move(setup)) {
+  if (setup_.joined != nullptr) simHandle_ = setup_.joined->Open();
+}
+
+FakeNode::~FakeNode() {
+  if (setup_.joined != nullptr && Simulator::Active() == setup_.joined) setup_.joined->Close(simHandle_);
+}
+
+void FakeNode::QueueReply(const DriverReport& reply) {
+  // The driver's ring is full: a new reply has no room and is lost.
+  if (replies_.size() < kDriverReplyQueue) replies_.push_back(reply);
+}
+
+int FakeNode::Write(const void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock) {
+  if (!plugged_) return Failure(ENODEV);
+  if (length != kDriverReportSize) return Failure(EINVAL);
+  if (inFlight_ >= kDriverWritesInFlight) {
+    if (!nonBlocking) ++wouldBlock;
+    return Failure(EAGAIN);
+  }
+  ++writes_;
+  if (silent_) {
+    ++inFlight_;
+    return static_cast<int>(length);
+  }
+  if (Simulator* simulator = setup_.joined) {
+    DriverReport report{};
+    std::memcpy(report.data(), buffer, length);
+    const std::uint32_t size = simulator->ReportSize();
+    const bool mode = report[0] == 0x01;  // the mode report is 64 bytes whatever the report size
+    simulator->Write(simHandle_, kSpecialModePipe, reinterpret_cast<char*>(report.data()), mode ? 64 : size);
+    // A reply the simulator cuts short never makes a whole report: it is lost.
+    if (simulator->ReplyPending()) {
+      DriverReport reply{};
+      if (simulator->Read(simHandle_, kSpecialModePipe, reinterpret_cast<char*>(reply.data()), size) == size) {
+        QueueReply(reply);
+      }
+    }
+  }
+  return static_cast<int>(length);
+}
+
+int FakeNode::Read(void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock) {
+  if (!plugged_) return Failure(ENODEV);
+  if (length != kDriverReportSize) return Failure(EINVAL);
+  if (replies_.empty()) {
+    if (!nonBlocking) ++wouldBlock;
+    return Failure(EAGAIN);
+  }
+  std::memcpy(buffer, replies_.front().data(), kDriverReportSize);
+  replies_.pop_front();
+  return static_cast<int>(kDriverReportSize);
+}
+
+short FakeNode::Ready(short events) const {
+  if (!plugged_) return POLLERR | POLLHUP;
+  short ready = 0;
+  if ((events & POLLIN) && !replies_.empty()) ready |= POLLIN;
+  if ((events & POLLOUT) && inFlight_ < kDriverWritesInFlight) ready |= POLLOUT;
+  return ready;
+}
+
+FakeNode& FakeKernel::AddNode(FakeNodeSetup setup) {
+  nodes_.push_back(std::make_unique<FakeNode>(std::move(setup)));
+  return *nodes_.back();
+}
+
+FakeNode* FakeKernel::Node(const std::string& name) {
+  for (const auto& node : nodes_) {
+    if (node->setup_.name == name) return node.get();
+  }
+  return nullptr;
+}
+
+FakeKernel::Descriptor* FakeKernel::Find(int fd) {
+  const auto it = descriptors_.find(fd);
+  return it != descriptors_.end() ? &it->second : nullptr;
+}
+
+int FakeKernel::Open(const char* path, int flags) {
+  const std::string text = path;
+  FakeNode* node = text.starts_with(kNodeFolder) ? Node(text.substr(kNodeFolder.size())) : nullptr;
+  if (node == nullptr || !node->plugged_) return Failure(ENOENT);
+  if (node->setup_.openError != 0) return Failure(node->setup_.openError);
+  if (node->open_) return Failure(EBUSY);
+  node->open_ = true;
+  descriptors_[nextFd_] = Descriptor{node, (flags & O_NONBLOCK) != 0};
+  return nextFd_++;
+}
+
+int FakeKernel::Close(int fd) {
+  Descriptor* descriptor = Find(fd);
+  if (descriptor == nullptr) return Failure(EBADF);
+  descriptor->node->open_ = false;  // the reply queue stays as it is
+  descriptors_.erase(fd);
+  return 0;
+}
+
+ssize_t FakeKernel::Read(int fd, void* buffer, std::size_t length) {
+  Descriptor* descriptor = Find(fd);
+  if (descriptor == nullptr) return Failure(EBADF);
+  return descriptor->node->Read(buffer, length, descriptor->nonBlocking, wouldBlock_);
+}
+
+ssize_t FakeKernel::Write(int fd, const void* buffer, std::size_t length) {
+  Descriptor* descriptor = Find(fd);
+  if (descriptor == nullptr) return Failure(EBADF);
+  return descriptor->node->Write(buffer, length, descriptor->nonBlocking, wouldBlock_);
+}
+
+int FakeKernel::Poll(pollfd* fds, nfds_t count, int timeoutMs) {
+  ++polls_;
+  lastPollTimeoutMs_ = timeoutMs;
+  int ready = 0;
+  for (nfds_t i = 0; i < count; ++i) {
+    Descriptor* descriptor = Find(fds[i].fd);
+    fds[i].revents = descriptor == nullptr ? POLLNVAL : descriptor->node->Ready(fds[i].events);
+    if (fds[i].revents != 0) ++ready;
+  }
+  return ready;  // 0: the time-out ran out at once
+}
+
+int FakeKernel::Ioctl(int fd, unsigned long request, void* argument) {
+  Descriptor* descriptor = Find(fd);
+  if (descriptor == nullptr) return Failure(EBADF);
+  if (!descriptor->node->plugged_) return Failure(ENODEV);
+  if (request != kIowGetInfo) return Failure(ENOTTY);
+  const IowInfoBytes bytes = EncodeIowInfo(descriptor->node->setup_.info);
+  std::memcpy(argument, bytes.data(), bytes.size());
+  return 0;
+}
+
+SystemCalls FakeKernel::Calls(const std::filesystem::path& sysfsRoot) {
+  SystemCalls calls;
+  calls.open = [this](const char* path, int flags) { return Open(path, flags); };
+  calls.close = [this](int fd) { return Close(fd); };
+  calls.read = [this](int fd, void* buffer, std::size_t length) { return Read(fd, buffer, length); };
+  calls.write = [this](int fd, const void* buffer, std::size_t length) { return Write(fd, buffer, length); };
+  calls.poll = [this](pollfd* fds, nfds_t count, int timeoutMs) { return Poll(fds, count, timeoutMs); };
+  calls.ioctl = [this](int fd, unsigned long request, void* argument) { return Ioctl(fd, request, argument); };
+  calls.sysfsRoot = sysfsRoot;
+  return calls;
+}
+
+}  // namespace tkr::sim

@@ -1,0 +1,231 @@
+// The Linux kit against a fake iowarrior node: open and its faults, picking
+// one of several dongles, stale replies, time-outs and unplugs.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include "device/i2c_transport.h"
+#include "tests/device/linux_kit_fixture.h"
+
+namespace tkr::test {
+namespace {
+
+using Nodes = sim::FakeUsbDongle::Nodes;
+
+class LinuxKitTest : public LinuxKitFixture {
+ protected:
+  std::uint32_t WriteReport(DongleHandle handle, std::uint32_t length = 64) {
+    char report[64] = {0x02, char(0xC2), 0x40, char(0xF0)};
+    return kit().write(handle, kSpecialModePipe, report, length);
+  }
+  std::uint32_t ReadReport(DongleHandle handle, char* reply) {
+    return kit().read(handle, kSpecialModePipe, reply, 64);
+  }
+};
+
+TEST_F(LinuxKitTest, OpenConfirmsTheDongleAndCloseLetsGo) {
+  Plug({.serial = "0000C0DE", .firstNode = 4});
+  LinuxKit& backend = Kit();
+  DongleHandle handle = kit().open();
+  ASSERT_NE(nullptr, handle) << DescribeDongleFault(backend.LastFault());
+  EXPECT_EQ(0x1503u, kit().productId(handle));
+  EXPECT_EQ("0000C0DE", backend.SerialOf(handle));
+  EXPECT_TRUE(kernel().Node("iowarrior5")->IsOpen());
+  kit().close(handle);
+  EXPECT_EQ(0, kernel().OpenDescriptors());
+  EXPECT_EQ(0u, kit().productId(handle)) << "a closed handle is no longer known";
+  EXPECT_EQ(0u, WriteReport(handle));
+}
+
+TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
+  IowInfo wrongInterface = sim::Iowarrior56Info();
+  wrongInterface.interfaceNumber = 0;
+  wrongInterface.reportSize = 8;
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    DongleFaultKind expected;
+    const char* inMessage;
+  } cases[] = {
+      {"nothing on USB", [] {}, DongleFaultKind::kNoDongle, "there is no dongle"},
+      {"no driver", [&] { Plug({.nodes = Nodes::kNone}); }, DongleFaultKind::kNoDriver, "modprobe iowarrior"},
+      {"interface 0 only", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, DongleFaultKind::kNoDriver,
+       "modprobe iowarrior"},
+      {"EACCES", [&] { Plug({}, EACCES); }, DongleFaultKind::kNoPermission, "/dev/usb/iowarrior1"},
+      {"EPERM", [&] { Plug({}, EPERM); }, DongleFaultKind::kNoPermission, "udev rule"},
+      {"another opener",
+       [&] {
+         Plug();
+         ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior1", O_RDWR), 0);
+       },
+       DongleFaultKind::kBusy, "another program"},
+      {"node missing in /dev", [&] { sysfs().Add({}); }, DongleFaultKind::kOpenFailed, "missing"},
+      {"not interface 1",
+       [&] {
+         sysfs().Add({});
+         kernel().AddNode({"iowarrior1", wrongInterface, 0, nullptr});
+       },
+       DongleFaultKind::kWrongInterface, "interface 0, report size 8"},
+      {"several",
+       [&] {
+         Plug({.port = "1", .serial = "00000001", .firstNode = 0});
+         Plug({.port = "2", .serial = "00000002", .firstNode = 2});
+       },
+       DongleFaultKind::kSeveralDongles, "tkr20 scan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    c.arrange();
+    const int openBefore = kernel().OpenDescriptors();
+    Kit();
+    EXPECT_EQ(nullptr, kit().open());
+    EXPECT_EQ(c.expected, FaultKind());
+    EXPECT_THAT(DescribeDongleFault(kit_->LastFault()), ::testing::HasSubstr(c.inMessage));
+    EXPECT_EQ(openBefore, kernel().OpenDescriptors()) << "open left a descriptor behind";
+  }
+}
+
+TEST_F(LinuxKitTest, SelectorPicksOneOfSeveral) {
+  Plug({.port = "1", .serial = "0000AAAA", .firstNode = 6});
+  Plug({.port = "2", .serial = "0000BBBB", .firstNode = 2});
+  const struct {
+    const char* selector;
+    const char* node;  // nullptr: none
+  } cases[] = {{"1", "iowarrior3"}, {"2", "iowarrior7"}, {"0000bbbb", "iowarrior3"},
+               {"0000AAAA", "iowarrior7"}, {"3", nullptr}, {"0000CCCC", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selector);
+    Kit(*ParseDongleSelector(c.selector));
+    DongleHandle handle = kit().open();
+    if (c.node == nullptr) {
+      EXPECT_EQ(nullptr, handle);
+      EXPECT_EQ(DongleFaultKind::kNoSuchDongle, FaultKind());
+      EXPECT_THAT(DescribeDongleFault(kit_->LastFault()), ::testing::HasSubstr(std::string("no dongle ") + c.selector));
+      continue;
+    }
+    ASSERT_NE(nullptr, handle);
+    EXPECT_TRUE(kernel().Node(c.node)->IsOpen());
+    kit().close(handle);
+  }
+}
+
+TEST_F(LinuxKitTest, StaleRepliesAreReadAwayAtOpen) {
+  for (const std::size_t stale : {std::size_t{1}, std::size_t{3}, sim::kDriverReplyQueue}) {
+    SCOPED_TRACE(stale);
+    Reset();
+    sim::FakeNode* node = Plug();
+    for (std::size_t i = 0; i < stale; ++i) node->QueueReply({0x02, 0x80});
+    ASSERT_EQ(stale, node->QueuedReplies());
+    Kit();
+    DongleHandle handle = kit().open();
+    ASSERT_NE(nullptr, handle);
+    EXPECT_EQ(0u, node->QueuedReplies());
+    EXPECT_EQ(0, kernel().WouldBlock());
+    kit().close(handle);
+  }
+}
+
+TEST_F(LinuxKitTest, DriverRefusesAReportOfAnotherLength) {
+  Plug();
+  Kit();
+  DongleHandle handle = kit().open();
+  for (const std::uint32_t length : {8u, 63u, 65u}) {
+    EXPECT_EQ(0u, WriteReport(handle, length)) << length;
+    EXPECT_EQ(DongleFaultKind::kTransferFailed, FaultKind());
+    EXPECT_THAT(DescribeDongleFault(kit_->LastFault()), ::testing::HasSubstr(std::strerror(EINVAL)));
+  }
+  EXPECT_EQ(64u, WriteReport(handle, 64));
+  EXPECT_FALSE(kit_->LastFault());
+}
+
+TEST_F(LinuxKitTest, SilentDongleTimesOutWithTheTimeoutGiven) {
+  for (const int timeoutMs : {kDefaultTimeoutMs, 250}) {
+    SCOPED_TRACE(timeoutMs);
+    Reset();
+    Plug()->SetSilent(true);
+    Kit({}, timeoutMs);
+    DongleHandle handle = kit().open();
+    ASSERT_EQ(64u, WriteReport(handle));
+    char reply[64];
+    EXPECT_EQ(0u, ReadReport(handle, reply));
+    const DongleFault& fault = kit_->LastFault();
+    EXPECT_EQ(DongleFaultKind::kTimeout, fault.kind);
+    EXPECT_EQ(TransferStep::kRead, fault.step);
+    EXPECT_GT(kernel().LastPollTimeoutMs(), 0);
+    EXPECT_LE(kernel().LastPollTimeoutMs(), timeoutMs);
+    EXPECT_THAT(DescribeDongleFault(fault, "select"),
+                ::testing::HasSubstr(std::to_string(timeoutMs) + " ms (waiting for the reply of select"));
+    kit().close(handle);
+  }
+}
+
+TEST_F(LinuxKitTest, FifthRequestInFlightTimesOutInsteadOfBlocking) {
+  Plug()->SetSilent(true);
+  Kit();
+  DongleHandle handle = kit().open();
+  for (int i = 0; i < sim::kDriverWritesInFlight; ++i) ASSERT_EQ(64u, WriteReport(handle)) << i;
+  EXPECT_EQ(0u, WriteReport(handle));
+  EXPECT_EQ(DongleFaultKind::kTimeout, FaultKind());
+  EXPECT_EQ(TransferStep::kWrite, kit_->LastFault().step);
+  EXPECT_EQ(0, kernel().WouldBlock());
+}
+
+TEST_F(LinuxKitTest, UnplugDuringAnOperationSaysSo) {
+  const struct {
+    const char* name;
+    TransferStep step;
+  } cases[] = {{"write", TransferStep::kWrite}, {"read", TransferStep::kRead}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    sim::FakeNode& node = *Plug();
+    Kit();
+    DongleHandle handle = kit().open();
+    ASSERT_NE(nullptr, handle);
+    node.Unplug();
+    char reply[64];
+    EXPECT_EQ(0u, c.step == TransferStep::kWrite ? WriteReport(handle) : ReadReport(handle, reply));
+    EXPECT_EQ(DongleFaultKind::kUnplugged, FaultKind());
+    EXPECT_EQ(c.step, kit_->LastFault().step);
+    EXPECT_THAT(DescribeDongleFault(kit_->LastFault()), ::testing::HasSubstr("unplugged"));
+    kit().close(handle);
+    EXPECT_EQ(0, kernel().OpenDescriptors());
+  }
+}
+
+TEST_F(LinuxKitTest, OnlyTheSpecialModePipeIsReached) {
+  Plug();
+  Kit();
+  DongleHandle handle = kit().open();
+  char report[64] = {0x02};
+  const int writesBefore = kernel().Node("iowarrior1")->Writes();
+  EXPECT_EQ(0u, kit().write(handle, 0, report, 64));
+  EXPECT_EQ(0u, kit().read(handle, 0, report, 64));
+  EXPECT_EQ(writesBefore, kernel().Node("iowarrior1")->Writes());
+}
+
+TEST_F(LinuxKitTest, WithoutAnActiveKitOpenFindsNothing) {
+  Plug();
+  EXPECT_EQ(nullptr, kit().open());
+  EXPECT_EQ(0, kernel().OpenDescriptors());
+}
+
+TEST_F(LinuxKitTest, TraceNamesTheNodeAndWhatGetinfoSaid) {
+  Plug({.serial = "0000BEEF", .firstNode = 8});
+  Kit();
+  DongleHandle handle = kit().open();
+  ASSERT_NE(nullptr, handle);
+  std::string trace;
+  for (const std::string& line : trace_) trace += line + '\n';
+  EXPECT_THAT(trace, ::testing::HasSubstr("iowarrior9 is interface 01 of 07c0:1503"));
+  EXPECT_THAT(trace, ::testing::HasSubstr("open /dev/usb/iowarrior9: ok"));
+  EXPECT_THAT(trace, ::testing::HasSubstr("product 0x1503, interface 1, report size 64, serial 0000BEEF"));
+  kit().close(handle);
+}
+
+}  // namespace
+}  // namespace tkr::test
