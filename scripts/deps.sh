@@ -10,6 +10,7 @@ packages=(
   wine wine64 xvfb xauth fonts-wine imagemagick zip
   libcli11-dev nlohmann-json3-dev
   librsvg2-bin libxml2-utils fonts-liberation weasyprint poppler-utils
+  dpkg-dev
 )
 
 missing=()

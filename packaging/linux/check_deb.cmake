@@ -1,0 +1,43 @@
+# Builds the .deb with CPack in a build tree and checks what it installs
+# (cmake -P -DCPACK=<cpack> -DBUILD=<build tree> -DVERSION=<version>).
+cmake_minimum_required(VERSION 3.25)
+set(out "${BUILD}/deb-check")
+file(REMOVE_RECURSE "${out}")
+execute_process(COMMAND "${CPACK}" -G DEB -B "${out}" WORKING_DIRECTORY "${BUILD}"
+                OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE result)
+file(GLOB debs "${out}/*.deb")
+list(LENGTH debs count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack wrote ${count} packages (exit ${result}):\n${log}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c "${debs}" OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot list ${debs}")
+endif()
+# Lines like "-rwxr-xr-x root/root 12345 2026-01-01 00:00 ./usr/bin/tkr20":
+# keep the files with their modes and owners.
+string(REPLACE "\n" ";" lines "${listing}")
+set(files)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^(-[rwx-]+) ([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./(.*)$")
+    list(APPEND files "${CMAKE_MATCH_3} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+list(SORT files)
+set(expected
+  "lib/udev/rules.d/60-tkr20.rules -rw-r--r-- root/root"
+  "usr/bin/tkr20 -rwxr-xr-x root/root"
+  "usr/share/man/man1/tkr20.1.gz -rw-r--r-- root/root")
+if(NOT files STREQUAL expected)
+  message(FATAL_ERROR "package holds:\n  ${files}\nexpected:\n  ${expected}")
+endif()
+
+foreach(field Package Version)
+  execute_process(COMMAND dpkg-deb -f "${debs}" ${field} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${field} "${value}")
+endforeach()
+if(NOT Package STREQUAL "tkr20" OR NOT Version STREQUAL "${VERSION}")
+  message(FATAL_ERROR "package ${Package} ${Version}, expected tkr20 ${VERSION}")
+endif()
+message(STATUS "${debs} holds exactly: ${files}")
