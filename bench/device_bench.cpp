@@ -1,11 +1,20 @@
 // Host-side cost of the device link against the in-process simulator: an
 // empty-bus scan (127 probes) and a block read plus write (3 transactions).
 // Argument: 0 without, 1 with the simulator's in-memory transaction log.
+// On Linux the same again through the Linux kit, whose fake iowarrior node
+// hands each request to the simulator: write, poll, read per transaction.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
 #include "sim/simulator.h"
+#ifdef __linux__
+#include "device/kit_linux.h"
+#include "sim/fake_iowarrior.h"
+#include "sim/fake_sysfs.h"
+#endif
 
 namespace {
 
@@ -50,6 +59,58 @@ void BlockReadAndWrite(benchmark::State& state) {
   PerTransaction(state, 3);  // select, block read request, block write
 }
 BENCHMARK(BlockReadAndWrite)->Arg(0)->Arg(1);
+
+#ifdef __linux__
+// One dongle in a temporary sysfs tree, its fake node joined to a simulator
+// without log, opened through the Linux kit and in I2C mode.
+struct LinuxRig {
+  explicit LinuxRig(bool withSwitch) : simulator(BenchSetup(withSwitch, false)) {
+    sysfs.Add({});
+    kernel.AddNode({"iowarrior1", sim::Iowarrior56Info(), 0, &simulator});
+    kit = std::make_unique<LinuxKit>(LinuxKitOptions{kernel.Calls(sysfs.Root()), {}, kDefaultTimeoutMs, {}});
+    handle = LinuxKitFunctions().open();
+    EnableI2cMode(LinuxKitFunctions(), handle);
+  }
+  sim::Simulator simulator;
+  sim::FakeSysfs sysfs;
+  sim::FakeKernel kernel;
+  std::unique_ptr<LinuxKit> kit;
+  DongleHandle handle = nullptr;
+};
+
+// One select report written and its reply read through the kit table: the
+// backend's own share of a transaction.
+void LinuxKitTransaction(benchmark::State& state) {
+  LinuxRig rig(true);
+  const KitFunctions& kit = LinuxKitFunctions();
+  for (auto _ : state) {
+    char report[64] = {0x02, static_cast<char>(0xC2), 0x40, static_cast<char>(0xF0)};
+    benchmark::DoNotOptimize(kit.write(rig.handle, kSpecialModePipe, report, 64));
+    benchmark::DoNotOptimize(kit.read(rig.handle, kSpecialModePipe, report, 64));
+  }
+  PerTransaction(state, 1);
+}
+BENCHMARK(LinuxKitTransaction);
+
+void LinuxKitEmptyBusScan(benchmark::State& state) {
+  LinuxRig rig(false);
+  for (auto _ : state) benchmark::DoNotOptimize(FindSwitch(LinuxKitFunctions(), rig.handle));
+  PerTransaction(state, kProbedAddressCount);
+}
+BENCHMARK(LinuxKitEmptyBusScan);
+
+void LinuxKitBlockReadAndWrite(benchmark::State& state) {
+  LinuxRig rig(true);
+  const KitFunctions& kit = LinuxKitFunctions();
+  DeviceBlock device{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadConfigBlock(kit, rig.handle, 0x40, device));
+    benchmark::DoNotOptimize(WriteConfigBlock(kit, rig.handle, 0x40, ToKeySideOrder(device)));
+  }
+  PerTransaction(state, 3);
+}
+BENCHMARK(LinuxKitBlockReadAndWrite);
+#endif
 
 }  // namespace
 
