@@ -60,6 +60,7 @@ struct LinuxKit::Session {
   std::string node;
   IowInfo info;
   Clock::time_point deadline;  // of the transfer under way
+  DongleFault broken;          // time-out or unplug: no more transfers
 };
 
 LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)), previous_(g_active) { g_active = this; }
@@ -148,7 +149,7 @@ DongleHandle LinuxKit::Open() {
     fault_ = OpenFault(DongleFaultKind::kOpenFailed, node, error);
     return nullptr;
   }
-  auto session = std::make_unique<Session>(Session{fd, node, DecodeIowInfo(bytes), {}});
+  auto session = std::make_unique<Session>(Session{fd, node, DecodeIowInfo(bytes), {}, {}});
   Trace("IOW_GETINFO: " + InfoText(session->info) + ", serial " + session->info.serial);
   if (!IsOurInterface(session->info)) {
     options_.calls.close(fd);
@@ -211,13 +212,20 @@ std::uint32_t LinuxKit::ProductId(DongleHandle handle) {
   return session != nullptr ? session->info.product : 0;
 }
 
-bool LinuxKit::Fail(const Session& session, TransferStep step, int error) {
+bool LinuxKit::Fail(Session& session, TransferStep step, int error) {
   fault_ = {};
   fault_.kind = error == ENODEV ? DongleFaultKind::kUnplugged : DongleFaultKind::kTransferFailed;
   fault_.node = session.node;
   fault_.step = step;
   if (fault_.kind == DongleFaultKind::kTransferFailed) fault_.detail = ErrorText(error);
+  else session.broken = fault_;
   return false;
+}
+
+bool LinuxKit::Usable(Session* session, std::uint32_t pipe, const char* buffer) {
+  if (session == nullptr || pipe != kSpecialModePipe || buffer == nullptr) return false;
+  fault_ = session->broken;
+  return !session->broken;
 }
 
 // Waits until the node is ready for events or the transfer's deadline has
@@ -235,6 +243,7 @@ bool LinuxKit::AwaitReady(Session& session, short events, TransferStep step) {
     fault_.node = session.node;
     fault_.step = step;
     fault_.timeoutMs = options_.timeoutMs;
+    session.broken = fault_;
     return false;
   }
 }
@@ -242,7 +251,7 @@ bool LinuxKit::AwaitReady(Session& session, short events, TransferStep step) {
 std::uint32_t LinuxKit::Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   fault_ = {};
   Session* session = Find(handle);
-  if (session == nullptr || pipe != kSpecialModePipe || buffer == nullptr) return 0;
+  if (!Usable(session, pipe, buffer)) return 0;
   session->deadline = Clock::now() + std::chrono::milliseconds(options_.timeoutMs);
   for (;;) {
     const ssize_t n = options_.calls.write(session->fd, buffer, length);
@@ -261,7 +270,7 @@ std::uint32_t LinuxKit::Write(DongleHandle handle, std::uint32_t pipe, char* buf
 std::uint32_t LinuxKit::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   fault_ = {};
   Session* session = Find(handle);
-  if (session == nullptr || pipe != kSpecialModePipe || buffer == nullptr) return 0;
+  if (!Usable(session, pipe, buffer)) return 0;
   session->deadline = Clock::now() + std::chrono::milliseconds(options_.timeoutMs);
   for (;;) {
     if (!AwaitReady(*session, POLLIN, TransferStep::kRead)) return 0;

@@ -6,7 +6,10 @@
 // the driver's queue. Each transfer runs on the caller's thread: write (once
 // more after waiting for room if the driver's four writes are in flight),
 // then poll for the reply with the time-out, then read. A dongle that stops
-// answering fails the call after the time-out instead of hanging it.
+// answering fails the call after the time-out instead of hanging it. After a
+// time-out or an unplug every further transfer on the handle fails at once
+// with the same fault: a reply that comes late would otherwise be taken for
+// the answer to the next request. Opening again reads such replies away.
 //
 // One LinuxKit is active at a time, the one constructed last, until it is
 // destroyed; LinuxKitFunctions() drives the active one (open gives null with
@@ -96,8 +99,9 @@ class LinuxKit {
   struct Session;
   Session* Find(DongleHandle handle) const;
   DongleFault OpenFault(DongleFaultKind kind, const std::string& node, int error) const;
+  bool Usable(Session* session, std::uint32_t pipe, const char* buffer);
   bool AwaitReady(Session& session, short events, TransferStep step);
-  bool Fail(const Session& session, TransferStep step, int error);
+  bool Fail(Session& session, TransferStep step, int error);
   int Drain(Session& session);
   void Trace(const std::string& line) const;
 

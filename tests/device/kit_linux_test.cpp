@@ -163,6 +163,32 @@ TEST_F(LinuxKitTest, SilentDongleTimesOutWithTheTimeoutGiven) {
   }
 }
 
+TEST_F(LinuxKitTest, AfterATimeoutALateReplyIsNeverTakenForTheNextAnswer) {
+  sim::FakeNode* node = Plug();
+  node->SetSilent(true);
+  Kit();
+  DongleHandle handle = kit().open();
+  char reply[64];
+  ASSERT_EQ(64u, WriteReport(handle));
+  ASSERT_EQ(0u, ReadReport(handle, reply));
+  node->QueueReply({0x02, 0x02});  // the late answer to the request that timed out
+  node->SetSilent(false);
+
+  const int polls = kernel().Polls();
+  const int writes = node->Writes();
+  EXPECT_EQ(0u, WriteReport(handle));
+  EXPECT_EQ(0u, ReadReport(handle, reply));
+  EXPECT_EQ(DongleFaultKind::kTimeout, FaultKind()) << "the first fault stays";
+  EXPECT_EQ(polls, kernel().Polls()) << "no more waiting";
+  EXPECT_EQ(writes, node->Writes());
+
+  kit().close(handle);
+  handle = kit().open();
+  EXPECT_EQ(0u, node->QueuedReplies()) << "opening again reads the late reply away";
+  EXPECT_EQ(64u, WriteReport(handle));
+  kit().close(handle);
+}
+
 TEST_F(LinuxKitTest, FifthRequestInFlightTimesOutInsteadOfBlocking) {
   Plug()->SetSilent(true);
   Kit();
