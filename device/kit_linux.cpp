@@ -24,7 +24,11 @@ constexpr std::uint32_t kSpecialModeInterfaceNumber = 1;
 // stops sending, and open gives up draining rather than spin.
 constexpr int kMaxStaleReplies = 64;
 
-LinuxKit* g_active = nullptr;
+// Live kits, the active one last; a kit may end before one made after it.
+std::vector<LinuxKit*>& LiveKits() {
+  static std::vector<LinuxKit*> kits;
+  return kits;
+}
 const SystemCalls* g_calls = nullptr;
 
 std::string ErrorText(int error) { return std::strerror(error); }
@@ -63,14 +67,14 @@ struct LinuxKit::Session {
   DongleFault broken;          // time-out or unplug: no more transfers
 };
 
-LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)), previous_(g_active) { g_active = this; }
+LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)) { LiveKits().push_back(this); }
 
 LinuxKit::~LinuxKit() {
   for (const auto& session : sessions_) options_.calls.close(session->fd);
-  if (g_active == this) g_active = previous_;
+  std::erase(LiveKits(), this);
 }
 
-LinuxKit* LinuxKit::Active() { return g_active; }
+LinuxKit* LinuxKit::Active() { return LiveKits().empty() ? nullptr : LiveKits().back(); }
 
 Discovery LinuxKit::Discover() const { return DiscoverDongles(options_.calls.sysfsRoot); }
 
@@ -284,17 +288,25 @@ std::uint32_t LinuxKit::Read(DongleHandle handle, std::uint32_t pipe, char* buff
 
 namespace {
 
-DongleHandle KitOpen() { return g_active != nullptr ? g_active->Open() : nullptr; }
+DongleHandle KitOpen() {
+  LinuxKit* kit = LinuxKit::Active();
+  return kit != nullptr ? kit->Open() : nullptr;
+}
 void KitClose(DongleHandle handle) {
-  if (g_active != nullptr) g_active->Close(handle);
+  if (LinuxKit* kit = LinuxKit::Active()) kit->Close(handle);
 }
 std::uint32_t KitRead(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return g_active != nullptr ? g_active->Read(handle, pipe, buffer, length) : 0;
+  LinuxKit* kit = LinuxKit::Active();
+  return kit != nullptr ? kit->Read(handle, pipe, buffer, length) : 0;
 }
 std::uint32_t KitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return g_active != nullptr ? g_active->Write(handle, pipe, buffer, length) : 0;
+  LinuxKit* kit = LinuxKit::Active();
+  return kit != nullptr ? kit->Write(handle, pipe, buffer, length) : 0;
 }
-std::uint32_t KitProductId(DongleHandle handle) { return g_active != nullptr ? g_active->ProductId(handle) : 0; }
+std::uint32_t KitProductId(DongleHandle handle) {
+  LinuxKit* kit = LinuxKit::Active();
+  return kit != nullptr ? kit->ProductId(handle) : 0;
+}
 
 constexpr KitFunctions kLinuxKit{KitOpen, KitClose, KitRead, KitWrite, KitProductId};
 

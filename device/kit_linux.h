@@ -11,9 +11,8 @@
 // with the same fault: a reply that comes late would otherwise be taken for
 // the answer to the next request. Opening again reads such replies away.
 //
-// One LinuxKit is active at a time, the one constructed last, until it is
-// destroyed; LinuxKitFunctions() drives the active one (open gives null with
-// none). Whenever a kit call fails, LastFault() says why.
+// One LinuxKit is active at a time: the latest of those alive.
+// LinuxKitFunctions() drives the active one (open gives null with none). Whenever a kit call fails, LastFault() says why.
 #pragma once
 
 #include <poll.h>
@@ -108,7 +107,6 @@ class LinuxKit {
   LinuxKitOptions options_;
   std::vector<std::unique_ptr<Session>> sessions_;
   DongleFault fault_;
-  LinuxKit* previous_;
 };
 
 const KitFunctions& LinuxKitFunctions();

@@ -240,6 +240,16 @@ TEST_F(LinuxKitTest, WithoutAnActiveKitOpenFindsNothing) {
   EXPECT_EQ(0, kernel().OpenDescriptors());
 }
 
+TEST_F(LinuxKitTest, ActiveKitIsTheLatestAlive) {
+  auto first = std::make_unique<LinuxKit>();
+  auto second = std::make_unique<LinuxKit>();
+  EXPECT_EQ(second.get(), LinuxKit::Active());
+  first.reset();
+  EXPECT_EQ(second.get(), LinuxKit::Active());
+  second.reset();
+  EXPECT_EQ(nullptr, LinuxKit::Active());
+}
+
 TEST_F(LinuxKitTest, TraceNamesTheNodeAndWhatGetinfoSaid) {
   Plug({.serial = "0000BEEF", .firstNode = 8});
   Kit();
