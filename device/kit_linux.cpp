@@ -134,8 +134,10 @@ DongleHandle LinuxKit::Open() {
     fault_ = pick.fault;
     return nullptr;
   }
-  const std::string& node = pick.dongle->node;
+  return OpenNode(pick.dongle->node);
+}
 
+DongleHandle LinuxKit::OpenNode(const std::string& node) {
   const int fd = options_.calls.open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
@@ -169,6 +171,18 @@ DongleHandle LinuxKit::Open() {
   if (stale > 0) Trace("read away " + std::to_string(stale) + " stale replies");
   sessions_.push_back(std::move(session));
   return sessions_.back().get();
+}
+
+std::vector<DongleNode> LinuxKit::ListDongles() {
+  Discovery found = Discover();
+  for (DongleNode& dongle : found.dongles) {
+    if (DongleHandle handle = OpenNode(dongle.node)) {
+      dongle.serial = SerialOf(handle);
+      Close(handle);
+    }
+  }
+  fault_ = {};
+  return found.dongles;
 }
 
 int LinuxKit::Drain(Session& session) {

@@ -88,6 +88,9 @@ class LinuxKit {
   std::uint32_t ProductId(DongleHandle handle);
 
   Discovery Discover() const;
+  // The dongles attached, each with the serial number IOW_GETINFO gives
+  // where it can be opened, else the one sysfs shows.
+  std::vector<DongleNode> ListDongles();
   void Select(DongleSelector selector) { options_.selector = std::move(selector); }
   // Why the last kit call failed; kind kNone after a call that succeeded.
   const DongleFault& LastFault() const { return fault_; }
@@ -96,6 +99,7 @@ class LinuxKit {
 
  private:
   struct Session;
+  DongleHandle OpenNode(const std::string& node);
   Session* Find(DongleHandle handle) const;
   DongleFault OpenFault(DongleFaultKind kind, const std::string& node, int error) const;
   bool Usable(Session* session, std::uint32_t pipe, const char* buffer);

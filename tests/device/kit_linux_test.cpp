@@ -113,6 +113,20 @@ TEST_F(LinuxKitTest, SelectorPicksOneOfSeveral) {
   }
 }
 
+TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereItCan) {
+  // Sysfs shows no serial for the first; the second is held by another program.
+  sysfs().Add({.port = "1", .serial = "", .firstNode = 0});
+  kernel().AddNode({"iowarrior1", sim::Iowarrior56Info("0000AAAA"), 0, nullptr});
+  Plug({.port = "2", .serial = "0000BBBB", .firstNode = 2});
+  ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior3", O_RDWR), 0);
+  Kit();
+  std::vector<std::string> listed;
+  for (const DongleNode& d : kit_->ListDongles()) listed.push_back(d.node + " " + d.serial);
+  EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB"}), listed);
+  EXPECT_FALSE(kit_->LastFault()) << "a dongle in use is listed all the same";
+  EXPECT_EQ(1, kernel().OpenDescriptors()) << "only the other program's";
+}
+
 TEST_F(LinuxKitTest, StaleRepliesAreReadAwayAtOpen) {
   for (const std::size_t stale : {std::size_t{1}, std::size_t{3}, sim::kDriverReplyQueue}) {
     SCOPED_TRACE(stale);
