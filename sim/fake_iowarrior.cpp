@@ -36,7 +36,7 @@ FakeNode::FakeNode(FakeNodeSetup setup) : setup_(std::move(setup)) {
 }
 
 FakeNode::~FakeNode() {
-  if (setup_.joined != nullptr && Simulator::Active() == setup_.joined) setup_.joined->Close(simHandle_);
+  if (setup_.joined != nullptr) setup_.joined->Close(simHandle_);
 }
 
 void FakeNode::QueueReply(const DriverReport& reply) {

@@ -41,7 +41,7 @@ struct FakeNodeSetup {
   std::string name = "iowarrior1";  // /dev/usb/<name>
   IowInfo info = Iowarrior56Info();
   int openError = 0;                // e.g. EACCES or EPERM: the file system refuses
-  Simulator* joined = nullptr;      // answers the requests; none: no replies
+  Simulator* joined = nullptr;      // answers the requests; none: no replies; must outlive the node
 };
 
 class FakeNode {
