@@ -49,7 +49,7 @@ void FakeSysfs::Add(const FakeUsbDongle& dongle) {
   for (int number = 0; number < 2; ++number) {
     const fs::path usbInterface = device / InterfaceName(dongle, number);
     fs::create_directories(root_ / usbInterface);
-    WriteAttribute(root_ / usbInterface / "bInterfaceNumber", "0" + std::to_string(number));
+    WriteAttribute(root_ / usbInterface / "bInterfaceNumber", number == 0 ? "00" : "01");
     fs::create_directory_symlink("../../../" / usbInterface, root_ / "bus/usb/devices" / InterfaceName(dongle, number));
     const bool bound = dongle.nodes == FakeUsbDongle::Nodes::kBoth ||
                        (dongle.nodes == FakeUsbDongle::Nodes::kInterface0Only && number == 0);
