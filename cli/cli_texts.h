@@ -18,6 +18,9 @@ struct CliTexts {
   std::string_view device;
   std::string_view otherDevice;
   std::string_view typeUnknown;
+  std::string_view dongle;           // scan's list of several dongles
+  std::string_view node;
+  std::string_view serial;
   std::string_view rockersField;     // diff: the rocker count
   std::string_view inUseField;       // diff: whether a side means anything
   std::string_view rockerByte;       // diff: raw bytes

@@ -37,7 +37,45 @@ nlohmann::json ScanJson(const std::vector<ScanEntry>& found) {
   return {{"devices", devices}};
 }
 
+void PrintDongles(std::ostream& out, const std::vector<DongleListing>& dongles, UiLanguage language) {
+  const CliTexts& texts = TextsOf(language);
+  out << texts.dongle << '\t' << texts.node << '\t' << texts.serial << '\n';
+  for (const DongleListing& dongle : dongles) {
+    out << dongle.number << '\t' << dongle.node << '\t' << (dongle.serial.empty() ? texts.typeUnknown : dongle.serial)
+        << '\n';
+  }
+}
+
+nlohmann::json DonglesJson(const std::vector<DongleListing>& dongles) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const DongleListing& dongle : dongles) {
+    list.push_back({{"dongle", dongle.number},
+                    {"node", dongle.node},
+                    {"serial", dongle.serial.empty() ? nlohmann::json(nullptr) : nlohmann::json(dongle.serial)}});
+  }
+  return {{"dongles", list}};
+}
+
+// Several dongles and none picked: the list, so the user can pick one.
+std::optional<Outcome> ListSeveralDongles(Tool& tool, const ScanOptions& options) {
+  if (!tool.options().kit.dongle.empty()) return std::nullopt;
+  Result<KitBackend> kit = tool.ChooseKit();
+  auto* backend = std::get_if<KitBackend>(&kit);
+  if (backend == nullptr || !backend->dongles) return std::nullopt;
+  const std::vector<DongleListing> dongles = backend->dongles();
+  if (dongles.size() < 2) return std::nullopt;
+  if (options.json) {
+    tool.out() << DonglesJson(dongles).dump(2) << '\n';
+  } else {
+    PrintDongles(tool.out(), dongles, tool.Language());
+  }
+  tool.err() << "tkr20: " << dongles.size()
+             << " dongles are attached; tkr20 --dongle N scan (or --dongle SERIAL) scans the bus of one\n";
+  return Outcome(ExitCode::kSuccess);
+}
+
 Outcome RunScan(Tool& tool, const ScanOptions& options) {
+  if (std::optional<Outcome> listed = ListSeveralDongles(tool, options)) return *listed;
   Result<Tool::Connection> connection = tool.OpenDongle();
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;
@@ -49,6 +87,7 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
     if (progress) err << "\rscanning " << FormatAddress(address) << " ..." << std::flush;
   });
   if (progress) err << "\r                  \r" << std::flush;
+  if (Status fault = session.DeviceFault("scanning the I2C bus")) return *fault;
   for (const ScanEntry& entry : found) {
     if (!entry.type) err << "tkr20: the device at " << FormatAddress(entry.address) << " did not give its type ("
                          << entry.typeFailure << ")\n";
@@ -81,7 +120,7 @@ CommandAction AddScanCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<ScanOptions>();
   CLI::App* command = app.add_subcommand(
       "scan", "probe every even address 2..254 and list each device that answers: address, type, and whether it "
-              "is a TKR20 (exit 5 when none is)");
+              "is a TKR20 (exit 5 when none is); with several dongles and no --dongle, list the dongles instead");
   AddJsonFlag(*command, options->json);
   return [&tool, options] { return RunScan(tool, *options); };
 }

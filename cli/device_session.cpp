@@ -18,7 +18,15 @@ DeviceSession::DeviceSession(const KitBackend& backend, std::ostream* trace)
 
 DeviceSession::~DeviceSession() { CloseDongle(observer_.Kit(), handle_); }
 
+Status DeviceSession::DeviceFault(const std::string& what) const {
+  if (!backend_.deviceFault) return std::nullopt;
+  std::optional<Failure> fault = backend_.deviceFault(std::string(StepName(observer_.Last().step)));
+  if (fault) fault->message = what + " failed: " + fault->message;
+  return fault;
+}
+
 Failure DeviceSession::StepFailure(const std::string& what, int resultCode) const {
+  if (Status fault = DeviceFault(what)) return *fault;
   return Failure{ExitCode::kDeviceFailed,
                  what + " failed at " + DescribeStepFailure(observer_.Last(), resultCode) + "; " + kCheckSwitch};
 }
@@ -33,6 +41,7 @@ Status DeviceSession::OpenDongle() {
                                             ", not 0x1503 (IO-Warrior56); plug in the TKR20's IO-Warrior56 dongle"};
   }
   if (EnableI2cMode(kit, handle_) != kModeReportSize) {
+    if (Status fault = DeviceFault("switching the dongle to I2C")) return fault;
     return Failure{ExitCode::kDeviceFailed,
                    "switching the dongle to I2C failed at " + DescribeStepFailure(observer_.Last(), kShortWrite) +
                        "; unplug the dongle, plug it in again and run the command again"};
@@ -44,6 +53,7 @@ Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address) {
   const KitFunctions& kit = observer_.Kit();
   if (address) {
     if (!ProbeSwitchAddress(kit, handle_, *address)) {
+      if (Status fault = DeviceFault("probing address " + FormatAddress(*address))) return fault;
       return Failure{ExitCode::kNoSwitch,
                      "no device answers at address " + FormatAddress(*address) + "; " + kListDevices};
     }
@@ -51,6 +61,7 @@ Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address) {
   } else {
     address_ = FindSwitch(kit, handle_);
     if (address_ == 0) {
+      if (Status fault = DeviceFault("scanning the I2C bus")) return fault;
       return Failure{ExitCode::kNoSwitch,
                      "no device answers on the I2C bus (even addresses 0x02 to 0xFE probed); " +
                          std::string(kCheckSwitch)};
@@ -76,7 +87,10 @@ std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t
   for (int n = 1; n <= kProbedAddressCount; ++n) {
     const auto address = static_cast<std::uint8_t>(2 * n);
     if (progress) progress(address);
-    if (!ProbeSwitchAddress(kit, handle_, address)) continue;
+    if (!ProbeSwitchAddress(kit, handle_, address)) {
+      if (DeviceFault("")) break;
+      continue;
+    }
     ScanEntry entry;
     entry.address = address;
     const int type = ReadSwitchType(kit, handle_, address);
@@ -86,6 +100,7 @@ std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t
       entry.typeFailure = DescribeStepFailure(observer_.Last(), type);
     }
     found.push_back(entry);
+    if (!entry.type && DeviceFault("")) break;
   }
   return found;
 }

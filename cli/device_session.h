@@ -41,13 +41,18 @@ class DeviceSession {
   // OpenDongle and ConnectSwitch.
   Status Connect(std::optional<std::uint8_t> address);
 
-  // Every even address 2..254; progress(address) before each probe.
+  // Every even address 2..254; progress(address) before each probe. Stops
+  // early when the kit reports a device fault (see DeviceFault).
   std::vector<ScanEntry> Scan(const std::function<void(std::uint8_t)>& progress);
 
   Result<ConfigBlock> ReadBlock();
   Status WriteBlock(const ConfigBlock& block);
 
   std::uint8_t SwitchAddress() const { return address_; }
+
+  // The kit's own reason why the latest transfer failed (no answer in time,
+  // unplugged), as a failure of `what`; nullopt when it gives none.
+  Status DeviceFault(const std::string& what) const;
 
  private:
   Failure StepFailure(const std::string& what, int resultCode) const;

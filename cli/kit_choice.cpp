@@ -31,10 +31,7 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   const std::string name = options.name.empty() ? std::string(DefaultKitName()) : options.name;
   if (name == "iowkit") return IowkitBackend();
   if (name == "sim") return SimulatorBackend();
-  if (name == "linux") {
-    return Failure{ExitCode::kNoDongle,
-                   "the kit 'linux' (the kernel's iowarrior driver) is not available yet; use --kit sim to try the tool"};
-  }
+  if (name == "linux") return LinuxBackend(options);
   return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim or linux"};
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/exit_code.h"
 #include "device/kit.h"
@@ -19,8 +21,23 @@ namespace tkr::cli {
 
 inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
 
+inline constexpr int kDefaultReplyTimeoutMs = 1000;
+
 struct KitOptions {
   std::string name;  // one of kKitNames; empty for the platform's default
+  // The Linux kit's: which of several dongles (a number from 1 or a serial
+  // number; empty: the only one), how long to wait for each reply, and where
+  // to say how the dongle was found and opened (--trace).
+  std::string dongle;
+  int timeoutMs = kDefaultReplyTimeoutMs;
+  std::function<void(std::string_view line)> trace;
+};
+
+// One dongle of those attached, as tkr20 scan lists them.
+struct DongleListing {
+  int number = 0;  // for --dongle
+  std::string node;
+  std::string serial;
 };
 
 // A kit table ready for use, with whatever it needs kept alive.
@@ -29,6 +46,12 @@ struct KitBackend {
   // Asked after open gave no handle: why, with exit code kNoDongle or
   // kNoPermission and what to do.
   std::function<Failure()> openFailure;
+  // Asked after a transfer failed: the kit's own reason where it knows one
+  // (no answer in time, unplugged), naming the operation; null for kits that
+  // cannot tell.
+  std::function<std::optional<Failure>(const std::string& operation)> deviceFault;
+  // The dongles attached, where the kit can tell several apart; else null.
+  std::function<std::vector<DongleListing>()> dongles;
   std::shared_ptr<void> owner;  // the in-process simulator, for one
 };
 
@@ -44,5 +67,6 @@ Result<KitBackend> ChooseKit(const KitOptions& options);
 // The platform pieces behind ChooseKit.
 Result<KitBackend> IowkitBackend();     // kit_iowkit_win.cpp; elsewhere a refusal
 Result<KitBackend> SimulatorBackend();  // configured by the TKR_SIM_* variables
+Result<KitBackend> LinuxBackend(const KitOptions& options);  // kit_linux.cpp; elsewhere a refusal
 
 }  // namespace tkr::cli

@@ -21,7 +21,7 @@ constexpr const char* kDescription =
     "configurations. Addresses are even 8-bit bus addresses 2..254 (e.g. 0x40).";
 
 std::string Footer() {
-  return "Common options (before or after the subcommand): --kit, --lang, --trace.\n"
+  return "Common options (before or after the subcommand): --kit, --dongle, --timeout, --lang, --trace.\n"
          "Data goes to standard output; messages, progress and --trace to standard error.\n\n" +
          ExitCodeHelp();
 }
@@ -32,6 +32,14 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
                  "language of the output: de or en (default from LC_ALL, LC_MESSAGES or LANG on Linux, from the "
                  "user's interface language on Windows)")
       ->check(CLI::IsMember({"de", "en"}));
+  app.add_option("--dongle", options.kit.dongle,
+                 "with --kit linux, which of several dongles: its number in the list of tkr20 scan (from 1) or "
+                 "its serial number")
+      ->type_name("N|SERIAL");
+  app.add_option("--timeout", options.kit.timeoutMs,
+                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default 1000)")
+      ->type_name("MS")
+      ->check(CLI::Range(1, 600000));
   app.add_flag("--trace", options.trace, "print every report written to and read from the dongle, in hex, to "
                                          "standard error");
 }
@@ -62,8 +70,16 @@ UiLanguage Tool::Language() const {
   return DefaultLanguage(context_.environment);
 }
 
+Result<KitBackend> Tool::ChooseKit() {
+  KitOptions options = options_.kit;
+  if (std::ostream* trace = Trace()) {
+    options.trace = [trace](std::string_view line) { *trace << "trace " << line << '\n'; };
+  }
+  return context_.chooseKit(options);
+}
+
 Result<Tool::Connection> Tool::OpenDongle() {
-  Result<KitBackend> kit = context_.chooseKit(options_.kit);
+  Result<KitBackend> kit = ChooseKit();
   if (auto* failure = std::get_if<Failure>(&kit)) return *failure;
   Connection connection;
   connection.backend = std::make_unique<KitBackend>(std::move(std::get<KitBackend>(kit)));

@@ -55,6 +55,8 @@ class Tool {
     std::unique_ptr<DeviceSession> session;
   };
   Result<Connection> OpenDongle();
+  // The kit of --kit with the common options, not yet opened.
+  Result<KitBackend> ChooseKit();
   Result<Connection> Connect(std::optional<std::uint8_t> address);
 
  private:

@@ -45,6 +45,7 @@ void FakeNode::QueueReply(const DriverReport& reply) {
 }
 
 int FakeNode::Write(const void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock) {
+  if (unplugAtWrite_ > 0 && --unplugAtWrite_ == 0) plugged_ = false;
   if (!plugged_) return Failure(ENODEV);
   if (length != kDriverReportSize) return Failure(EINVAL);
   if (inFlight_ >= kDriverWritesInFlight) {

@@ -52,6 +52,7 @@ class FakeNode {
   // What the test arranges.
   void QueueReply(const DriverReport& reply);  // e.g. one left by an earlier program
   void Unplug() { plugged_ = false; }
+  void UnplugAtWrite(int n) { unplugAtWrite_ = n; }  // the n-th write from now finds it gone
   void SetSilent(bool silent) { silent_ = silent; }  // requests stay in flight, no replies
 
   // What the test looks at.
@@ -71,6 +72,7 @@ class FakeNode {
   std::deque<DriverReport> replies_;
   int inFlight_ = 0;
   int writes_ = 0;
+  int unplugAtWrite_ = 0;
   bool open_ = false;
   bool plugged_ = true;
   bool silent_ = false;

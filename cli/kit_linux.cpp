@@ -1,0 +1,47 @@
+// The kit over the kernel's iowarrior driver (Linux).
+#include "cli/kit_choice.h"
+#include "device/kit_linux.h"
+
+namespace tkr::cli {
+namespace {
+
+Failure FailureOf(const DongleFault& fault, const std::string& operation = {}) {
+  return Failure{static_cast<ExitCode>(ExitCodeOf(fault.kind)), DescribeDongleFault(fault, operation)};
+}
+
+}  // namespace
+
+Result<KitBackend> LinuxBackend(const KitOptions& options) {
+  LinuxKitOptions kitOptions;
+  if (!options.dongle.empty()) {
+    const std::optional<DongleSelector> selector = ParseDongleSelector(options.dongle);
+    if (!selector) {
+      return Failure{ExitCode::kUsage, "--dongle '" + options.dongle +
+                                           "' is neither a dongle number from 1 nor a serial number; tkr20 scan "
+                                           "lists the dongles"};
+    }
+    kitOptions.selector = *selector;
+  }
+  kitOptions.timeoutMs = options.timeoutMs;
+  kitOptions.trace = options.trace;
+  auto kit = std::make_shared<LinuxKit>(std::move(kitOptions));
+
+  KitBackend backend;
+  backend.functions = LinuxKitFunctions();
+  backend.openFailure = [kit] { return FailureOf(kit->LastFault()); };
+  backend.deviceFault = [kit](const std::string& operation) -> std::optional<Failure> {
+    if (!kit->LastFault()) return std::nullopt;
+    return FailureOf(kit->LastFault(), operation);
+  };
+  backend.dongles = [kit] {
+    std::vector<DongleListing> listed;
+    for (const DongleNode& dongle : kit->ListDongles()) {
+      listed.push_back({static_cast<int>(listed.size()) + 1, dongle.node, dongle.serial});
+    }
+    return listed;
+  };
+  backend.owner = kit;
+  return backend;
+}
+
+}  // namespace tkr::cli

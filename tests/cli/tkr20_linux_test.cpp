@@ -1,0 +1,214 @@
+// tkr20 end to end through the Linux kit: the real kit choice (the default on
+// Linux), a temporary sysfs tree, and fake iowarrior nodes whose requests the
+// simulated dongle answers.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/tkr20_app.h"
+#include "config/tkr_format.h"
+#include "device/kit_linux.h"
+#include "sim/fake_iowarrior.h"
+#include "sim/fake_sysfs.h"
+#include "sim/setup_text.h"
+#include "sim/simulator.h"
+
+namespace tkr::test {
+namespace {
+
+using ::testing::HasSubstr;
+using Nodes = sim::FakeUsbDongle::Nodes;
+
+struct Tkr20Run {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class Tkr20LinuxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tkr20_linux_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Simulate("switch 0x40");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void Simulate(const std::string& setupText) {
+    sim::Setup setup;
+    std::string error;
+    ASSERT_TRUE(sim::ApplySetupText(setupText, setup, error)) << error;
+    kernel_.reset();  // its nodes may hold a handle of the simulator
+    sim_.reset();
+    sim_ = std::make_unique<sim::Simulator>(std::move(setup));
+    kernel_ = std::make_unique<sim::FakeKernel>();
+  }
+
+  // A dongle on USB; with a node on interface 1 the kernel holds it, joined
+  // to the simulator unless silent.
+  sim::FakeNode* Plug(const sim::FakeUsbDongle& dongle = {}, int openError = 0, bool joined = true) {
+    sysfs_->Add(dongle);
+    if (dongle.nodes != Nodes::kBoth) return nullptr;
+    return &kernel_->AddNode({"iowarrior" + std::to_string(dongle.firstNode + 1), sim::Iowarrior56Info(dongle.serial),
+                              openError, joined ? sim_.get() : nullptr});
+  }
+
+  Tkr20Run Tkr20(const std::vector<std::string>& arguments) {
+    const ScopedSystemCalls fake(kernel_->Calls(sysfs_->Root()));
+    std::ostringstream out;
+    std::ostringstream err;
+    std::istringstream in;
+    cli::Context context{out, err, in, false, [](const char*) -> std::optional<std::string> { return std::nullopt; }};
+    Tkr20Run run;
+    run.code = cli::RunTkr20(arguments, context);
+    run.out = out.str();
+    run.err = err.str();
+    EXPECT_EQ(0, kernel_->WouldBlock()) << "a call the real driver would have blocked in";
+    return run;
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string WriteTkr(const std::string& name, const ConfigBlock& block) {
+    const std::vector<std::uint8_t> bytes = FormatTkrFile(block);
+    std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Path(name);
+  }
+  ConfigBlock SwitchBlock() const { return ToKeySideOrder(*sim_->Memory(0x40)); }
+
+  std::unique_ptr<sim::Simulator> sim_;
+  std::unique_ptr<sim::FakeKernel> kernel_;
+  std::unique_ptr<sim::FakeSysfs> sysfs_ = std::make_unique<sim::FakeSysfs>();
+  std::filesystem::path dir_;
+};
+
+TEST_F(Tkr20LinuxTest, ScanThroughTheDefaultKit) {
+  Simulate("switch 0x40; switch 0x60 type 7");
+  Plug();
+  const Tkr20Run run = Tkr20({"scan"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ("address\ttype\tdevice\n0x40\t13\tTKR20\n0x60\t7\tother device\n", run.out);
+  EXPECT_EQ(0, kernel_->OpenDescriptors()) << "the dongle is closed at the end";
+}
+
+TEST_F(Tkr20LinuxTest, ReadSavesTheSwitchsBlock) {
+  DeviceBlock memory{};
+  for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>(0x11 + i);
+  sim_->SetMemory(0x40, memory);
+  Plug();
+  const Tkr20Run run = Tkr20({"--kit", "linux", "read", "-o", Path("read.tkr")});
+  ASSERT_EQ(0, run.code) << run.err;
+  std::ifstream file(Path("read.tkr"), std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(ToKeySideOrder(memory), ParseTkrFile(bytes, ConfigBlock{}).block);
+}
+
+TEST_F(Tkr20LinuxTest, WriteVerifiesThroughTheDriverNode) {
+  Plug();
+  ConfigBlock block = SwitchBlock();
+  block[0] = 1;   // one rocker
+  block[1] ^= 0x04;
+  const Tkr20Run run = Tkr20({"write", WriteTkr("new.tkr", block)});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Written and verified"));
+  EXPECT_EQ(block, SwitchBlock());
+  EXPECT_EQ(1, sim_->Counts().Of(sim::Operation::kBlockWrite));
+  EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << "the write is read back";
+}
+
+TEST_F(Tkr20LinuxTest, SeveralDonglesAreListedAndPicked) {
+  Plug({.port = "1", .serial = "0000AAAA", .firstNode = 0}, 0, false);  // its bus stays silent
+  Plug({.port = "2", .serial = "0000BBBB", .firstNode = 4});
+  Tkr20Run run = Tkr20({"scan"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ("dongle\tnode\tserial\n1\t/dev/usb/iowarrior1\t0000AAAA\n2\t/dev/usb/iowarrior5\t0000BBBB\n", run.out);
+  EXPECT_THAT(run.err, HasSubstr("--dongle N"));
+
+  run = Tkr20({"scan", "--json"});
+  EXPECT_THAT(run.out, HasSubstr("\"serial\": \"0000BBBB\""));
+
+  for (const char* pick : {"2", "0000bbbb"}) {
+    run = Tkr20({"--dongle", pick, "scan"});
+    EXPECT_EQ(0, run.code) << pick << ": " << run.err;
+    EXPECT_THAT(run.out, HasSubstr("0x40\t13\tTKR20")) << pick;
+  }
+  run = Tkr20({"read"});
+  EXPECT_EQ(2, run.code);
+  EXPECT_EQ("tkr20: 2 dongles are attached: 'tkr20 scan' lists them; pick one with --dongle N or --dongle SERIAL\n",
+            run.err);
+}
+
+TEST_F(Tkr20LinuxTest, DongleFaultsEndWithTheirExitCodeAndAdvice) {
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<std::string> arguments;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"nothing on USB", [] {}, {"scan"}, 3, "there is no dongle"},
+      {"no driver", [&] { Plug({.nodes = Nodes::kNone}); }, {"read"}, 3, "sudo modprobe iowarrior"},
+      {"no permission", [&] { Plug({}, EACCES); }, {"read"}, 4, "install the udev rule"},
+      {"busy",
+       [&] {
+         Plug();
+         kernel_->Calls(sysfs_->Root()).open("/dev/usb/iowarrior1", O_RDWR);
+       },
+       {"scan"}, 3, "another program is using the dongle"},
+      {"no such dongle", [&] { Plug(); }, {"--dongle", "2", "read"}, 3, "there is no dongle 2 (1 attached)"},
+      {"bad selector", [&] { Plug(); }, {"--dongle", "-", "read"}, 2, "neither a dongle number"},
+      {"silent dongle", [&] { Plug({}, 0, false); }, {"--timeout", "250", "read"}, 6,
+       "scanning the I2C bus failed: the dongle did not answer within 250 ms (waiting for the reply of probe on "
+       "/dev/usb/iowarrior1)"},
+      {"silent during scan", [&] { Plug({}, 0, false); }, {"scan"}, 6, "within 1000 ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simulate("switch 0x40");
+    sysfs_ = std::make_unique<sim::FakeSysfs>();
+    c.arrange();
+    const Tkr20Run run = Tkr20(c.arguments);
+    EXPECT_EQ(c.code, run.code);
+    EXPECT_THAT(run.err, HasSubstr(c.says));
+    EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << "one line: " << run.err;
+  }
+}
+
+TEST_F(Tkr20LinuxTest, UnplugDuringTheWriteSaysSo) {
+  const std::string file = WriteTkr("new.tkr", ToKeySideOrder(sim::DefaultMemory()));
+  Plug();
+  ASSERT_EQ(0, Tkr20({"write", "--no-verify", file}).code);
+  const int writes = kernel_->Node("iowarrior1")->Writes();  // the block write is the last
+
+  Simulate("switch 0x40");
+  sysfs_ = std::make_unique<sim::FakeSysfs>();
+  Plug()->UnplugAtWrite(writes);
+  const Tkr20Run run = Tkr20({"write", "--no-verify", file});
+  EXPECT_EQ(6, run.code);
+  EXPECT_EQ("tkr20: writing the configuration to the switch at 0x40 failed: the dongle was unplugged (writing the "
+            "request of write on /dev/usb/iowarrior1); plug it in again and retry\n",
+            run.err);
+}
+
+TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {
+  Plug({.serial = "0000C0DE", .firstNode = 2});
+  const Tkr20Run run = Tkr20({"scan", "--trace"});
+  EXPECT_EQ(0, run.code);
+  EXPECT_THAT(run.err, HasSubstr("trace sysfs: iowarrior3 is interface 01 of 07c0:1503 at USB 1-1, serial 0000C0DE\n"));
+  EXPECT_THAT(run.err, HasSubstr("trace open /dev/usb/iowarrior3: ok\n"));
+  EXPECT_THAT(run.err, HasSubstr("trace IOW_GETINFO: product 0x1503, interface 1, report size 64, serial 0000C0DE\n"));
+  EXPECT_THAT(run.err, HasSubstr("trace write 64/64: 01 01\n"));
+}
+
+}  // namespace
+}  // namespace tkr::test
