@@ -191,7 +191,8 @@ TEST_F(Tkr20Test, ExitCodesOfTheDeviceLink) {
       {"dongle absent", {"scan", "--kit", "sim"}, 3, "no dongle in the simulator"},
       {"product 0x1500; switch 0x40", {"read", "--kit", "sim"}, 3,
        "the dongle has product ID 0x1500, not 0x1503 (IO-Warrior56); plug in the TKR20's IO-Warrior56 dongle"},
-      {"switch 0x40", {"read", "--kit", "linux"}, 3, "the kit 'linux' (the kernel's iowarrior driver) is not available yet"},
+      // A serial number no dongle has: exit 3 with or without dongles on this machine's USB.
+      {"switch 0x40", {"read", "--kit", "linux", "--dongle", "NOSUCHDONGLE"}, 3, "there is no dongle"},
       {"", {"scan", "--kit", "sim"}, 5, "no device answers on the I2C bus"},
       {"switch 0x20 type 7", {"scan", "--kit", "sim"}, 5, "no TKR20 on the I2C bus, only other devices"},
       {"", {"read", "--kit", "sim"}, 5, "no device answers on the I2C bus (even addresses 0x02 to 0xFE probed)"},

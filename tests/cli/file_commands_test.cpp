@@ -104,7 +104,7 @@ TEST_F(Tkr20Test, DiffAgainstTheDeviceReadsItOnce) {
   const Tkr20Run run = Run({"diff", "device", WriteTkr("b.tkr", b), "--kit", "sim", "--lang", "de"});
   EXPECT_EQ(1, run.code);
   EXPECT_EQ("2A Szene: Gehe zu 3 -> Gehe zu 5\n", run.out);
-  EXPECT_EQ(3, Run({"diff", a, "device", "--kit", "linux"}).code);
+  EXPECT_EQ(3, Run({"diff", a, "device", "--kit", "linux", "--dongle", "NOSUCHDONGLE"}).code);
   const std::vector<std::uint8_t> bytes = FormatTkrFile(b);
   EXPECT_EQ(0, Run({"diff", "-", "-"}, std::string(bytes.begin(), bytes.end())).code);
   EXPECT_EQ(1, Run({"diff", "-", a}, std::string(bytes.begin(), bytes.end())).code);

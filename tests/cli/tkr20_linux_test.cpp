@@ -69,7 +69,7 @@ class Tkr20LinuxTest : public ::testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     std::istringstream in;
-    cli::Context context{out, err, in, false, [](const char*) -> std::optional<std::string> { return std::nullopt; }};
+    cli::Context context{out, err, in};
     Tkr20Run run;
     run.code = cli::RunTkr20(arguments, context);
     run.out = out.str();
