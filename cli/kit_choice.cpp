@@ -25,6 +25,14 @@ void AddKitOptions(CLI::App& app, KitOptions& options) {
                  "folder), sim (the built-in simulator, set up by TKR_SIM_SETUP or TKR_SIM_CONFIG), linux (Linux's "
                  "default)")
       ->check(CLI::IsMember(kits));
+  app.add_option("--dongle", options.dongle,
+                 "with --kit linux, which of several dongles: its number in the list of tkr20 scan (from 1) or "
+                 "its serial number")
+      ->type_name("N|SERIAL");
+  app.add_option("--timeout", options.timeoutMs,
+                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default 1000)")
+      ->type_name("MS")
+      ->check(CLI::Range(1, 600000));
 }
 
 Result<KitBackend> ChooseKit(const KitOptions& options) {

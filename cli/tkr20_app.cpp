@@ -32,14 +32,6 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
                  "language of the output: de or en (default from LC_ALL, LC_MESSAGES or LANG on Linux, from the "
                  "user's interface language on Windows)")
       ->check(CLI::IsMember({"de", "en"}));
-  app.add_option("--dongle", options.kit.dongle,
-                 "with --kit linux, which of several dongles: its number in the list of tkr20 scan (from 1) or "
-                 "its serial number")
-      ->type_name("N|SERIAL");
-  app.add_option("--timeout", options.kit.timeoutMs,
-                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default 1000)")
-      ->type_name("MS")
-      ->check(CLI::Range(1, 600000));
   app.add_flag("--trace", options.trace, "print every report written to and read from the dongle, in hex, to "
                                          "standard error");
 }
