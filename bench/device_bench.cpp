@@ -67,7 +67,7 @@ struct LinuxRig {
   explicit LinuxRig(bool withSwitch) : simulator(BenchSetup(withSwitch, false)) {
     sysfs.Add({});
     kernel.AddNode({"iowarrior1", sim::Iowarrior56Info(), 0, &simulator});
-    kit = std::make_unique<LinuxKit>(LinuxKitOptions{kernel.Calls(sysfs.Root()), {}, kDefaultTimeoutMs, {}});
+    kit = std::make_unique<LinuxKit>(LinuxKitOptions{kernel.Calls(sysfs.Root()), {}, kDefaultReplyTimeoutMs, {}});
     handle = LinuxKitFunctions().open();
     EnableI2cMode(LinuxKitFunctions(), handle);
   }

@@ -30,7 +30,8 @@ void AddKitOptions(CLI::App& app, KitOptions& options) {
                  "its serial number")
       ->type_name("N|SERIAL");
   app.add_option("--timeout", options.timeoutMs,
-                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default 1000)")
+                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default " +
+                     std::to_string(kDefaultReplyTimeoutMs) + ")")
       ->type_name("MS")
       ->check(CLI::Range(1, 600000));
 }

@@ -21,8 +21,6 @@ namespace tkr::cli {
 
 inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
 
-inline constexpr int kDefaultReplyTimeoutMs = 1000;
-
 struct KitOptions {
   std::string name;  // one of kKitNames; empty for the platform's default
   // The Linux kit's: which of several dongles (a number from 1 or a serial

@@ -13,6 +13,10 @@ using DongleHandle = void*;
 // Pipe 1 is the dongle's special-mode interface; every report goes there.
 inline constexpr std::uint32_t kSpecialModePipe = 1;
 
+// How long a kit that can tell (the Linux kit) waits for each reply by
+// default before it calls the dongle failed.
+inline constexpr int kDefaultReplyTimeoutMs = 1000;
+
 struct KitFunctions {
   DongleHandle (*open)();                                                                 // ordinal 1
   void (*close)(DongleHandle handle);                                                     // ordinal 2

@@ -62,12 +62,10 @@ class ScopedSystemCalls {
   const SystemCalls* previous_;
 };
 
-inline constexpr int kDefaultTimeoutMs = 1000;
-
 struct LinuxKitOptions {
   SystemCalls calls = DefaultSystemCalls();
   DongleSelector selector;
-  int timeoutMs = kDefaultTimeoutMs;
+  int timeoutMs = kDefaultReplyTimeoutMs;
   std::function<void(std::string_view line)> trace;  // discovery and open, for --trace
 };
 

@@ -157,7 +157,7 @@ TEST_F(LinuxKitTest, DriverRefusesAReportOfAnotherLength) {
 }
 
 TEST_F(LinuxKitTest, SilentDongleTimesOutWithTheTimeoutGiven) {
-  for (const int timeoutMs : {kDefaultTimeoutMs, 250}) {
+  for (const int timeoutMs : {kDefaultReplyTimeoutMs, 250}) {
     SCOPED_TRACE(timeoutMs);
     Reset();
     Plug()->SetSilent(true);

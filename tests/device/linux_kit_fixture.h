@@ -39,7 +39,7 @@ class LinuxKitFixture : public ::testing::Test {
          simulator_.get()});
   }
 
-  LinuxKit& Kit(DongleSelector selector = {}, int timeoutMs = kDefaultTimeoutMs) {
+  LinuxKit& Kit(DongleSelector selector = {}, int timeoutMs = kDefaultReplyTimeoutMs) {
     kit_.reset();
     kit_ = std::make_unique<LinuxKit>(LinuxKitOptions{
         kernel_->Calls(sysfs_->Root()), std::move(selector), timeoutMs,
