@@ -1,6 +1,9 @@
-# The portable package a Windows user downloads: <build>/TKR20-Konfigurator.zip,
-# part of every build (target tkr20_package). Included from app/.
-set(TKR_PACKAGE_ZIP ${CMAKE_BINARY_DIR}/TKR20-Konfigurator.zip)
+# The portable package a Windows user downloads:
+# <build>/TKR20-Konfigurator-<version>.zip, part of every build (target
+# tkr20_package). Included from app/.
+set(TKR_PACKAGE_ZIP ${CMAKE_BINARY_DIR}/TKR20-Konfigurator-${PROJECT_VERSION}.zip CACHE INTERNAL "")
+# The folder the zip is packed from; the installer takes its README from here.
+set(TKR_PACKAGE_STAGE "${CMAKE_BINARY_DIR}/package/TKR20 Konfigurator")
 add_custom_command(
   OUTPUT ${TKR_PACKAGE_ZIP}
   COMMAND ${CMAKE_COMMAND}

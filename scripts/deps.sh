@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang libclang-rt-14-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth fonts-wine imagemagick zip
+  wine wine64 xvfb xauth fonts-wine fonts-liberation imagemagick zip nsis
   libcli11-dev nlohmann-json3-dev
   librsvg2-bin libxml2-utils fonts-liberation weasyprint poppler-utils
   dpkg-dev

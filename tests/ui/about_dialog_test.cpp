@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tkr_version.h"
 #include "ui/about_dialog.h"
 #include "ui/resource.h"
 
@@ -114,7 +115,7 @@ TEST(AboutDialog, ShowsNameVersionLogoAndLink) {
   ASSERT_EQ(IDOK, dialog.DoModal());
 
   EXPECT_EQ(L"Info", caption);
-  EXPECT_EQ(L"TKR20 Konfigurator, Version 1.0", version);
+  EXPECT_EQ(L"TKR20 Konfigurator, Version " TKR_WIDE(TKR_VERSION_SHORT), version);
   EXPECT_EQ(L"OK", okText);
   EXPECT_EQ(0u, linkAddress.rfind(L"https://", 0)) << "link address: " << testing::PrintToString(linkAddress);
   EXPECT_EQ(260, logo.bmWidth);

@@ -14,4 +14,4 @@ tkr_add_test(about_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/about_dialog_test.cpp
     ${CMAKE_SOURCE_DIR}/app/tkr20_konfigurator.rc
-  LIBS tkr_controls)
+  LIBS tkr_controls tkr_version)

@@ -6,7 +6,11 @@
 //       start, connect + read-out, transfer, language switches, quit
 //   tkr_course_driver <program.exe> connect [english]
 //       start and connect (then switch to English), and leave the program
-//       running
+//       running; prints where the window lies on the screen
+//       ("window <x> <y> <width> <height>")
+//   tkr_course_driver <program.exe> smoke
+//       start, print the window's title, connect, quit; fails when the window
+//       does not show or connecting fails
 //   tkr_course_driver <program.exe> empty-bus
 //       start and connect against a bus without a switch (the scan of all
 //       addresses), then quit
@@ -191,14 +195,37 @@ int Measure(const std::wstring& exe, int cycles) {
   return 0;
 }
 
+std::string Utf8(const std::wstring& text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(size > 0 ? size : 1), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
+  result.pop_back();
+  return result;
+}
+
 int ConnectOnly(const std::wstring& exe, bool thenEnglish) {
   Program program = Start(exe);
   Click(program, IDC_CONNECT);
   if (!IsConnected(program)) Fail("connecting failed");
   if (thenEnglish) Command(program, ID_LANGUAGE_ENGLISH);
   std::printf("connected\n");
+  RECT rc{};
+  ::GetWindowRect(program.window, &rc);
+  std::printf("window %ld %ld %ld %ld\n", rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
   ::CloseHandle(program.process.hThread);
   ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
+int Smoke(const std::wstring& exe) {
+  Program program = Start(exe);
+  wchar_t title[128] = {};
+  ::GetWindowTextW(program.window, title, 128);
+  std::printf("window: %s\n", Utf8(title).c_str());
+  Click(program, IDC_CONNECT);
+  if (!IsConnected(program)) Fail("connecting failed");
+  std::printf("connected\n");
+  Quit(program);
   return 0;
 }
 
@@ -223,11 +250,12 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | empty-bus | start [argument]");
+  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus | start [argument]");
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
   if (mode == L"measure") return Measure(exe, argc > 3 ? std::max(1, _wtoi(argv[3])) : 10);
   if (mode == L"connect") return ConnectOnly(exe, argc > 3 && std::wstring(argv[3]) == L"english");
+  if (mode == L"smoke") return Smoke(exe);
   if (mode == L"empty-bus") return EmptyBus(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   Fail("unknown mode");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/simulator.h"
+#include "tkr_version.h"
 #include "tests/ui/dialog_harness.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog.h"
@@ -188,17 +189,20 @@ TEST(ExecutableResources, VersionBlockNamesTheProduct) {
                              {L"ProductName", L"TKR20 Konfigurator"},
                              {L"InternalName", L"TKR20 Konfigurator.exe"},
                              {L"OriginalFilename", L"TKR20 Konfigurator.exe"},
-                             {L"FileVersion", L"1.0.0.0"},
-                             {L"ProductVersion", L"1.0.0.0"}};
+                             {L"FileVersion", TKR_WIDE(TKR_VERSION_QUAD)},
+                             {L"ProductVersion", TKR_WIDE(TKR_VERSION_QUAD)}};
   for (const Expect& e : expected) {
     EXPECT_EQ(VersionString(block, e.name), e.value) << std::string(e.name, e.name + wcslen(e.name));
   }
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  constexpr DWORD kMs = (TKR_VERSION_MAJOR << 16) | TKR_VERSION_MINOR;
+  constexpr DWORD kLs = TKR_VERSION_PATCH << 16;
+  EXPECT_EQ(fixed->dwFileVersionMS, kMs);
+  EXPECT_EQ(fixed->dwFileVersionLS, kLs);
+  EXPECT_EQ(fixed->dwProductVersionMS, kMs);
+  EXPECT_EQ(fixed->dwProductVersionLS, kLs);
 }
 
 TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAware) {
