@@ -33,6 +33,8 @@ class COwnGroupBox : public win::CSubclassedWnd {
   // description is the same, as it is each time the panel rules restyle.
   void SetCaptionFont(const LOGFONTW* description);
   void SetCaption(const std::wstring& text, bool redraw);
+  // The font the caption is painted in; null until SetCaptionFont.
+  HFONT CaptionFont() const { return m_pCaptionFont.get(); }
 
   friend void ApplyGroupBoxStyle(COwnGroupBox& box, COLORREF frame, COLORREF text,
                                  const std::wstring& caption);

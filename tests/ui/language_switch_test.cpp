@@ -165,7 +165,7 @@ TEST_F(LanguageSwitch, CaptionsAndLabelsChangeLanguage) {
   };
   const Expect expected[] = {{IDC_CONNECT, L"Connect", L"Verbinden"},
                              {IDC_CONNECTION_GROUP, L"Connection", L"Verbindung"},
-                             {IDC_SWITCH_LABEL, L"DALI switch", L"Wandtaster DALI"},
+                             {IDC_SWITCH_LABEL, L"DALI wall switch", L"Wandtaster DALI"},
                              {kFrameIds[3], L"Rocker 2 - B", L"Tastwippe 2 - B"},
                              {kValueLabelIds[2], L"Dim value:", L"Dimmwert:"},
                              {kRadioGroupIds[1], L"Group", L"Gruppe"},

@@ -229,7 +229,7 @@ TEST_F(MainDialogStart, TextsOfTheStartLanguage) {
       {IDC_CONNECT, L"Verbinden", L"Connect"},
       {IDC_DISCONNECT, L"Trennen", L"Disconnect"},
       {IDC_DONGLE_LABEL, L"USB-Dongle", L"USB dongle"},
-      {IDC_SWITCH_LABEL, L"Wandtaster DALI", L"DALI switch"},
+      {IDC_SWITCH_LABEL, L"Wandtaster DALI", L"DALI wall switch"},
       {IDC_CONNECTION_GROUP, L"Verbindung", L"Connection"},
       {IDC_READ_OUT, L"Auslesen", L"Read out"},
       {IDC_TRANSMIT, L"Übertragen", L"Transmit"},
