@@ -21,7 +21,7 @@ shoot() {
   exe=$(winepath -w "$build/bin/TKR20 Konfigurator.exe")
   for language in de_DE.UTF-8:de C.UTF-8:en; do
     rm -f "$TKR_SIM_MEMORY_FILE"
-    local said x y w h
+    local x y w h
     # To a file: the program it leaves running holds on to its output.
     (cd "$build/bin" && env LC_ALL="${language%%:*}" wine tkr_course_driver.exe "$exe" connect >"$build/driver.out")
     read -r x y w h < <(tr -d '\r' <"$build/driver.out" | sed -n 's/^window //p')

@@ -16,17 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/utf8.h"
+
 namespace {
 
-constexpr int kAboutTemplate = 100;
+using tkr::test::Utf8;
 
-std::string Utf8(const std::wstring& text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<size_t>(size > 0 ? size : 1), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
-  result.pop_back();
-  return result;
-}
+constexpr int kAboutTemplate = 100;
 
 std::string Quad(DWORD ms, DWORD ls) {
   char text[64];

@@ -25,9 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/utf8.h"
 #include "ui/resource.h"
 
 namespace {
+
+using tkr::test::Utf8;
 
 class Stopwatch {
  public:
@@ -193,14 +196,6 @@ int Measure(const std::wstring& exe, int cycles) {
   Print("disconnect", disconnect);
   Quit(program);
   return 0;
-}
-
-std::string Utf8(const std::wstring& text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<size_t>(size > 0 ? size : 1), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
-  result.pop_back();
-  return result;
 }
 
 int ConnectOnly(const std::wstring& exe, bool thenEnglish) {

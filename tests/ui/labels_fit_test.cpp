@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/simulator.h"
+#include "tests/support/utf8.h"
 #include "tests/ui/dialog_harness.h"
 #include "ui/about_dialog.h"
 #include "ui/main_dialog.h"
@@ -22,6 +23,8 @@
 
 namespace tkr {
 namespace {
+
+using test::Utf8;
 
 int ExpectedDpi() {
   const char* value = std::getenv("TKR_TEST_DPI");
@@ -106,14 +109,6 @@ int TextRoom(HWND control, Kind kind, HFONT font) {
     case Kind::GroupBox: return width - 2 * Scaled(8);
     default: return width;
   }
-}
-
-std::string Utf8(const std::wstring& text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<size_t>(size > 0 ? size : 1), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
-  result.pop_back();
-  return result;
 }
 
 std::wstring WindowText(HWND window) {
