@@ -40,7 +40,11 @@ check_eq "zip's name" "$(basename "$zip")" "TKR20-Konfigurator-$version.zip"
 if [ -n "$cli" ]; then
   check_version_block "console tool" "$(probe "$cli")"
   said=$(wine "$cli" --version 2>&1 | tr -d '\r')
-  grep -qw -- "$version" <<<"$said" || fail "console tool --version says '$said', not $version"
+  if grep -qw -- "$version" <<<"$said"; then
+    echo "ok   console tool --version: $said"
+  else
+    fail "console tool --version says '$said', not $version"
+  fi
 fi
 
 if [ "$failures" -gt 0 ]; then
