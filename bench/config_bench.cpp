@@ -12,26 +12,13 @@
 #include "config/panel_model.h"
 #include "config/tkr_format.h"
 #include "device/block_order.h"
+#include "tests/support/test_blocks.h"
 
 namespace {
 
 using namespace tkr;
-
-struct SlotBytes {
-  std::uint8_t address;
-  std::uint8_t function;
-};
-
-ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 4>& sides) {
-  ConfigBlock block{};
-  block[kRockerByteIndex] = rockerByte;
-  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    const bool keySide = slot < sides.size();
-    block[AddressByteIndex(slot)] = keySide ? sides[slot].address : static_cast<std::uint8_t>(0xC0 + slot);
-    block[FunctionByteIndex(slot)] = keySide ? sides[slot].function : static_cast<std::uint8_t>(0x60 + slot);
-  }
-  return block;
-}
+using test::BlockOf;
+using test::SlotBytes;
 
 // Every mode, every kind of addressing, one and two rockers.
 const std::array<ConfigBlock, 4>& Blocks() {
