@@ -2,9 +2,9 @@
 # Usage: source scripts/wine-env.sh <build-dir>
 export WINEPREFIX="${WINEPREFIX:-$(realpath -m "$1")/wineprefix}"
 export WINEDEBUG=-all
-# No .NET or Gecko prompts; no menu entries or file associations on the host
-# for what an installer under test creates.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# No .NET or Gecko prompts. (Turning off winemenubuilder here would cost every
+# window-opening test process about 7 s; the installer test does it alone.)
+export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 
 # Bumped whenever wine_prepare's settings change, so older prefixes get them.

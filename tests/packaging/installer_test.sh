@@ -34,7 +34,8 @@ target=$(winepath -w "$dir")
 program="$target\\TKR20 Konfigurator.exe"
 
 echo "== silent install into $target"
-wine "$setup" /S "/D=$target"
+# No menu entries or file associations on the host for what the setup creates.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES,winemenubuilder.exe=" wine "$setup" /S "/D=$target"
 expected=$(printf '%s\n' "TKR20 Konfigurator.exe" README.txt english.dll german.dll uninstall.exe "${extra[@]}" | LC_ALL=C sort)
 check_eq "installed files" "$(listing)" "$expected"
 
@@ -70,7 +71,7 @@ grep -qx "connected" <<<"$run" || fail "the installed program did not connect th
 
 echo "== silent uninstall"
 # The uninstaller copies itself away and returns at once; its copy does the work.
-wine "$dir/uninstall.exe" /S
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES,winemenubuilder.exe=" wine "$dir/uninstall.exe" /S
 for _ in $(seq 120); do
   key_exists || break
   sleep 0.5
