@@ -177,13 +177,32 @@ def write_ico(path, images):
         f.write(out + b''.join(blobs))
 
 
+def indexed_bottom_up(rows, palette):
+    index = {colour: i for i, colour in enumerate(palette)}
+    data = b''
+    for row in reversed(rows):
+        line = bytes(index[pixel[:3]] for pixel in row)
+        data += line + b'\0' * ((-len(line)) % 4)
+    return data
+
+
 def write_bmp(path, rows, bpp):
     h, w = len(rows), len(rows[0])
-    pixels = bgr_bottom_up(rows) if bpp == 24 else bgra_bottom_up(rows)
-    header = dib_header(w, h, bpp, len(pixels))
-    file_header = struct.pack('<2sIHHI', b'BM', 14 + len(header) + len(pixels), 0, 0, 14 + len(header))
+    colour_table = b''
+    if bpp == 8:
+        # Opaque art of few colours: the same pixels at a quarter of the size.
+        palette = sorted({pixel[:3] for row in rows for pixel in row if pixel[3] == 255})
+        assert all(pixel[3] == 255 for row in rows for pixel in row) and len(palette) <= 256
+        pixels = indexed_bottom_up(rows, palette)
+        colour_table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette)
+        header = dib_header(w, h, bpp, len(pixels))[:-8] + struct.pack('<II', len(palette), 0)
+    else:
+        pixels = bgr_bottom_up(rows) if bpp == 24 else bgra_bottom_up(rows)
+        header = dib_header(w, h, bpp, len(pixels))
+    offset = 14 + len(header) + len(colour_table)
+    file_header = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
     with open(path, 'wb') as f:
-        f.write(file_header + header + pixels)
+        f.write(file_header + header + colour_table + pixels)
 
 # --------------------------------------------------------------- drawings
 
@@ -334,7 +353,7 @@ def main():
     write_ico(os.path.join(out, 'status_ok.ico'), [tick_icon(16)])
     write_ico(os.path.join(out, 'warning.ico'), [warning_icon(16), warning_icon(20), warning_icon(32)])
     write_bmp(os.path.join(out, 'power.bmp'), power_bitmap(), 24)
-    write_bmp(os.path.join(out, 'banner.bmp'), banner_bitmap(), 32)
+    write_bmp(os.path.join(out, 'banner.bmp'), banner_bitmap(), 8)
 
 
 if __name__ == '__main__':
