@@ -16,7 +16,8 @@
 # default 9); RUNS (program starts for the rounds, default 3); CYCLES
 # (connect/transfer/switch/disconnect rounds per start, default 10); TRACE=1
 # (the rounds' starts write the program's step trace to <build>/trace.txt,
-# and the median of every step is printed).
+# and the median of every step is printed); IDLE=deep (let idle processors
+# sleep while measuring, see below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -111,6 +112,19 @@ measure() {
   import -window root "$build/connected.png"
   echo "connected window: $build/connected.png"
 }
+
+# Every Wine call that asks the wine server is a round trip between two
+# processes. On a virtual machine whose idle processors halt, each round trip
+# then also pays for waking a halted processor, which multiplies the figures
+# of a quiet machine by up to ten. Holding the latency request at zero while
+# measuring (as latency benchmarks do) keeps idle processors polling, so the
+# figures show the program's own work. IDLE=deep measures without it.
+if [ "${IDLE:-}" != deep ] && exec 3>/dev/cpu_dma_latency 2>/dev/null; then
+  printf 0x00000000 >&3
+  echo "== idle processors poll while measuring (latency request 0; IDLE=deep measures without)"
+else
+  echo "== idle processors may sleep while measuring"
+fi
 
 export root build program_dir
 # xvfb-run runs under sh, which drops exported bash functions: pass the body.
