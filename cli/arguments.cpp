@@ -8,8 +8,6 @@
 namespace tkr::cli {
 namespace {
 
-constexpr std::array<std::string_view, kKeySideCount> kSideNames = {"1A", "1B", "2A", "2B"};
-
 std::optional<unsigned> ParseUnsigned(std::string_view text, int base) {
   unsigned value = 0;
   const char* end = text.data() + text.size();
@@ -49,11 +47,9 @@ std::optional<KeySide> ParseKeySide(std::string_view text) {
   if (text.size() != 2) return std::nullopt;
   const std::string upper{text[0], static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])))};
   for (KeySide side : kKeySides) {
-    if (kSideNames[Index(side)] == upper) return side;
+    if (KeySideName(side) == upper) return side;
   }
   return std::nullopt;
 }
-
-std::string_view KeySideName(KeySide side) { return kSideNames[Index(side)]; }
 
 }  // namespace tkr::cli

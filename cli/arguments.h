@@ -23,6 +23,5 @@ std::optional<int> ParseNumber(std::string_view text);
 
 // "1A", "1b", ...; nullopt for anything else.
 std::optional<KeySide> ParseKeySide(std::string_view text);
-std::string_view KeySideName(KeySide side);  // "1A" ...
 
 }  // namespace tkr::cli

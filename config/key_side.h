@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace tkr {
 
@@ -18,6 +19,13 @@ inline constexpr std::array<KeySide, kKeySideCount> kKeySides = {KeySide::k1A, K
 
 constexpr std::size_t Index(KeySide side) { return static_cast<std::size_t>(side); }
 constexpr KeySide KeySideAt(std::size_t index) { return static_cast<KeySide>(index); }
+
+// "1A", "1B", "2A" or "2B": how the switch's labels, the report and the
+// console tool name a key side.
+constexpr std::string_view KeySideName(KeySide side) {
+  constexpr std::array<std::string_view, kKeySideCount> kNames = {"1A", "1B", "2A", "2B"};
+  return kNames[Index(side)];
+}
 
 // How a key side addresses its DALI devices, in the order of the panel's
 // addressing radios (the index of the checked one).

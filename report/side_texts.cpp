@@ -7,8 +7,6 @@ namespace tkr {
 
 namespace {
 
-constexpr std::string_view kSideNames[kKeySideCount] = {"1A", "1B", "2A", "2B"};
-
 std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(language, id)); }
 
 constexpr std::string_view kDash = "\xE2\x80\x93";  // a value the panels would show as no selection
@@ -47,7 +45,7 @@ std::string WithoutColon(std::string_view text) {
 
 SideTexts DescribeSide(const ConfigBlock& block, KeySide side, UiLanguage language) {
   SideTexts texts;
-  texts.name = kSideNames[Index(side)];
+  texts.name = KeySideName(side);
   texts.heading = Text(language, kStrKeySideCaptions[Index(side)]);
   texts.devicesLabel = Text(language, kStrDevicesLabel);
   // The block as the window's panels would show it after a read-out.

@@ -2,7 +2,9 @@
 // dongle, check it, switch on I2C, find the wall switch, read its type and
 // its configuration block, and print the block.
 #include <cstdio>
+#include <string>
 
+#include "config/key_side.h"
 #include "device/i2c_transport.h"
 #include "device/kit_loader.h"
 #include "device/wall_switch.h"
@@ -20,11 +22,10 @@ void PrintBytes(const char* title, const std::uint8_t* bytes, std::size_t count)
 }
 
 void PrintKeySides(const ConfigBlock& block) {
-  static const char* const kNames[4] = {"1A", "1B", "2A", "2B"};
   std::printf("rocker byte %02X (%s)\n", block[kRockerByteIndex], block[kRockerByteIndex] == 0 ? "two rockers" : "one rocker");
-  for (std::size_t side = 0; side < 4; ++side) {
-    std::printf("  %s  function %02X  address %02X\n", kNames[side], block[FunctionByteIndex(side)],
-                block[AddressByteIndex(side)]);
+  for (KeySide side : kKeySides) {
+    std::printf("  %s  function %02X  address %02X\n", std::string(KeySideName(side)).c_str(),
+                block[FunctionByteIndex(Index(side))], block[AddressByteIndex(Index(side))]);
   }
 }
 

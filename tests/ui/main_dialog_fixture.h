@@ -34,8 +34,7 @@ constexpr int AddressingRadioId(int side, int choice) {
 
 namespace tkr::test {
 
-inline constexpr std::array<const char*, kKeySideCount> kSideNames = {"1A", "1B", "2A", "2B"};
-inline std::string SideName(int side) { return kSideNames[static_cast<std::size_t>(side)]; }
+inline std::string SideName(int side) { return std::string(KeySideName(KeySideAt(static_cast<std::size_t>(side)))); }
 
 // Texts as the German library gives them.
 inline constexpr wchar_t kNoDongleText[] = L"Kein oder ungültiges USB-Dongle gefunden.";
