@@ -11,10 +11,25 @@ bool IsRadioButton(HWND control) {
 bool StartsGroup(HWND control) { return (::GetWindowLongW(control, GWL_STYLE) & WS_GROUP) != 0; }
 
 // In load direction a control is set only when it shows something else:
-// asking is cheap, while setting makes the control repaint, and a radio
-// button restyles itself and its whole group even when nothing changes.
+// asking is cheap, while setting makes the control repaint.
 void SetWhereDifferent(HWND control, UINT get, UINT set, WPARAM setW, LPARAM setL, LRESULT wanted) {
   if (::SendMessageW(control, get, 0, 0) != wanted) ::SendMessageW(control, set, setW, setL);
+}
+
+// Checks a radio button whose group has no other radio checked. An auto radio
+// button also unchecks its group when checked; under Wine that search goes
+// round every control of the dialog while the group is disabled, as at start,
+// which costs about a millisecond a group. For the moment of the check it is a
+// plain radio button: the same check and tab stop, without the search.
+void CheckAloneInGroup(HWND radio) {
+  const auto style = static_cast<WPARAM>(::GetWindowLongW(radio, GWL_STYLE) & 0xFFFF);
+  if ((style & BS_TYPEMASK) != BS_AUTORADIOBUTTON) {
+    ::SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
+    return;
+  }
+  ::SendMessageW(radio, BM_SETSTYLE, (style & ~WPARAM{BS_TYPEMASK}) | BS_RADIOBUTTON, FALSE);
+  ::SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
+  ::SendMessageW(radio, BM_SETSTYLE, style, FALSE);
 }
 
 }  // namespace
@@ -28,19 +43,24 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& value) {
   HWND control = ::GetDlgItem(dx.m_dialog, firstId);
   if (control == nullptr) return;
   if (dx.m_bSaveAndValidate) value = -1;
+  HWND toCheck = nullptr;
   int index = 0;
   do {
     if (IsRadioButton(control)) {
+      const bool checked = ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
       if (dx.m_bSaveAndValidate) {
-        if (::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
-      } else {
-        const WPARAM check = index == value ? BST_CHECKED : BST_UNCHECKED;
-        SetWhereDifferent(control, BM_GETCHECK, BM_SETCHECK, check, 0, static_cast<LRESULT>(check));
+        if (checked) value = index;
+      } else if (index == value) {
+        if (!checked) toCheck = control;
+      } else if (checked) {
+        ::SendMessageW(control, BM_SETCHECK, BST_UNCHECKED, 0);
       }
       ++index;
     }
     control = ::GetWindow(control, GW_HWNDNEXT);
   } while (control != nullptr && !StartsGroup(control));
+  // Last, so the others are unchecked by then.
+  if (toCheck != nullptr) CheckAloneInGroup(toCheck);
 }
 
 void DDX_CBIndex(CDataExchange& dx, int id, int& index) {

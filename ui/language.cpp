@@ -65,7 +65,7 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   win::trace::Step("language: lists emptied");
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
-  LoadLanguage(languageId);
+  m_menu.LoadMenu(UseLanguage(languageId));
   RebuildSceneLists();
   RebuildModeLists();
   win::trace::Step("language: menu loaded, lists rebuilt");
@@ -75,6 +75,18 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   win::trace::Step("language: selections back");
   SetLanguageTexts(statusTextId);
   win::trace::Step("language: texts");
+}
+
+// At start the lists are empty, so there is nothing to remember and bring
+// back, and most of a German window's texts are already the template's.
+void CTKR20KonfiguratorDlg::ShowStartLanguage(int languageId) {
+  m_panels.sides.fill(KeySidePanelValues{});  // nothing selected yet
+  m_menu.LoadMenu(UseLanguage(languageId));
+  RebuildModeLists();
+  // The template's own menu stays with the window, which destroys it.
+  InstallMenu(nullptr);
+  SetLanguageTexts(kStrStatusDataRead);
+  win::trace::Step("language shown");
 }
 
 // Identified in the language that is still current.
@@ -92,11 +104,11 @@ void CTKR20KonfiguratorDlg::EmptyModeAndSceneLists() {
   }
 }
 
-void CTKR20KonfiguratorDlg::LoadLanguage(int languageId) {
+UINT CTKR20KonfiguratorDlg::UseLanguage(int languageId) {
   const bool german = languageId == kGermanLanguageId;
   m_languageLibrary = german ? L"german.dll" : L"english.dll";
   m_languageId = german ? kGermanLanguageId : 0;
-  m_menu.LoadMenu(german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH);
+  return german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH;
 }
 
 // Only the scene lists of a side in a scene mode are filled again; the others
@@ -135,18 +147,22 @@ void CTKR20KonfiguratorDlg::InstallMenu(HMENU oldMenu) {
 
 void CTKR20KonfiguratorDlg::SetLanguageTexts(unsigned statusTextId) {
   SetWindowText(LocalText(kStrWindowTitle));
-  SetDlgItemText(IDC_CONNECTION_GROUP, LocalText(kStrConnectionGroup));
+  ShowText(IDC_CONNECTION_GROUP, LocalText(kStrConnectionGroup));
   for (KeySide side : kKeySides) {
-    const std::wstring caption = LocalText(kStrKeySideCaptions[Index(side)]);
-    SetDlgItemText(kFrameIds[Index(side)], caption);
-    m_keySideFrame[Index(side)].SetCaption(caption, false);
+    m_keySideFrame[Index(side)].SetCaption(LocalText(kStrKeySideCaptions[Index(side)]), false);
   }
-  for (const ControlText& entry : kControlTexts) SetDlgItemText(entry.id, LocalText(entry.textId));
+  for (const ControlText& entry : kControlTexts) ShowText(entry.id, LocalText(entry.textId));
   for (const TextEntry& entry : kPanelTexts) {
     const std::wstring text = LocalText(entry.textId);
-    for (int id : *entry.controls) SetDlgItemText(id, text);
+    for (int id : *entry.controls) ShowText(id, text);
   }
-  SetDlgItemText(IDC_STATUS_TEXT, LocalText(statusTextId));
+  ShowText(IDC_STATUS_TEXT, LocalText(statusTextId));
+}
+
+// A new text repaints its control (a frame, its whole area), even when it is
+// the text already shown.
+void CTKR20KonfiguratorDlg::ShowText(int id, const std::wstring& text) {
+  if (GetDlgItemText(id) != text) SetDlgItemText(id, text);
 }
 
 }  // namespace tkr

@@ -64,11 +64,7 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
   win::trace::Step("system menu, icon");
 
-  // Both members first: SwitchLanguage reads texts in the previous language.
-  const StartLanguage language = StartLanguageFor(::GetUserDefaultUILanguage());
-  m_languageId = language.languageId;
-  m_languageLibrary = language.libraryName;
-  SwitchLanguage(m_languageId);
+  ShowStartLanguage(StartLanguageFor(::GetUserDefaultUILanguage()).languageId);
 
   m_panels.savedModeB.fill(0);
   // Every scene list starts with the list of mode 4.
@@ -83,8 +79,6 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
   win::trace::Step("icons, bold font");
   StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
   win::trace::Step("frames styled");
-  m_configFolder = GetDocumentsFolder() + kConfigSubfolder;
-  win::trace::Step("documents folder");
   m_settingsChanged = 0;
   for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
     frame->m_clrFrame = kFrameTeal;
@@ -130,6 +124,13 @@ void CTKR20KonfiguratorDlg::CreateBoldFont() {
   for (int id : kBoldControls) {
     SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(m_boldFont.GetSafeHandle()), TRUE);
   }
+}
+
+// Asked when a file dialog first needs it: the shell's library is large, and
+// nothing before that needs it.
+const std::wstring& CTKR20KonfiguratorDlg::ConfigFolder() {
+  if (m_configFolder.empty()) m_configFolder = GetDocumentsFolder() + kConfigSubfolder;
+  return m_configFolder;
 }
 
 std::wstring CTKR20KonfiguratorDlg::GetDocumentsFolder() {

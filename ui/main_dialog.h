@@ -96,6 +96,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
 
   // ---- main_dialog.cpp: the window itself ----
   static std::wstring GetDocumentsFolder();
+  // The folder the file dialogs start in: m_configFolder, found on first use.
+  const std::wstring& ConfigFolder();
   // Text `id` in the current language.
   std::wstring LocalText(unsigned id) const;
   // A message box with text and caption from the string table.
@@ -205,14 +207,17 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void FillNumberLists();
   void CreateBoldFont();
   void LoadSharedIcons();
-  // language.cpp: the steps of SwitchLanguage.
+  // language.cpp: the language at start, and the steps of SwitchLanguage.
+  void ShowStartLanguage(int languageId);
   unsigned CurrentStatusTextId() const;
   void EmptyModeAndSceneLists();
-  void LoadLanguage(int languageId);
+  // Makes `languageId` current for texts and lists; returns its menu's id.
+  UINT UseLanguage(int languageId);
   void RebuildModeLists();
   void RebuildSceneLists();
   void InstallMenu(HMENU oldMenu);
   void SetLanguageTexts(unsigned statusTextId);
+  void ShowText(int id, const std::wstring& text);
   // connection.cpp
   // The controls, frames and menu items a found switch makes usable, redrawn once.
   void ShowSwitchConnected();

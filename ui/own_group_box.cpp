@@ -157,7 +157,7 @@ void COwnGroupBox::SetCaptionFont(const LOGFONTW* description) {
 
 void COwnGroupBox::SetCaption(const std::wstring& text, bool redraw) {
   m_strCaption = text;
-  SetWindowText(text);
+  if (GetWindowText() != text) SetWindowText(text);
   if (redraw) Invalidate(true);
 }
 

@@ -33,7 +33,7 @@ void CTKR20KonfiguratorDlg::EnableAddressLists(KeySide side, int choice) {
 }
 
 void CTKR20KonfiguratorDlg::ShowDimValue(KeySide side, int percent) {
-  SetDlgItemText(kValueTextIds[Index(side)], std::to_wstring(percent) + L"%");
+  ShowText(kValueTextIds[Index(side)], std::to_wstring(percent) + L"%");
 }
 
 void CTKR20KonfiguratorDlg::ApplyAddressingRule(KeySide side) {

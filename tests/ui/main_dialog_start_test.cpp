@@ -165,7 +165,7 @@ TEST_F(MainDialogStart, StateMembersStartCleared) {
   EXPECT_EQ(ui->dialog.m_panels.oneRocker, 0);
   EXPECT_EQ(ui->dialog.m_configBlock, ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
-  const std::wstring& folder = ui->dialog.m_configFolder;
+  const std::wstring& folder = ui->dialog.ConfigFolder();
   ASSERT_GT(folder.size(), suffix.size()) << "folder: " << std::string(folder.begin(), folder.end());
   EXPECT_EQ(folder.substr(folder.size() - suffix.size()), suffix);
   EXPECT_EQ(folder.substr(0, folder.size() - suffix.size()), CTKR20KonfiguratorDlg::GetDocumentsFolder());
