@@ -4,12 +4,6 @@ namespace tkr::win {
 
 namespace {
 
-bool IsRadioButton(HWND control) {
-  return (::SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
-}
-
-bool StartsGroup(HWND control) { return (::GetWindowLongW(control, GWL_STYLE) & WS_GROUP) != 0; }
-
 // In load direction a control is set only when it shows something else:
 // asking is cheap, while setting makes the control repaint.
 void SetWhereDifferent(HWND control, UINT get, UINT set, WPARAM setW, LPARAM setL, LRESULT wanted) {
@@ -36,48 +30,43 @@ void CheckAloneInGroup(HWND radio) {
 
 void DDX_Control(CDataExchange& dx, int id, CWnd& control) {
   if (control.GetSafeHwnd() != nullptr) return;
-  control.BindControl(::GetDlgItem(dx.m_dialog, id));
+  control.BindControl(dx.m_items.Item(id));
 }
 
 void DDX_Radio(CDataExchange& dx, int firstId, int& value) {
-  HWND control = ::GetDlgItem(dx.m_dialog, firstId);
-  if (control == nullptr) return;
   if (dx.m_bSaveAndValidate) value = -1;
   HWND toCheck = nullptr;
   int index = 0;
-  do {
-    if (IsRadioButton(control)) {
-      const bool checked = ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      if (dx.m_bSaveAndValidate) {
-        if (checked) value = index;
-      } else if (index == value) {
-        if (!checked) toCheck = control;
-      } else if (checked) {
-        ::SendMessageW(control, BM_SETCHECK, BST_UNCHECKED, 0);
-      }
-      ++index;
+  for (HWND radio : dx.m_items.RadioGroup(firstId)) {
+    const bool checked = ::SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (dx.m_bSaveAndValidate) {
+      if (checked) value = index;
+    } else if (index == value) {
+      if (!checked) toCheck = radio;
+    } else if (checked) {
+      ::SendMessageW(radio, BM_SETCHECK, BST_UNCHECKED, 0);
     }
-    control = ::GetWindow(control, GW_HWNDNEXT);
-  } while (control != nullptr && !StartsGroup(control));
+    ++index;
+  }
   // Last, so the others are unchecked by then.
   if (toCheck != nullptr) CheckAloneInGroup(toCheck);
 }
 
 void DDX_CBIndex(CDataExchange& dx, int id, int& index) {
   if (dx.m_bSaveAndValidate) {
-    index = static_cast<int>(::SendDlgItemMessageW(dx.m_dialog, id, CB_GETCURSEL, 0, 0));
+    index = static_cast<int>(::SendMessageW(dx.m_items.Item(id), CB_GETCURSEL, 0, 0));
   } else {
     // A negative index shows no selection, which CB_GETCURSEL reports as CB_ERR.
     const LRESULT shown = index < 0 ? CB_ERR : index;
-    SetWhereDifferent(::GetDlgItem(dx.m_dialog, id), CB_GETCURSEL, CB_SETCURSEL, static_cast<WPARAM>(index), 0, shown);
+    SetWhereDifferent(dx.m_items.Item(id), CB_GETCURSEL, CB_SETCURSEL, static_cast<WPARAM>(index), 0, shown);
   }
 }
 
 void DDX_SliderPos(CDataExchange& dx, int id, int& position) {
   if (dx.m_bSaveAndValidate) {
-    position = static_cast<int>(::SendDlgItemMessageW(dx.m_dialog, id, TBM_GETPOS, 0, 0));
+    position = static_cast<int>(::SendMessageW(dx.m_items.Item(id), TBM_GETPOS, 0, 0));
   } else {
-    SetWhereDifferent(::GetDlgItem(dx.m_dialog, id), TBM_GETPOS, TBM_SETPOS, TRUE, position, position);
+    SetWhereDifferent(dx.m_items.Item(id), TBM_GETPOS, TBM_SETPOS, TRUE, position, position);
   }
 }
 

@@ -6,15 +6,18 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "platform/dialog_items.h"
 #include "platform/window.h"
 
 namespace tkr::win {
 
 class CDataExchange {
  public:
-  CDataExchange(HWND dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
+  CDataExchange(HWND dialog, const DialogItems& items, bool saveAndValidate)
+      : m_dialog(dialog), m_items(items), m_bSaveAndValidate(saveAndValidate) {}
 
   HWND m_dialog;
+  const DialogItems& m_items;  // the dialog's controls
   bool m_bSaveAndValidate;
 };
 

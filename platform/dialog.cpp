@@ -128,12 +128,18 @@ bool CDialog::IsOurDialog(HWND hwnd) {
 }
 
 void CDialog::UpdateData(bool saveAndValidate) {
-  CDataExchange dx(m_hWnd, saveAndValidate);
+  CDataExchange dx(m_hWnd, m_items, saveAndValidate);
   DoDataExchange(dx);
 }
 
 int CDialog::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
   return ::MessageBoxW(m_hWnd, text.c_str(), caption.c_str(), type);
+}
+
+void CDialog::ShowDlgItem(int id, bool show) const {
+  HWND item = GetDlgItem(id);
+  const bool shown = (::GetWindowLongW(item, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown != show) ::ShowWindow(item, show ? SW_SHOW : SW_HIDE);
 }
 
 std::wstring CDialog::GetDlgItemText(int id) const {
@@ -160,6 +166,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM w, LPARAM l
     auto* self = reinterpret_cast<CDialog*>(l);
     ::SetWindowLongPtrW(hwnd, DWLP_USER, l);
     self->m_hWnd = hwnd;
+    self->m_items.Reset(hwnd);
     RECT before;
     ::GetWindowRect(hwnd, &before);
     const BOOL result = self->OnInitDialog() ? TRUE : FALSE;
@@ -176,6 +183,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM w, LPARAM l
     // Destroyed from outside: a modal loop must not wait for it any longer.
     if (!self->m_ended) self->EndDialog(-1);
     self->m_hWnd = nullptr;
+    self->m_items.Reset(nullptr);
     return FALSE;
   }
   return self->HandleMessage(message, w, l);

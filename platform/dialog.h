@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data_exchange.h"
+#include "platform/dialog_items.h"
 #include "platform/window.h"
 
 namespace tkr::win {
@@ -47,12 +48,15 @@ class CDialog : public CWnd {
   // A message box owned by the dialog.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
 
-  void SetDlgItemText(int id, const std::wstring& text) const { ::SetDlgItemTextW(m_hWnd, id, text.c_str()); }
+  // The dialog's controls by id, each looked up once.
+  HWND GetDlgItem(int id) const { return m_items.Item(id); }
+  void SetDlgItemText(int id, const std::wstring& text) const { ::SetWindowTextW(GetDlgItem(id), text.c_str()); }
   std::wstring GetDlgItemText(int id) const;
-  void EnableDlgItem(int id, bool enable) const { ::EnableWindow(GetDlgItem(id), enable ? TRUE : FALSE); }
-  void ShowDlgItem(int id, bool show) const { ::ShowWindow(GetDlgItem(id), show ? SW_SHOW : SW_HIDE); }
+  void EnableDlgItem(int id, bool enable) const { CWnd(GetDlgItem(id)).EnableWindow(enable); }
+  // Shows or hides a control that is not so already.
+  void ShowDlgItem(int id, bool show) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM w = 0, LPARAM l = 0) const {
-    return ::SendDlgItemMessageW(m_hWnd, id, message, w, l);
+    return ::SendMessageW(GetDlgItem(id), message, w, l);
   }
 
  protected:
@@ -75,6 +79,7 @@ class CDialog : public CWnd {
 
   UINT m_templateId;
   HWND m_parent;
+  DialogItems m_items;
   bool m_modal = false;
   bool m_ended = false;
   INT_PTR m_result = 0;

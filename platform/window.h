@@ -26,7 +26,11 @@ class CWnd {
   operator HWND() const { return m_hWnd; }
 
   bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd) != FALSE; }
-  void EnableWindow(bool enable) const { ::EnableWindow(m_hWnd, enable ? TRUE : FALSE); }
+  // Only a control in the other state is told: under Wine even disabling a
+  // disabled control costs round trips to the server.
+  void EnableWindow(bool enable) const {
+    if (IsWindowEnabled() != enable) ::EnableWindow(m_hWnd, enable ? TRUE : FALSE);
+  }
   void SetWindowText(const std::wstring& text) const { ::SetWindowTextW(m_hWnd, text.c_str()); }
   std::wstring GetWindowText() const;
   void Invalidate(bool erase = true) const { ::InvalidateRect(m_hWnd, nullptr, erase ? TRUE : FALSE); }

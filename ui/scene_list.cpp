@@ -10,12 +10,17 @@
 
 namespace tkr {
 
+// A list that already holds these items is only set back to the first: the
+// items follow from the first one and the count, and refilling a list costs
+// more than asking it.
 void CTKR20KonfiguratorDlg::FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix) {
-  combo.ResetContent();
   std::vector<std::wstring> items;
   for (int scene = firstNumber; scene <= kLastSceneNumber; ++scene) items.push_back(prefix + L" " + std::to_wstring(scene));
-  const win::CComboBox* const lists[] = {&combo};
-  win::AppendToLists(lists, items);
+  if (combo.GetCount() != static_cast<int>(items.size()) || combo.GetLBText(0) != items.front()) {
+    combo.ResetContent();
+    const win::CComboBox* const lists[] = {&combo};
+    win::AppendToLists(lists, items);
+  }
   combo.SetCurSel(0);
 }
 

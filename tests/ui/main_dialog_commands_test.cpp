@@ -99,7 +99,8 @@ TEST(MainDialogLifetime, MenuAndFontGoWithTheDialogObject) {
 }
 
 // Load checks the radio of the index and unchecks the others (none for a value
-// out of range); save gives the checked radio's index, -1 when none is checked.
+// out of range), also while the group is disabled, as at start; save gives the
+// checked radio's index, -1 when none is checked.
 TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   struct Case {
     int value;
@@ -117,6 +118,10 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
             << "side " << side << " value " << c.value << " radio " << choice;
+        // Still a radio that checks itself when clicked, and a tab stop when checked.
+        const LONG style = ::GetWindowLongW(::GetDlgItem(dlg, AddressingRadioId(side, choice)), GWL_STYLE);
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << side << " radio " << choice;
+        EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << side << " radio " << choice;
       }
       ui->dialog.m_panels.sides[side].addressing = 99;
       ui->dialog.UpdateData(true);
