@@ -1,12 +1,6 @@
 #include "platform/window.h"
 
-#include <commctrl.h>
-
 namespace tkr::win {
-
-namespace {
-constexpr UINT_PTR kSubclassId = 0x544B52;  // "TKR"
-}
 
 std::wstring CWnd::GetWindowText() const {
   const int length = ::GetWindowTextLengthW(m_hWnd);
@@ -18,11 +12,22 @@ std::wstring CWnd::GetWindowText() const {
 
 CSubclassedWnd::~CSubclassedWnd() { UnsubclassWindow(); }
 
+// The subclassed controls of the (one) user-interface thread by handle.
+// comctl32's own subclassing keeps the object in a window property, and
+// reading one is a round trip to Wine's server on every message.
+std::unordered_map<HWND, CSubclassedWnd*>& CSubclassedWnd::Subclassed() {
+  static std::unordered_map<HWND, CSubclassedWnd*> subclassed;
+  return subclassed;
+}
+
 bool CSubclassedWnd::SubclassWindow(HWND hwnd) {
   if (hwnd == nullptr || m_hWnd != nullptr) return false;
   m_hWnd = hwnd;
   PreSubclassWindow();
-  if (!::SetWindowSubclass(hwnd, Thunk, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+  Subclassed()[hwnd] = this;
+  m_previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Thunk)));
+  if (m_previousProc == nullptr) {
+    Subclassed().erase(hwnd);
     m_hWnd = nullptr;
     return false;
   }
@@ -30,23 +35,25 @@ bool CSubclassedWnd::SubclassWindow(HWND hwnd) {
 }
 
 void CSubclassedWnd::UnsubclassWindow() {
-  if (m_hWnd != nullptr) ::RemoveWindowSubclass(m_hWnd, Thunk, kSubclassId);
+  if (m_hWnd == nullptr) return;
+  ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousProc));
+  Subclassed().erase(m_hWnd);
   m_hWnd = nullptr;
 }
 
 LRESULT CSubclassedWnd::Default(UINT message, WPARAM w, LPARAM l) {
-  return ::DefSubclassProc(m_hWnd, message, w, l);
+  return ::CallWindowProcW(m_previousProc, m_hWnd, message, w, l);
 }
 
-LRESULT CALLBACK CSubclassedWnd::Thunk(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                       DWORD_PTR self) {
-  auto* wnd = reinterpret_cast<CSubclassedWnd*>(self);
+LRESULT CALLBACK CSubclassedWnd::Thunk(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  const auto found = Subclassed().find(hwnd);
+  if (found == Subclassed().end()) return ::DefWindowProcW(hwnd, message, w, l);
+  CSubclassedWnd* wnd = found->second;
   if (message == WM_NCDESTROY) {
     // The window is going away: detach first so the object never points at a dead HWND.
-    const LRESULT result = ::DefSubclassProc(hwnd, message, w, l);
-    ::RemoveWindowSubclass(hwnd, Thunk, kSubclassId);
-    wnd->m_hWnd = nullptr;
-    return result;
+    const WNDPROC previous = wnd->m_previousProc;
+    wnd->UnsubclassWindow();
+    return ::CallWindowProcW(previous, hwnd, message, w, l);
   }
   return wnd->WindowProc(message, w, l);
 }

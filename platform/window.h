@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace tkr::win {
 
@@ -49,8 +50,8 @@ class CWnd {
   HWND m_hWnd = nullptr;
 };
 
-// A control whose window procedure is replaced (comctl32 subclassing) so that
-// WindowProc of the derived class sees its messages first.
+// A control whose window procedure is replaced so that WindowProc of the
+// derived class sees its messages first.
 class CSubclassedWnd : public CWnd {
  public:
   ~CSubclassedWnd() override;
@@ -67,7 +68,10 @@ class CSubclassedWnd : public CWnd {
   LRESULT Default(UINT message, WPARAM w, LPARAM l);
 
  private:
-  static LRESULT CALLBACK Thunk(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static std::unordered_map<HWND, CSubclassedWnd*>& Subclassed();
+  static LRESULT CALLBACK Thunk(HWND, UINT, WPARAM, LPARAM);
+
+  WNDPROC m_previousProc = nullptr;
 };
 
 }  // namespace tkr::win
