@@ -89,9 +89,10 @@ PanelEdit ApplyAddress(PanelModel& model, KeySide side, const std::string& value
   if (value == "all") return SetAllDevices(model, side);
   const std::size_t colon = value.find(':');
   const std::string kind = value.substr(0, colon);
-  const std::optional<int> number = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1));
-  if (kind == "device" && number) return SetDevice(model, side, *number);
-  if (kind == "group" && number) return SetGroup(model, side, *number);
+  // -1: no number after the colon (numbers are never negative).
+  const int number = colon == std::string::npos ? -1 : ParseNumber(value.substr(colon + 1)).value_or(-1);
+  if (kind == "device" && number >= 0) return SetDevice(model, side, number);
+  if (kind == "group" && number >= 0) return SetGroup(model, side, number);
   understood = false;
   return PanelEdit::kOutOfRange;
 }

@@ -62,7 +62,13 @@ std::vector<std::uint8_t> TkrFileBytes(const ConfigBlock& block) {
 std::string Describe(const std::vector<SeenMessageBox>& boxes) {
   if (boxes.empty()) return "(no message box)";
   std::string text;
-  for (const SeenMessageBox& box : boxes) text += "[" + Narrow(box.caption) + "] " + Narrow(box.text) + "\n";
+  for (const SeenMessageBox& box : boxes) {
+    text += '[';
+    text += Narrow(box.caption);
+    text += "] ";
+    text += Narrow(box.text);
+    text += '\n';
+  }
   return text;
 }
 
