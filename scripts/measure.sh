@@ -13,7 +13,7 @@
 # Environment: BUILD_DIR (default build/windows); PROGRAM_DIR (a folder with
 # another build of the program and its DLLs to measure instead of
 # <build>/bin, e.g. to compare before and after); STARTS (start pairs,
-# default 9); RUNS (program starts for the rounds, default 3); CYCLES
+# default 15: a shared machine drifts); RUNS (program starts for the rounds, default 3); CYCLES
 # (connect/transfer/switch/disconnect rounds per start, default 10); TRACE=1
 # (the rounds' starts write the program's step trace to <build>/trace.txt,
 # and the median of every step is printed); IDLE=deep (let idle processors
@@ -49,12 +49,12 @@ measure() {
   rm -f "$TKR_SIM_MEMORY_FILE"
   echo "== $(wine --version), program $program_dir"
 
-  echo "-- start-up: program and template alone, alternating, ${STARTS:-9} pairs"
+  echo "-- start-up: program and template alone, alternating, ${STARTS:-15} pairs"
   # One pair first, not counted: the first starts fill Wine's caches.
   start_ms "$exe" >/dev/null
   template_of="$exe" start_ms "$template" >/dev/null
   local program_runs=() template_runs=()
-  for _ in $(seq "${STARTS:-9}"); do
+  for _ in $(seq "${STARTS:-15}"); do
     program_runs+=("$(start_ms "$exe")")
     template_runs+=("$(template_of="$exe" start_ms "$template")")
   done
