@@ -25,7 +25,8 @@ bool CSubclassedWnd::SubclassWindow(HWND hwnd) {
   m_hWnd = hwnd;
   PreSubclassWindow();
   Subclassed()[hwnd] = this;
-  m_previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Thunk)));
+  const auto thunk = reinterpret_cast<LONG_PTR>(&Thunk);
+  m_previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, thunk));
   if (m_previousProc == nullptr) {
     Subclassed().erase(hwnd);
     m_hWnd = nullptr;

@@ -1,5 +1,5 @@
 // Every caption of the main dialog and the About box is whole: each label,
-// push button, radio button and group-box caption, in German and in English,
+// push button, radio button, group-box caption and link, in German and in English,
 // measured with the control's own font against the room its control leaves
 // for text. The test executable runs once per display scaling; the ctest
 // entry sets Wine's LogPixels first and names the DPI in TKR_TEST_DPI.
@@ -40,7 +40,7 @@ int ScreenDpi() {
 
 int Scaled(int pixelsAt96) { return ::MulDiv(pixelsAt96, ScreenDpi(), 96); }
 
-enum class Kind { Other, Label, PushButton, CheckOrRadio, GroupBox };
+enum class Kind { Other, Label, PushButton, CheckOrRadio, GroupBox, Link };
 
 Kind KindOf(HWND control) {
   wchar_t name[32] = {};
@@ -54,6 +54,7 @@ Kind KindOf(HWND control) {
         return Kind::Other;
     }
   }
+  if (::lstrcmpiW(name, L"SysLink") == 0) return Kind::Link;
   if (::lstrcmpiW(name, L"Button") == 0) {
     switch (style & BS_TYPEMASK) {
       case BS_PUSHBUTTON: case BS_DEFPUSHBUTTON:
@@ -76,6 +77,7 @@ const char* KindName(Kind kind) {
     case Kind::PushButton: return "push button";
     case Kind::CheckOrRadio: return "radio button";
     case Kind::GroupBox: return "group box";
+    case Kind::Link: return "link";
     default: return "control";
   }
 }
@@ -117,6 +119,22 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// A link's caption as it shows: the text without its markup.
+std::wstring WithoutMarkup(const std::wstring& text) {
+  std::wstring shown;
+  bool inTag = false;
+  for (wchar_t c : text) {
+    if (c == L'<') {
+      inTag = true;
+    } else if (c == L'>') {
+      inTag = false;
+    } else if (!inTag) {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 struct Caption {
   int id;
   Kind kind;
@@ -132,7 +150,7 @@ std::vector<Caption> CaptionsOf(HWND dialog, const std::function<HFONT(int id)>&
   std::vector<Caption> captions;
   for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
     const Kind kind = KindOf(child);
-    const std::wstring text = WindowText(child);
+    const std::wstring text = kind == Kind::Link ? WithoutMarkup(WindowText(child)) : WindowText(child);
     if (kind == Kind::Other || text.empty()) continue;
     const int id = ::GetDlgCtrlID(child);
     HFONT font = ownFont ? ownFont(id) : nullptr;
@@ -230,7 +248,7 @@ TEST_F(LabelsFit, AboutBox) {
   std::set<int> measured;
   const std::string clipped = Clipped(CaptionsOf(about.hwnd()), Where("About box", "both languages"), &measured);
   constexpr int kVersionLine = -1;  // a static without an id of its own
-  EXPECT_EQ(measured, (std::set<int>{kVersionLine, IDOK})) << "the version line and OK";
+  EXPECT_EQ(measured, (std::set<int>{kVersionLine, IDC_ABOUT_LINK, IDOK})) << "the version line, the link and OK";
   EXPECT_EQ(clipped, "") << "captions cut off:\n" << clipped;
 }
 
