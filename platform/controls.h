@@ -18,6 +18,7 @@ class CComboBox : public CWnd {
   int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
   int SetCurSel(int index) const { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
   void ResetContent() const { SendMessage(CB_RESETCONTENT); }
+  void DeleteString(int index) const { SendMessage(CB_DELETESTRING, static_cast<WPARAM>(index)); }
   int AddString(const std::wstring& text) const {
     return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
   }

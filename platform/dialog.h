@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data_exchange.h"
 #include "platform/dialog_items.h"
@@ -45,19 +47,36 @@ class CDialog : public CWnd {
   // Runs DoDataExchange: save = controls to members, otherwise members to controls.
   void UpdateData(bool saveAndValidate = true);
 
-  // A message box owned by the dialog.
+  // A message box owned by the dialog; a redraw suspension in force ends first.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
 
   // The dialog's controls by id, each looked up once.
   HWND GetDlgItem(int id) const { return m_items.Item(id); }
   void SetDlgItemText(int id, const std::wstring& text) const { ::SetWindowTextW(GetDlgItem(id), text.c_str()); }
   std::wstring GetDlgItemText(int id) const;
-  void EnableDlgItem(int id, bool enable) const { CWnd(GetDlgItem(id)).EnableWindow(enable); }
+  // Within an EnableBatch only noted; see there.
+  void EnableDlgItem(int id, bool enable) const;
   // Shows or hides a control that is not so already.
   void ShowDlgItem(int id, bool show) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM w = 0, LPARAM l = 0) const {
     return ::SendMessageW(GetDlgItem(id), message, w, l);
   }
+
+  // While a batch lives, EnableDlgItem only notes the state each control is
+  // to end in, and the outermost batch's end sets each control once. Rules
+  // that first disable a panel's controls and then enable what its mode needs
+  // would otherwise switch some twice, each time a repaint and, under Wine,
+  // round trips to its server. A message box applies what is noted first.
+  class EnableBatch {
+   public:
+    explicit EnableBatch(const CDialog& dialog);
+    ~EnableBatch();
+    EnableBatch(const EnableBatch&) = delete;
+    EnableBatch& operator=(const EnableBatch&) = delete;
+
+   private:
+    const CDialog& m_dialog;
+  };
 
  protected:
   // Base: loads the members into the controls; true lets the dialog manager
@@ -80,6 +99,9 @@ class CDialog : public CWnd {
   UINT m_templateId;
   HWND m_parent;
   DialogItems m_items;
+  void ApplyNotedEnables() const;
+  mutable int m_enableBatches = 0;
+  mutable std::vector<std::pair<int, bool>> m_notedEnables;  // in the order first noted
   bool m_modal = false;
   bool m_ended = false;
   INT_PTR m_result = 0;

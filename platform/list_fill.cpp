@@ -15,4 +15,22 @@ void AppendToLists(std::span<const CComboBox* const> lists, std::span<const std:
   for (const CComboBox* list : lists) list->SendMessage(WM_SETREDRAW, TRUE);
 }
 
+void ReplaceItems(const CComboBox& list, std::span<const std::wstring> texts) {
+  const int count = list.GetCount();
+  if (count != static_cast<int>(texts.size())) {
+    list.ResetContent();
+    const CComboBox* const lists[] = {&list};
+    AppendToLists(lists, texts);
+    return;
+  }
+  const int selected = list.GetCurSel();
+  for (int i = 0; i < count; ++i) {
+    const std::wstring& text = texts[static_cast<std::size_t>(i)];
+    if (list.GetLBText(i) == text) continue;
+    list.DeleteString(i);
+    list.InsertString(i, text);
+  }
+  if (list.GetCurSel() != selected) list.SetCurSel(selected);
+}
+
 }  // namespace tkr::win

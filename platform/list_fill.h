@@ -14,4 +14,10 @@ namespace tkr::win {
 // the lists before the next text.
 void AppendToLists(std::span<const CComboBox* const> lists, std::span<const std::wstring> texts);
 
+// Makes `list` hold `texts`, keeping its selection. A list that holds as many
+// entries already has them replaced where they differ, one by one: emptying a
+// list hides its drop-down's scroll bar and refilling shows it again, and each
+// of those lays out the drop-down's frame anew, which costs far more.
+void ReplaceItems(const CComboBox& list, std::span<const std::wstring> texts);
+
 }  // namespace tkr::win

@@ -2,16 +2,28 @@
 
 namespace tkr::win {
 
+RedrawSuspension* RedrawSuspension::s_inForce = nullptr;
+
 RedrawSuspension::RedrawSuspension(HWND window) {
   if (window == nullptr || !::IsWindowVisible(window)) return;
   m_window = window;
+  s_inForce = this;
   ::SendMessageW(m_window, WM_SETREDRAW, FALSE, 0);
 }
 
-RedrawSuspension::~RedrawSuspension() {
+RedrawSuspension::~RedrawSuspension() { Resume(); }
+
+void RedrawSuspension::ResumeNow() {
+  if (s_inForce != nullptr) s_inForce->Resume();
+}
+
+void RedrawSuspension::Resume() {
   if (m_window == nullptr) return;
-  ::SendMessageW(m_window, WM_SETREDRAW, TRUE, 0);
-  ::RedrawWindow(m_window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  if (s_inForce == this) s_inForce = nullptr;
+  HWND window = m_window;
+  m_window = nullptr;
+  ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  ::RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 }  // namespace tkr::win

@@ -19,7 +19,15 @@ class RedrawSuspension {
   RedrawSuspension(const RedrawSuspension&) = delete;
   RedrawSuspension& operator=(const RedrawSuspension&) = delete;
 
+  // Ends the suspension in force, if any, at once; its end then does nothing
+  // more. For a message box, which must not sit over a window that draws
+  // nothing.
+  static void ResumeNow();
+
  private:
+  void Resume();
+
+  static RedrawSuspension* s_inForce;  // the one that suspended, if any
   HWND m_window = nullptr;  // null: nothing suspended
 };
 

@@ -50,6 +50,9 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   m_switchConnected = true;
   win::trace::Step("connect: type read, switch icon");
 
+  // One repaint for the connection and the read-out (hiding a window for a
+  // refill costs as much as the refill).
+  const win::RedrawSuspension repaintOnce(m_hWnd);
   ShowSwitchConnected();
   OnBnClickedReadOut();
 }

@@ -1,12 +1,15 @@
 // Switching the running dialog between German and English: menu, captions,
 // labels and the mode and scene lists, keeping every selection.
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "config/panel_model.h"
 #include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
+#include "platform/list_fill.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
@@ -61,8 +64,7 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   const unsigned statusTextId = CurrentStatusTextId();
   win::trace::Step("language: status text identified");
   UpdateData(true);
-  EmptyModeAndSceneLists();
-  win::trace::Step("language: lists emptied");
+  win::trace::Step("language: selections remembered");
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
   m_menu.LoadMenu(UseLanguage(languageId));
@@ -97,13 +99,6 @@ unsigned CTKR20KonfiguratorDlg::CurrentStatusTextId() const {
   return kStrStatusDataRead;
 }
 
-void CTKR20KonfiguratorDlg::EmptyModeAndSceneLists() {
-  for (KeySide side : kKeySides) {
-    m_modeCombo[Index(side)].ResetContent();
-    m_sceneCombo[Index(side)].ResetContent();
-  }
-}
-
 UINT CTKR20KonfiguratorDlg::UseLanguage(int languageId) {
   const bool german = languageId == kGermanLanguageId;
   m_languageLibrary = german ? L"german.dll" : L"english.dll";
@@ -112,27 +107,33 @@ UINT CTKR20KonfiguratorDlg::UseLanguage(int languageId) {
 }
 
 // Only the scene lists of a side in a scene mode are filled again; the others
-// stay empty until their side chooses a scene mode.
+// are emptied and stay so until their side chooses a scene mode.
 void CTKR20KonfiguratorDlg::RebuildSceneLists() {
-  for (KeySide side : kKeySides) FillSceneListForMode(side, ModeOf(m_panels, side));
+  for (KeySide side : kKeySides) {
+    const int mode = ModeOf(m_panels, side);
+    if (HasSceneList(mode)) {
+      FillSceneListForMode(side, mode);
+    } else {
+      m_sceneCombo[Index(side)].ResetContent();
+    }
+  }
 }
 
 // A lists: all eight names. B lists from the A mode: the names a B side offers,
 // or A's two-button mode alone (then B shows its only entry). With no A mode
 // selected (at start) B keeps a list of its own.
 void CTKR20KonfiguratorDlg::RebuildModeLists() {
-  const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
+  const std::vector<std::wstring> namesA = ModeNamesFrom(0);
   for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
-    const win::CComboBox& listA = m_modeCombo[Index(SideA(rocker))];
-    for (int mode = 0; mode < kModeCount; ++mode) listA.InsertString(mode, std::wstring(names[mode]));
+    win::ReplaceItems(m_modeCombo[Index(SideA(rocker))], namesA);
 
     const win::CComboBox& listB = m_modeCombo[Index(SideB(rocker))];
     const int modeA = ModeOf(m_panels, SideA(rocker));
     if (IsTwoButtonMode(modeA)) {
-      listB.AddString(std::wstring(names[modeA]));
+      win::ReplaceItems(listB, std::span(&namesA[static_cast<std::size_t>(modeA)], 1));
       m_panels.sides[Index(SideB(rocker))].modeListIndex = 0;
     } else {
-      AppendSideBModeNames(listB);
+      win::ReplaceItems(listB, ModeNamesFrom(kFirstSideBMode));
     }
   }
 }

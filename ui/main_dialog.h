@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/panel_model.h"
 #include "device/block_order.h"
@@ -121,8 +122,9 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // Fills the scene list of `side` for `mode` in the current language when the
   // mode has a scene list; other modes leave it alone.
   void FillSceneListForMode(KeySide side, int mode);
-  // Appends the names of the modes a B side offers, in the current language.
-  void AppendSideBModeNames(const win::CComboBox& list) const;
+  // The names of the modes from `firstMode` on, in the current language: from
+  // 0 what an A side offers, from kFirstSideBMode what a B side offers.
+  std::vector<std::wstring> ModeNamesFrom(int firstMode) const;
 
   // ---- panel_exchange.cpp ----
   // Moves one panel's values between its controls and m_panels.
@@ -210,7 +212,6 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // language.cpp: the language at start, and the steps of SwitchLanguage.
   void ShowStartLanguage(int languageId);
   unsigned CurrentStatusTextId() const;
-  void EmptyModeAndSceneLists();
   // Makes `languageId` current for texts and lists; returns its menu's id.
   UINT UseLanguage(int languageId);
   void RebuildModeLists();

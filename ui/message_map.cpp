@@ -79,6 +79,7 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
 }
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
+  const EnableBatch enableOnce(*this);
   if (code == CBN_SELCHANGE) {
     if (const std::optional<KeySide> side = SideOf(kModeListIds, id)) {
       OnModeChanged(*side);

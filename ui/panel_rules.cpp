@@ -2,10 +2,12 @@
 // set enabled states, list contents and frame looks; the handlers and the
 // read-out wrap them with data exchange and the status line. What a mode or an
 // addressing choice needs comes from the panel model's rules.
+#include <span>
 #include <string>
 
 #include "config/panel_model.h"
 #include "i18n/string_ids.h"
+#include "platform/list_fill.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -84,16 +86,14 @@ void CTKR20KonfiguratorDlg::FollowSideA(std::size_t rocker) {
   if (IsTwoButtonMode(modeA)) {
     // The rocker works as one two-button key: B only shows A's mode.
     const std::wstring name = listA.GetLBText(ModeListIndex(sideA, modeA));
-    listB.ResetContent();
-    listB.AddString(name);
+    win::ReplaceItems(listB, std::span(&name, 1));
     listB.SetCurSel(0);
     EnableKinds(sideB, kPanelControlKinds, false);
     SetFrameLook(sideB, FrameLook::FollowsA);
     return;
   }
 
-  listB.ResetContent();
-  AppendSideBModeNames(listB);
+  win::ReplaceItems(listB, ModeNamesFrom(kFirstSideBMode));
   const int saved = m_panels.savedModeB[rocker];
   listB.SetCurSel(saved >= 0 ? saved : kNoSelection);
   EnableKinds(sideB, kChoiceControls, true);

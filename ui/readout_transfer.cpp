@@ -54,6 +54,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
 
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
   const win::RedrawSuspension repaintOnce(m_hWnd);
+  const EnableBatch enableOnce(*this);
   ClearShownState();
   win::trace::Step("read-out: panels reset");
   // The panels' values go into the model first: what the block does not name

@@ -10,17 +10,10 @@
 
 namespace tkr {
 
-// A list that already holds these items is only set back to the first: the
-// items follow from the first one and the count, and refilling a list costs
-// more than asking it.
 void CTKR20KonfiguratorDlg::FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix) {
   std::vector<std::wstring> items;
   for (int scene = firstNumber; scene <= kLastSceneNumber; ++scene) items.push_back(prefix + L" " + std::to_wstring(scene));
-  if (combo.GetCount() != static_cast<int>(items.size()) || combo.GetLBText(0) != items.front()) {
-    combo.ResetContent();
-    const win::CComboBox* const lists[] = {&combo};
-    win::AppendToLists(lists, items);
-  }
+  win::ReplaceItems(combo, items);
   combo.SetCurSel(0);
 }
 
@@ -31,9 +24,9 @@ void CTKR20KonfiguratorDlg::FillSceneListForMode(KeySide side, int mode) {
                  std::wstring(ScenePrefix(language, static_cast<std::size_t>(mode))));
 }
 
-void CTKR20KonfiguratorDlg::AppendSideBModeNames(const win::CComboBox& list) const {
+std::vector<std::wstring> CTKR20KonfiguratorDlg::ModeNamesFrom(int firstMode) const {
   const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
-  for (int mode = kFirstSideBMode; mode < kModeCount; ++mode) list.AddString(std::wstring(names[mode]));
+  return {names.begin() + firstMode, names.begin() + kModeCount};
 }
 
 }  // namespace tkr

@@ -96,6 +96,7 @@ TEST(ConnectFailures, EachEndsInItsMessageAndLeavesTheRightState) {
     EXPECT_EQ(boxes[0].caption, test::kWarningCaption);
     EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONERROR));
     EXPECT_FALSE(boxes[0].hasCancel);
+    EXPECT_TRUE(boxes[0].ownerVisible) << "the window was hidden for a refill behind the box";
     EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), c.probes);
     EXPECT_EQ(ui.Dlg().m_dongle != nullptr, c.dongleHeld);
     EXPECT_EQ(ui.Sim().OpenHandles(), c.dongleHeld ? 1 : 0);

@@ -200,6 +200,7 @@ void MessageBoxAnswerer::OnActivate(HWND window) {
   box.text = WindowText(::GetDlgItem(window, kMessageBoxTextId));
   box.icon = IconKind(window);
   box.hasCancel = ::GetDlgItem(window, IDCANCEL) != nullptr;
+  box.ownerVisible = ::IsWindowVisible(::GetWindow(window, GW_OWNER)) != FALSE;
   m_seen.push_back(box);
   const size_t index = m_seen.size() - 1;
   const int answer = index < m_answers.size() ? m_answers[index] : IDOK;

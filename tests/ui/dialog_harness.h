@@ -82,6 +82,7 @@ struct SeenMessageBox {
   std::wstring text;
   UINT icon = 0;  // MB_ICONERROR, MB_ICONINFORMATION, MB_ICONWARNING, MB_ICONQUESTION or 0
   bool hasCancel = false;
+  bool ownerVisible = false;  // the window it belongs to drew while it showed
 };
 
 // While it lives, every message box of this thread is recorded and answered
