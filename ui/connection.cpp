@@ -58,9 +58,9 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
 }
 
 // The connection makes the A sides' choices usable; the rest of the panels
-// follow the read-out and the panel rules.
+// follow the read-out and the panel rules. Runs within the connect's hidden
+// refill.
 void CTKR20KonfiguratorDlg::ShowSwitchConnected() {
-  const win::RedrawSuspension repaintOnce(m_hWnd);
   for (int id : kConnectionButtons) EnableDlgItem(id, true);
   for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) EnableKinds(SideA(rocker), kChoiceControls, true);
   MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);

@@ -101,7 +101,7 @@ unsigned CTKR20KonfiguratorDlg::CurrentStatusTextId() const {
 
 UINT CTKR20KonfiguratorDlg::UseLanguage(int languageId) {
   const bool german = languageId == kGermanLanguageId;
-  m_languageLibrary = german ? L"german.dll" : L"english.dll";
+  m_languageLibrary = LanguageLibraryOf(languageId);
   m_languageId = german ? kGermanLanguageId : 0;
   return german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH;
 }

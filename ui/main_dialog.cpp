@@ -34,10 +34,13 @@ HICON LoadSharedIcon(UINT id, int size) {
 }  // namespace
 
 StartLanguage StartLanguageFor(LANGID userInterfaceLanguage) {
-  if (StartLanguageOfLangId(userInterfaceLanguage) == UiLanguage::German) {
-    return {static_cast<int>(kLanguageIdGerman), L"german.dll"};
-  }
-  return {0, L"english.dll"};
+  const int languageId =
+      StartLanguageOfLangId(userInterfaceLanguage) == UiLanguage::German ? static_cast<int>(kLanguageIdGerman) : 0;
+  return {languageId, LanguageLibraryOf(languageId)};
+}
+
+const wchar_t* LanguageLibraryOf(int languageId) {
+  return languageId == static_cast<int>(kLanguageIdGerman) ? L"german.dll" : L"english.dll";
 }
 
 CTKR20KonfiguratorDlg::CTKR20KonfiguratorDlg(const KitFunctions& kit, HWND parent)

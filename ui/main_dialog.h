@@ -39,6 +39,8 @@ struct StartLanguage {
   const wchar_t* libraryName;   // "german.dll" or "english.dll"
 };
 StartLanguage StartLanguageFor(LANGID userInterfaceLanguage);
+// The library that holds a language's texts: "german.dll" for 1031, else "english.dll".
+const wchar_t* LanguageLibraryOf(int languageId);
 
 class CTKR20KonfiguratorDlg : public win::CDialog {
  public:
@@ -220,7 +222,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void SetLanguageTexts(unsigned statusTextId);
   void ShowText(int id, const std::wstring& text);
   // connection.cpp
-  // The controls, frames and menu items a found switch makes usable, redrawn once.
+  // The controls, frames and menu items a found switch makes usable.
   void ShowSwitchConnected();
   void StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours, COLORREF textColour);
   // Save and open are active only while a wall switch is connected.
