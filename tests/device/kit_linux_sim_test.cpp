@@ -69,6 +69,27 @@ TEST_F(LinuxKitSimTest, StaleReplyOfAnEarlierProgramDoesNotAnswerOurRequest) {
   EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), block);
 }
 
+TEST_F(LinuxKitSimTest, RepliesHeldInTheDongleDoNotAnswerOurRequests) {
+  for (const int held : {1, sim::kDriverWritesInFlight}) {
+    SCOPED_TRACE(held);
+    Reset();
+    Simulate("switch 0x40");
+    node_ = Plug();
+    // An earlier program closed the node with its selects in flight: their
+    // replies, failed ones, are still in the dongle.
+    for (int i = 0; i < held; ++i) node_->HoldInDongle({0x02, 0x80});
+    Kit();
+    handle_ = kit().open();
+    ASSERT_NE(nullptr, handle_);
+    EnableI2cMode(kit(), handle_);
+    ConfigBlock block{};
+    EXPECT_EQ(kOk, ReadOutConfig(kit(), handle_, 0x40, block));
+    EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), block);
+    EXPECT_EQ(0u, node_->HeldReplies());
+    kit().close(handle_);
+  }
+}
+
 TEST_F(LinuxKitSimTest, FaultsReachTheCallerAsResultCodes) {
   const struct {
     const char* fault;
