@@ -114,20 +114,25 @@ TEST_F(FakeIowarriorTest, HeldRepliesComeAfterTheOpenOnePerWaitingPoll) {
   EXPECT_EQ(0, Poll(fd, 20));
 }
 
-TEST_F(FakeIowarriorTest, NewReplyComesBehindThoseHeld) {
-  sim::Simulator simulator(sim::DefaultSetup());
-  sim::FakeNode& joined = kernel_.AddNode({"iowarrior3", sim::Iowarrior56Info(), 0, &simulator});
-  joined.HoldInDongle({0x0A});
-  const int fd = calls_.open("/dev/usb/iowarrior3", O_RDWR | O_NONBLOCK);
+TEST(FakeIowarriorJoinedTest, NewReplyComesBehindThoseHeld) {
+  sim::Simulator simulator(sim::DefaultSetup());  // outlives the node joined to it
+  sim::FakeKernel kernel;
+  sim::FakeNode& node = kernel.AddNode({.joined = &simulator});
+  const SystemCalls calls = kernel.Calls("/nonexistent");
+  node.HoldInDongle({0x0A});
+  const int fd = calls.open(kNode, O_RDWR | O_NONBLOCK);
   const std::uint8_t mode[sim::kDriverReportSize] = {0x01, 0x01};
   const std::uint8_t select[sim::kDriverReportSize] = {0x02, 0xC2, 0x40, 0x00};
-  ASSERT_EQ(64, calls_.write(fd, mode, sizeof mode));
-  ASSERT_EQ(64, calls_.write(fd, select, sizeof select));
-  EXPECT_EQ(2u, joined.HeldReplies());
-  EXPECT_EQ(POLLIN, Poll(fd, 20));
-  EXPECT_EQ(std::vector<int>{0x0A}, Drain(fd));
-  EXPECT_EQ(POLLIN, Poll(fd, 20));
-  EXPECT_EQ(std::vector<int>{0x02}, Drain(fd));
+  ASSERT_EQ(64, calls.write(fd, mode, sizeof mode));
+  ASSERT_EQ(64, calls.write(fd, select, sizeof select));
+  EXPECT_EQ(2u, node.HeldReplies());
+  std::uint8_t reply[sim::kDriverReportSize];
+  for (const std::uint8_t expected : {0x0A, 0x02}) {
+    pollfd entry{fd, POLLIN, 0};
+    ASSERT_EQ(1, calls.poll(&entry, 1, 20));
+    ASSERT_EQ(64, calls.read(fd, reply, sizeof reply));
+    EXPECT_EQ(expected, reply[0]);
+  }
 }
 
 }  // namespace

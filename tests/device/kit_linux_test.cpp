@@ -54,8 +54,8 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
   } cases[] = {
       {"nothing on USB", [] {}, DongleFaultKind::kNoDongle, "there is no dongle"},
       {"no driver", [&] { Plug({.nodes = Nodes::kNone}); }, DongleFaultKind::kNoDriver, "modprobe iowarrior"},
-      {"interface 0 only", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, DongleFaultKind::kNoDriver,
-       "modprobe iowarrior"},
+      {"interface 0 only", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, DongleFaultKind::kDriverRefused,
+       "dmesg"},
       {"EACCES", [&] { Plug({}, EACCES); }, DongleFaultKind::kNoPermission, "/dev/usb/iowarrior1"},
       {"EPERM", [&] { Plug({}, EPERM); }, DongleFaultKind::kNoPermission, "udev rule"},
       {"another opener",
@@ -64,7 +64,8 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
          ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior1", O_RDWR), 0);
        },
        DongleFaultKind::kBusy, "another program"},
-      {"node missing in /dev", [&] { sysfs().Add({}); }, DongleFaultKind::kOpenFailed, "missing"},
+      {"node missing in /dev", [&] { sysfs().Add({}); }, DongleFaultKind::kNodeMissing,
+       "/dev/usb/iowarrior1 is not there: the dongle went away, or udev has not made the node yet"},
       {"not interface 1",
        [&] {
          sysfs().Add({});
@@ -116,15 +117,20 @@ TEST_F(LinuxKitTest, SelectorPicksOneOfSeveral) {
 }
 
 TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereItCan) {
-  // Sysfs shows no serial for the first; the second is held by another program.
+  // Sysfs shows no serial for the first; the second is held by another
+  // program; the driver gives none for the third (not 8 characters long).
   sysfs().Add({.port = "1", .serial = "", .firstNode = 0});
   kernel().AddNode({"iowarrior1", sim::Iowarrior56Info("0000AAAA"), 0, nullptr});
   Plug({.port = "2", .serial = "0000BBBB", .firstNode = 2});
   ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior3", O_RDWR), 0);
+  sysfs().Add({.port = "3", .serial = "A1B2", .firstNode = 4});
+  kernel().AddNode({"iowarrior5", sim::Iowarrior56Info(""), 0, nullptr});
   Kit();
   std::vector<std::string> listed;
   for (const DongleNode& d : kit_->ListDongles()) listed.push_back(d.node + " " + d.serial);
-  EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB"}), listed);
+  EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB",
+                                      "/dev/usb/iowarrior5 A1B2"}),
+            listed);
   EXPECT_FALSE(kit_->LastFault()) << "a dongle in use is listed all the same";
   EXPECT_EQ(1, kernel().OpenDescriptors()) << "only the other program's";
 }
