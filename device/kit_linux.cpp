@@ -165,8 +165,9 @@ DongleHandle LinuxKit::OpenNode(const DongleNode& dongle) {
   auto session = std::make_unique<Session>(Session{fd, node, DecodeIowInfo(bytes), {}, {}});
   Trace("IOW_GETINFO: " + InfoText(session->info) + ", serial " +
         (session->info.serial.empty() ? "none" : session->info.serial));
-  // The driver gives a serial number only when it is exactly 8 characters.
-  if (session->info.serial.empty()) session->info.serial = dongle.serial;
+  // The driver cuts a serial number to 8 characters and gives none when it is
+  // shorter; sysfs has it whole, as --dongle SERIAL matches it.
+  if (!dongle.serial.empty()) session->info.serial = dongle.serial;
   if (!IsOurInterface(session->info)) {
     options_.calls.close(fd);
     fault_ = OpenFault(DongleFaultKind::kWrongInterface, node, 0);
@@ -205,8 +206,8 @@ int LinuxKit::Drain(Session& session) {
   while (stale < kMaxStaleReplies && Clock::now() < giveUp) {
     pollfd entry{session.fd, POLLIN, 0};
     const int ready = options_.calls.poll(&entry, 1, options_.settleMs);
-    if (ready == 0) return stale;
-    const ssize_t n = ready > 0 ? options_.calls.read(session.fd, report, sizeof report) : -1;
+    if (ready == 0) return stale;  // quiet for a whole window
+    const ssize_t n = ready > 0 ? options_.calls.read(session.fd, report, sizeof report) : ready;  // poll set errno
     if (n > 0) {
       ++stale;
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {  // EAGAIN: the driver was busy
@@ -302,7 +303,7 @@ std::uint32_t LinuxKit::Write(DongleHandle handle, std::uint32_t pipe, char* buf
 
 // A reply that cannot answer the request is one left over from an earlier
 // request: it is read away, and the wait for the answer goes on.
-bool LinuxKit::Answers(Session& session, const char* reply, ssize_t length) {
+bool LinuxKit::Answers(const Session& session, const char* reply, ssize_t length) const {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply);
   if (detail::CanAnswer(session.request, {bytes, static_cast<std::size_t>(length)})) return true;
   char text[64];

@@ -99,13 +99,13 @@ class LinuxKit {
   std::uint32_t ProductId(DongleHandle handle);
 
   Discovery Discover() const;
-  // The dongles attached, each with the serial number IOW_GETINFO gives
-  // where it can be opened and gives one, else the one sysfs shows.
+  // The dongles attached, each with the serial number sysfs shows, or where
+  // it shows none, the one IOW_GETINFO gives if the node can be opened.
   std::vector<DongleNode> ListDongles();
   void Select(DongleSelector selector) { options_.selector = std::move(selector); }
   // Why the last kit call failed; kind kNone after a call that succeeded.
   const DongleFault& LastFault() const { return fault_; }
-  // The serial number IOW_GETINFO gave for an open handle.
+  // The serial number of the dongle of an open handle, as ListDongles gives it.
   std::string SerialOf(DongleHandle handle) const;
 
  private:
@@ -117,7 +117,7 @@ class LinuxKit {
   bool AwaitReady(Session& session, short events, TransferStep step);
   bool Fail(Session& session, TransferStep step, int error);
   int Drain(Session& session);
-  bool Answers(Session& session, const char* reply, ssize_t length);
+  bool Answers(const Session& session, const char* reply, ssize_t length) const;
   void Trace(const std::string& line) const;
 
   LinuxKitOptions options_;

@@ -116,20 +116,23 @@ TEST_F(LinuxKitTest, SelectorPicksOneOfSeveral) {
   }
 }
 
-TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereItCan) {
+TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereSysfsHasNone) {
   // Sysfs shows no serial for the first; the second is held by another
-  // program; the driver gives none for the third (not 8 characters long).
+  // program; the driver gives none for the third (not 8 characters long) and
+  // cuts the fourth to 8.
   sysfs().Add({.port = "1", .serial = "", .firstNode = 0});
   kernel().AddNode({"iowarrior1", sim::Iowarrior56Info("0000AAAA"), 0, nullptr});
   Plug({.port = "2", .serial = "0000BBBB", .firstNode = 2});
   ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior3", O_RDWR), 0);
   sysfs().Add({.port = "3", .serial = "A1B2", .firstNode = 4});
   kernel().AddNode({"iowarrior5", sim::Iowarrior56Info(""), 0, nullptr});
+  sysfs().Add({.port = "4", .serial = "A1B2C3D4E5", .firstNode = 6});
+  kernel().AddNode({"iowarrior7", sim::Iowarrior56Info("A1B2C3D4"), 0, nullptr});
   Kit();
   std::vector<std::string> listed;
   for (const DongleNode& d : kit_->ListDongles()) listed.push_back(d.node + " " + d.serial);
   EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB",
-                                      "/dev/usb/iowarrior5 A1B2"}),
+                                      "/dev/usb/iowarrior5 A1B2", "/dev/usb/iowarrior7 A1B2C3D4E5"}),
             listed);
   EXPECT_FALSE(kit_->LastFault()) << "a dongle in use is listed all the same";
   EXPECT_EQ(1, kernel().OpenDescriptors()) << "only the other program's";
