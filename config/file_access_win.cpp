@@ -150,7 +150,7 @@ FileError FindSaveTarget(const FilePath& path, SaveTarget& target) {
   return {};
 }
 
-FileError WriteTemporary(const FilePath& temporary, const SaveTarget&, std::span<const std::uint8_t> bytes,
+FileError WriteTemporary(const FilePath& temporary, const SaveTarget& target, std::span<const std::uint8_t> bytes,
                          bool& taken) {
   // The folder's inherited security, as for any new file; a replaced file's
   // own comes back with ReplaceFileW.
@@ -166,8 +166,19 @@ FileError WriteTemporary(const FilePath& temporary, const SaveTarget&, std::span
   // Data on the disk before a rename makes it visible under the real name.
   if (!WriteAll(file, bytes) || !FlushFileBuffers(file)) error = LastError();
   if (!CloseHandle(file) && !error) error = LastError();
-  if (error) RemoveFileQuietly(temporary);
-  return error;
+  if (error) {
+    RemoveFileQuietly(temporary);
+    return error;
+  }
+  // ReplaceFileW carries these over on Windows; set here too, so a system
+  // that only renames (Wine) keeps them as well.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD attributes = target.exists ? GetFileAttributesW(target.path.c_str()) : INVALID_FILE_ATTRIBUTES;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0) {
+    SetFileAttributesW(temporary.c_str(), attributes & kKept);
+  }
+  return {};
 }
 
 FileError PutInPlace(const FilePath& temporary, const SaveTarget& target) {
