@@ -101,6 +101,7 @@ class FileReplaceTest : public testing::Test {
   fs::path dir_;
 };
 
+#ifndef _WIN32
 // One kind of target: how to make it under `name`, what the save gives, and
 // how to see that what was there is as it was (or was replaced as it should).
 struct TargetCase {
@@ -129,7 +130,6 @@ void RunTargetTable(const fs::path& dir, const std::vector<TargetCase>& cases, c
   }
 }
 
-#ifndef _WIN32
 TEST_F(FileReplaceTest, EachKindOfTargetIsReplacedOrRefusedWithTheOriginalIntact) {
   const std::vector<TargetCase> cases = {
       {"regular file", [](auto&, auto& name) { WriteAll(name, kOld); return true; }, true, {},
