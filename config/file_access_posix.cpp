@@ -57,6 +57,18 @@ void SyncFolderOf(const FilePath& path) {
   ::close(file);
 }
 
+// A new file never goes over a name that turned up since it was looked at
+// (where the file system can tell); a replacement goes over the old file.
+int Rename(const FilePath& from, const FilePath& to, bool replace) {
+#ifdef RENAME_NOREPLACE
+  if (!replace) {
+    const int result = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (result == 0 || (errno != EINVAL && errno != ENOSYS)) return result;
+  }
+#endif
+  return ::rename(from.c_str(), to.c_str());
+}
+
 }  // namespace
 
 InputFile::~InputFile() {
@@ -140,7 +152,7 @@ FileError WriteTemporary(const FilePath& temporary, const SaveTarget& target, st
 
 FileError PutInPlace(const FilePath& temporary, const SaveTarget& target) {
   errno = 0;
-  if (::rename(temporary.c_str(), target.path.c_str()) != 0) return LastError();
+  if (Rename(temporary, target.path, target.exists) != 0) return LastError();
   SyncFolderOf(target.path);
   return {};
 }

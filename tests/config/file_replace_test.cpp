@@ -223,28 +223,19 @@ TEST_F(FileReplaceTest, AReplacedFileKeepsItsModeOwnerAndGroup) {
   EXPECT_EQ(kNew, ReadAll(path));
 }
 
-// The temporary file is made exclusively: whatever a name beside the target
-// already is, it is neither followed nor overwritten.
-TEST_F(FileReplaceTest, ATemporaryNameThatIsTakenIsNeitherFollowedNorOverwritten) {
-  const fs::path victim = dir_ / "victim";
-  const std::vector<std::function<void(const fs::path&)>> plants = {
-      [](const fs::path& part) { WriteAll(part, kOld); },
-      [&](const fs::path& part) { fs::create_symlink(victim, part); },  // to a file
-      [&](const fs::path& part) { fs::create_symlink(dir_ / "made-by-follow", part); },  // to nothing
-  };
-  for (const auto& plant : plants) {
-    Reset();
-    WriteAll(victim, kOld);
-    const fs::path part = dir_ / "switch.tkr.part";
-    plant(part);
-    const std::vector<fs::path> before = Listing(dir_);
-    bool taken = false;
-    const FileError error = WriteTemporary(part.native(), SaveTarget{(dir_ / "switch.tkr").native(), false}, kNew, taken);
-    EXPECT_TRUE(error);
-    EXPECT_TRUE(taken);
-    EXPECT_EQ(kOld, ReadAll(victim));
-    EXPECT_EQ(before, Listing(dir_));
-  }
+// Something made under a new file's name after the save looked there is not
+// replaced: putting the new file in place fails and leaves it as it was.
+TEST_F(FileReplaceTest, ANameThatTurnsUpDuringASaveIsNotReplaced) {
+  const fs::path path = dir_ / "switch.tkr";
+  SaveTarget target;
+  ASSERT_FALSE(FindSaveTarget(path.native(), target));
+  ASSERT_FALSE(target.exists);
+  ASSERT_EQ(0, ::mkfifo(path.c_str(), 0644));
+  const fs::path temporary = dir_ / "switch.tkr.1.part";
+  bool taken = false;
+  ASSERT_FALSE(WriteTemporary(temporary.native(), target, kNew, taken));
+  EXPECT_TRUE(PutInPlace(temporary.native(), target));
+  EXPECT_TRUE(S_ISFIFO(ModeOf(path)));
 }
 
 // Runs `load` with a limit, so a regression that blocks fails instead of
@@ -280,6 +271,32 @@ TEST_F(FileReplaceTest, OpeningForReadingRefusesAtOnceWhatIsNoFile) {
   }
 }
 #endif
+
+// The temporary file is made exclusively: whatever a name beside the target
+// already is, it is neither followed nor overwritten.
+TEST_F(FileReplaceTest, ATemporaryNameThatIsTakenIsNeitherFollowedNorOverwritten) {
+  const fs::path victim = dir_ / "victim";
+  const std::vector<std::function<void(const fs::path&)>> plants = {
+      [](const fs::path& part) { WriteAll(part, kOld); },
+#ifndef _WIN32
+      [&](const fs::path& part) { fs::create_symlink(victim, part); },  // to a file
+      [&](const fs::path& part) { fs::create_symlink(dir_ / "made-by-follow", part); },  // to nothing
+#endif
+  };
+  for (const auto& plant : plants) {
+    Reset();
+    WriteAll(victim, kOld);
+    const fs::path part = dir_ / "switch.tkr.part";
+    plant(part);
+    const std::vector<fs::path> before = Listing(dir_);
+    bool taken = false;
+    const FileError error = WriteTemporary(part.native(), SaveTarget{(dir_ / "switch.tkr").native(), false}, kNew, taken);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(kOld, ReadAll(victim));
+    EXPECT_EQ(before, Listing(dir_));
+  }
+}
 
 TEST(NamesWindowsDevice, ReservedNamesWithOrWithoutExtensionInAnyFolder) {
   const struct Case {
