@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include "device/dll_search.h"
 #else
 #include <unistd.h>
 #endif
@@ -46,6 +48,7 @@ int Run(std::vector<std::string> arguments, bool errIsTerminal) {
 // input in binary, as a .tkr file is UTF-16.
 // The console's code page belongs to the user's shell: it goes back as it was.
 int wmain(int argc, wchar_t** argv) {
+  tkr::RestrictDllSearchToSystem();
   const UINT userCodePage = ::GetConsoleOutputCP();
   ::SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdin), _O_BINARY);

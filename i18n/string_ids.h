@@ -57,6 +57,8 @@ inline constexpr unsigned kStrCauseAccessDenied = 142;
 inline constexpr unsigned kStrCauseInUse = 143;
 inline constexpr unsigned kStrCausePathTooLong = 144;
 inline constexpr unsigned kStrCauseDiskFull = 145;
+inline constexpr unsigned kStrCauseNotAFile = 380;
+inline constexpr unsigned kStrCauseBrokenLink = 381;
 
 // The configuration report: the File-menu item that saves one, and the
 // report's own words. A report that cannot be written gets kStrFileSaveFailed.
@@ -78,12 +80,19 @@ inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, k
 
 // The causes above, indexed like FileCause (config/file_cause.h); a cause
 // past the end has no text of ours and takes the system's.
-inline constexpr std::array<unsigned, 5> kStrFileCauses = {kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,
-                                                           kStrCausePathTooLong, kStrCauseDiskFull};
+inline constexpr std::array<unsigned, 7> kStrFileCauses = {
+    kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,    kStrCausePathTooLong,
+    kStrCauseDiskFull, kStrCauseNotAFile,     kStrCauseBrokenLink};
 
-// Every number a language library must answer: kFirstLibraryString to
-// kLastString, except kStrErrorMessage.
-inline constexpr unsigned kFirstLibraryString = kStrConnect;
-inline constexpr unsigned kLastString = kStrReportSourceDevice;
+// Every number a language library must answer: each block from its first to
+// its last number, except kStrErrorMessage.
+struct StringBlock {
+  unsigned first;
+  unsigned last;
+};
+inline constexpr std::array<StringBlock, 2> kLibraryStringBlocks = {{
+    {kStrConnect, kStrReportSourceDevice},
+    {kStrCauseNotAFile, kStrCauseBrokenLink},
+}};
 
 }  // namespace tkr

@@ -262,8 +262,8 @@ TEST_F(Tkr20Test, FileFailuresNameTheCauseInTheWindowsWords) {
   EXPECT_EQ("tkr20: the file " + Path("missing.tkr") + " cannot be read (the file or a folder on its path was not "
             "found); check the name and the folder\n",
             Run({"show", Path("missing.tkr")}).err);
-  EXPECT_EQ("tkr20: the file " + dir_.string() + " cannot be written (access was denied); choose another folder or "
-            "file name\n",
+  EXPECT_EQ("tkr20: the file " + dir_.string() + " cannot be written (the name belongs to a folder, a device or "
+            "something else that is not an ordinary file); choose another folder or file name\n",
             Run({"read", "--kit", "sim", "-o", dir_.string()}).err);
 }
 
