@@ -66,8 +66,10 @@ constexpr BuiltinCase kBuiltinTexts[] = {
 
 std::vector<unsigned> LibraryIds() {
   std::vector<unsigned> ids;
-  for (unsigned id = kFirstLibraryString; id <= kLastString; ++id)
-    if (id != kStrErrorMessage) ids.push_back(id);
+  for (const StringBlock& block : kLibraryStringBlocks) {
+    for (unsigned id = block.first; id <= block.last; ++id)
+      if (id != kStrErrorMessage) ids.push_back(id);
+  }
   return ids;
 }
 
