@@ -33,6 +33,8 @@ struct Edit {
 
 Failure Usage(std::string message) { return Failure{ExitCode::kUsage, std::move(message)}; }
 
+std::string SeeSetHelp(const std::string& problem) { return Message(kStrCliSeeHelp, {problem, "tkr20 help set"}); }
+
 Result<Edit> ParseEdit(const std::vector<std::string>& arguments) {
   Edit edit;
   std::size_t first = 0;
@@ -45,13 +47,13 @@ Result<Edit> ParseEdit(const std::vector<std::string>& arguments) {
     const std::size_t equals = argument.find('=');
     const std::string field = argument.substr(0, equals);
     if (equals == std::string::npos || std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
-      return Usage(Message(i == 0 ? kStrCliSetNoFieldOrSide : kStrCliSetNoField, {argument}));
+      return Usage(SeeSetHelp(Message(i == 0 ? kStrCliSetNoFieldOrSide : kStrCliSetNoField, {argument})));
     }
     if (!edit.values.emplace(field, argument.substr(equals + 1)).second) {
       return Usage(Message(kStrCliSetFieldTwice, {field}));
     }
   }
-  if (edit.values.empty()) return Usage(Message(kStrCliSetNoFields));
+  if (edit.values.empty()) return Usage(SeeSetHelp(Message(kStrCliSetNoFields)));
   for (const auto& [field, value] : edit.values) {
     if (field != "rockers" && !edit.side) {
       return Usage(Message(kStrCliSetNeedsSide, {field + "=" + value}));

@@ -71,8 +71,12 @@ Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, Several
       return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceAt, {FormatAddress(*address)})};
     }
     address_ = *address;
-  } else if (Status failure = FindLowest(several, warnings)) {
-    return failure;
+  } else {
+    address_ = FindSwitch(kit, handle_);
+    if (address_ == 0) {
+      if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
+      return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
+    }
   }
   const int type = ReadSwitchType(kit, handle_, address_);
   if (type < 0) return StepFailure(Message(kStrCliWhatType, {FormatAddress(address_)}), type);
@@ -80,21 +84,19 @@ Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, Several
     return Failure{ExitCode::kNoSwitch,
                    Message(kStrCliNotTkr20, {FormatAddress(address_), std::to_string(type)})};
   }
-  return std::nullopt;
+  if (address) return std::nullopt;
+  return CheckNoOtherSwitch(several, warnings);
 }
 
-// The window's choice, the lowest address that answers, with the whole bus
-// probed, so a second TKR20 does not go unnoticed.
-Status DeviceSession::FindLowest(SeveralSwitches several, std::ostream& warnings) {
-  const std::vector<ScanEntry> found = Scan(nullptr);
-  if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
-  if (found.empty()) return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
-  address_ = found.front().address;
-  std::vector<std::uint8_t> switches;
-  for (const ScanEntry& entry : found) {
+// The window's choice was the lowest address that answers; a second TKR20
+// above it would go unnoticed, so the rest of the bus is probed too.
+Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings) {
+  std::vector<std::uint8_t> switches{address_};
+  for (const ScanEntry& entry : Scan(nullptr, static_cast<std::uint8_t>(address_ + 2))) {
     if (entry.type == kSwitchTypeTkr20) switches.push_back(entry.address);
   }
-  if (switches.size() < 2 || switches.front() != address_) return std::nullopt;
+  if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
+  if (switches.size() < 2) return std::nullopt;
   if (several == SeveralSwitches::kRefuse) {
     return Failure{ExitCode::kUsage, Message(kStrCliSeveralSwitchesRefused, {AddressList(switches)})};
   }
@@ -103,10 +105,10 @@ Status DeviceSession::FindLowest(SeveralSwitches several, std::ostream& warnings
   return std::nullopt;
 }
 
-std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress) {
+std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
   const KitFunctions& kit = observer_.Kit();
   std::vector<ScanEntry> found;
-  for (int n = 1; n <= kProbedAddressCount; ++n) {
+  for (int n = first / 2; n >= 1 && n <= kProbedAddressCount; ++n) {
     const auto address = static_cast<std::uint8_t>(2 * n);
     if (progress) progress(address);
     if (!ProbeSwitchAddress(kit, handle_, address)) {
