@@ -63,7 +63,11 @@ std::string ManSynopsis(const std::vector<Subcommand>& commands) {
     for (const CLI::Option* option : Options(*command.app, true)) out << ".I " << Roff(option->get_type_name()) << '\n';
     for (const CLI::Option* option : Options(*command.app, false)) {
       if (option->get_lnames() == std::vector<std::string>{"help"}) continue;
-      out << ".RB [ " << Roff(OptionNames(*option)) << " ]\n";
+      // The shortest spelling, with its value: "[-o FILE.tkr|-]".
+      const std::string names = OptionNames(*option);
+      std::string shown = names.substr(0, names.find(", "));
+      if (!option->get_type_name().empty()) shown += " " + option->get_type_name();
+      out << ".RB [ \"" << Roff(shown) << "\" ]\n";
     }
     out << ".br\n";
   }
@@ -71,7 +75,7 @@ std::string ManSynopsis(const std::vector<Subcommand>& commands) {
   return out.str();
 }
 
-std::string ManCommands(const std::vector<Subcommand>& commands) {
+std::string ManCommands(const CLI::App& app, const std::vector<Subcommand>& commands) {
   std::ostringstream out;
   for (const Subcommand& command : commands) {
     out << ".SS " << command.app->get_name() << '\n' << Roff(command.app->get_description()) << '\n';
@@ -79,8 +83,10 @@ std::string ManCommands(const std::vector<Subcommand>& commands) {
       out << ".TP\n.I " << Roff(option->get_type_name()) << '\n' << Roff(option->get_description()) << '\n';
     }
     for (const CLI::Option* option : Options(*command.app, false)) ManOption(out, *option);
+    // Only a footer of the subcommand's own (set's fields), not the tool's or
+    // the exit codes, which every subcommand repeats.
     const std::string footer = command.app->get_footer();
-    // Only a footer of the subcommand's own (set's fields), not the exit codes every one repeats.
+    if (footer == app.get_footer()) continue;
     const std::string own = footer.substr(0, footer.find(tkr::cli::Message(tkr::kStrCliExitCodes)));
     if (own.find_first_not_of(" \n") != std::string::npos) out << ".PP\n.nf\n" << Roff(own) << "\n.fi\n";
   }
@@ -156,7 +162,7 @@ int main(int argc, char** argv) {
     for (const CLI::Option* option : Options(*app, false)) ManOption(options, *option);
     result = Fill(text, {{"@SYNOPSIS@\n", ManSynopsis(commands)},
                          {"@OPTIONS@\n", options.str()},
-                         {"@COMMANDS@\n", ManCommands(commands)},
+                         {"@COMMANDS@\n", ManCommands(*app, commands)},
                          {"@EXIT_CODES@\n", ManExitCodes()}});
   } else if (kind == "completion") {
     std::string names;

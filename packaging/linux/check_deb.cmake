@@ -33,7 +33,9 @@ set(expected
   "usr/share/doc/tkr20/README.md -rw-r--r-- root/root"
   "usr/share/doc/tkr20/changelog.Debian.gz -rw-r--r-- root/root"
   "usr/share/doc/tkr20/copyright -rw-r--r-- root/root"
-  "usr/share/man/man1/tkr20.1.gz -rw-r--r-- root/root")
+  "usr/share/lintian/overrides/tkr20 -rw-r--r-- root/root"
+  "usr/share/man/man1/tkr20.1.gz -rw-r--r-- root/root"
+  "usr/share/metainfo/tkr20.metainfo.xml -rw-r--r-- root/root")
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "package holds:\n  ${files}\nexpected:\n  ${expected}")
 endif()

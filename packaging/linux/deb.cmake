@@ -45,6 +45,8 @@ install(FILES ${TKR_MAN_PAGE}.gz DESTINATION share/man/man1)
 install(FILES ${TKR_COMPLETION} DESTINATION share/bash-completion/completions RENAME tkr20)
 install(FILES ${TKR_LINUX_PACKAGING}/copyright ${TKR_PACKAGING_OUT}/changelog.Debian.gz
         ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/tkr20)
+install(FILES ${TKR_LINUX_PACKAGING}/tkr20.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${TKR_LINUX_PACKAGING}/lintian-overrides DESTINATION share/lintian/overrides RENAME tkr20)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tkr20)
