@@ -118,7 +118,7 @@ TEST_F(TkrReadingTest, LinesReadLenientlyAreNoted) {
   badSlot.replace(badSlot.find(u"BF;4F"), 5, u"BF;4G");
   const Case cases[] = {
       {"as written", kSampleText, {}},
-      {"CR LF, lower case, white space, byte-order mark", u"\uFEFF" + WithCrLf(kSampleText), {}},
+      {"CR LF and a byte-order mark", u"\uFEFF" + WithCrLf(kSampleText), {}},
       {"empty file", u"", {{1, L::kMissingLines, "", 0}}},
       {"first line alone", u"01\n", {{2, L::kMissingLines, "", 1}}},
       {"not hex", badSlot, {{4, L::kNotHex, "BF;40", 0}}},
