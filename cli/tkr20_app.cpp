@@ -148,6 +148,7 @@ std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands)
     CommandAction action = add(*app, tool);
     CLI::App* command = app->get_subcommands({}).back();
     command->fallthrough();
+    command->group(Message(kStrCliLabelSubcommands));
     command->set_help_flag("-h,--help", Message(kStrCliHelpHelp));
     if (command->get_footer().empty()) command->footer(ExitCodeHelp());
     commands.push_back({command, std::move(action)});
