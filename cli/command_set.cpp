@@ -3,10 +3,14 @@
 #include <map>
 
 #include "cli/arguments.h"
+#include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
 #include "cli/mode_keys.h"
 #include "cli/tool.h"
 #include "config/panel_model.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -14,6 +18,8 @@ namespace {
 struct SetOptions {
   std::string file;
   std::vector<std::string> arguments;  // [SIDE] FIELD=VALUE...
+  bool strict = false;
+  bool json = false;
 };
 
 // The fields in the order they are applied: the rocker count and the mode
@@ -27,6 +33,8 @@ struct Edit {
 
 Failure Usage(std::string message) { return Failure{ExitCode::kUsage, std::move(message)}; }
 
+std::string SeeSetHelp(const std::string& problem) { return Message(kStrCliSeeHelp, {problem, "tkr20 help set"}); }
+
 Result<Edit> ParseEdit(const std::vector<std::string>& arguments) {
   Edit edit;
   std::size_t first = 0;
@@ -39,18 +47,16 @@ Result<Edit> ParseEdit(const std::vector<std::string>& arguments) {
     const std::size_t equals = argument.find('=');
     const std::string field = argument.substr(0, equals);
     if (equals == std::string::npos || std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
-      return Usage("'" + argument + "' is no FIELD=VALUE with a field rockers, mode, scene, level or address" +
-                   (i == 0 ? std::string(" (nor a key side 1A, 1B, 2A or 2B)") : std::string()) +
-                   "; see tkr20 set --help");
+      return Usage(SeeSetHelp(Message(i == 0 ? kStrCliSetNoFieldOrSide : kStrCliSetNoField, {argument})));
     }
     if (!edit.values.emplace(field, argument.substr(equals + 1)).second) {
-      return Usage("the field " + field + " is given twice; give each field once");
+      return Usage(Message(kStrCliSetFieldTwice, {field}));
     }
   }
-  if (edit.values.empty()) return Usage("no FIELD=VALUE given; see tkr20 set --help");
+  if (edit.values.empty()) return Usage(SeeSetHelp(Message(kStrCliSetNoFields)));
   for (const auto& [field, value] : edit.values) {
     if (field != "rockers" && !edit.side) {
-      return Usage(field + "=" + value + " needs a key side: name 1A, 1B, 2A or 2B before the fields");
+      return Usage(Message(kStrCliSetNeedsSide, {field + "=" + value}));
     }
   }
   return edit;
@@ -62,26 +68,21 @@ std::string Describe(PanelEdit result, KeySide side, const std::string& field, c
   const std::string given = field + "=" + value;
   switch (result) {
     case PanelEdit::kDone: return {};
-    case PanelEdit::kSideNotInUse:
-      return given + ": " + name + " has no meaning on a one-rocker switch; add rockers=2 to use rocker 2";
+    case PanelEdit::kSideNotInUse: return Message(kStrCliSetSideNotInUse, {given, name});
     case PanelEdit::kFollowsSideA:
-      return given + ": " + name + " follows " + std::string(KeySideName(PartnerA(side))) +
-             ", which is in a two-button mode; give " + std::string(KeySideName(PartnerA(side))) +
-             " a one-button mode first";
+      return Message(kStrCliSetFollowsA, {given, name, KeySideName(PartnerA(side))});
     case PanelEdit::kModeNotOffered:
-      return given + ": " + name + " offers the modes " + ModeKeyList(FirstModeOffered(side));
-    case PanelEdit::kNoSceneList:
-      return given + ": the mode of " + name + " has no scene; scenes belong to go-to-scene (0..15) and "
-             "jump-scenes (1..15)";
+      return Message(kStrCliSetModeNotOffered, {given, name, ModeKeyList(FirstModeOffered(side))});
+    case PanelEdit::kNoSceneList: return Message(kStrCliSetNoScene, {given, name});
     case PanelEdit::kOutOfRange: break;
   }
   if (field == "scene") {
     const int mode = ModeOf(model, side);
-    return given + " is out of range: " + std::to_string(FirstSceneNumber(mode)) + ".." +
-           std::to_string(kLastSceneNumber) + " for " + std::string(kModeKeys[static_cast<std::size_t>(mode)]);
+    return Message(kStrCliSetSceneRange, {given, std::to_string(FirstSceneNumber(mode)),
+                                          std::to_string(kLastSceneNumber), kModeKeys[static_cast<std::size_t>(mode)]});
   }
-  if (field == "level") return given + " is out of range: 0..100 (%)";
-  return given + " is out of range: device:0..63 or group:0..15";
+  if (field == "level") return Message(kStrCliSetLevelRange, {given});
+  return Message(kStrCliSetAddressRange, {given});
 }
 
 PanelEdit ApplyAddress(PanelModel& model, KeySide side, const std::string& value, bool& understood) {
@@ -103,24 +104,24 @@ std::string ApplyField(PanelModel& model, KeySide side, const std::string& field
   PanelEdit result = PanelEdit::kDone;
   if (field == "mode") {
     const std::optional<int> mode = ParseMode(value);
-    if (!mode) return given + ": no such mode; the modes are " + ModeKeyList();
+    if (!mode) return Message(kStrCliSetNoSuchMode, {given, ModeKeyList()});
     result = SetMode(model, side, *mode);
   } else if (field == "scene") {
     const std::optional<int> scene = ParseNumber(value);
-    if (!scene) return given + ": the scene is a number";
+    if (!scene) return Message(kStrCliSetSceneNumber, {given});
     result = SetSceneNumber(model, side, *scene);
   } else if (field == "level") {
     const std::string digits = !value.empty() && value.back() == '%' ? value.substr(0, value.size() - 1) : value;
     const std::optional<int> percent = ParseNumber(digits);
-    if (!percent) return given + ": the level is a number of percent 0..100";
+    if (!percent) return Message(kStrCliSetLevelNumber, {given});
     if (HasOwnSettings(model, side) && !HasDimValue(ModeOf(model, side))) {
-      return given + ": only the mode direct-level has a level; add mode=direct-level";
+      return Message(kStrCliSetLevelMode, {given});
     }
     result = SetDimPercent(model, side, *percent);
   } else if (field == "address") {
     bool understood = false;
     result = ApplyAddress(model, side, value, understood);
-    if (!understood) return given + ": the address is all, device:N (0..63) or group:N (0..15)";
+    if (!understood) return Message(kStrCliSetAddressForm, {given});
   }
   return Describe(result, side, field, value, model);
 }
@@ -136,7 +137,7 @@ Result<ConfigBlock> ApplyEdit(const ConfigBlock& block, const Edit& edit) {
   PanelModel model = ModelOfBlock(block);
   if (const auto rockers = edit.values.find("rockers"); rockers != edit.values.end()) {
     if (rockers->second != "1" && rockers->second != "2") {
-      return Usage("rockers=" + rockers->second + " is out of range: 1 or 2");
+      return Usage(Message(kStrCliSetRockersRange, {"rockers=" + rockers->second}));
     }
     SetOneRocker(model, rockers->second == "1");
   }
@@ -165,42 +166,40 @@ Result<ConfigBlock> ApplyEdit(const ConfigBlock& block, const Edit& edit) {
 Outcome RunSet(Tool& tool, const SetOptions& options) {
   const Result<Edit> edit = ParseEdit(options.arguments);
   if (auto* failure = std::get_if<Failure>(&edit)) return *failure;
-  if (options.file == kStandardInput) return Usage("set edits a file in place; name a .tkr file, not -");
-  const Result<ConfigBlock> block = LoadConfigFile(options.file, tool.context().in);
+  if (options.file == kStandardInput) return Usage(Message(kStrCliSetNotStdin));
+  const Result<ConfigBlock> block =
+      LoadConfigFile(options.file, tool.context().in, tool.ReadingRulesOf(options.strict));
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
   const Result<ConfigBlock> edited = ApplyEdit(std::get<ConfigBlock>(block), std::get<Edit>(edit));
   if (auto* failure = std::get_if<Failure>(&edited)) {
-    return Failure{failure->code, failure->message + "; " + options.file + " is unchanged"};
+    return Failure{failure->code, Message(kStrCliSetUnchanged, {failure->message, options.file}), {}, options.file};
   }
   if (Status failure = SaveConfigFile(options.file, std::get<ConfigBlock>(edited))) return *failure;
-  return ExitCode::kSuccess;
+  if (options.json) {
+    const auto changes =
+        Differences(ViewOf(std::get<ConfigBlock>(block)), ViewOf(std::get<ConfigBlock>(edited)), UiLanguage::English);
+    PrintJson(tool.out(), {{"file", options.file},
+                           {"changes", DifferencesJson(changes)},
+                           {"block", ConfigJson(ViewOf(std::get<ConfigBlock>(edited)))["block"]}});
+  }
+  return Outcome::Confirmed();
 }
 
 std::string SetHelp() {
-  return "Fields (after SIDE, one of 1A, 1B, 2A, 2B):\n"
-         "  mode=MODE           " + ModeKeyList() + ";\n"
-         "                      B sides offer modes 2..7; in modes 0 and 1 the B side follows its A side\n"
-         "  scene=N             go-to-scene: 0..15; jump-scenes: 1..15 (the last scene of the range)\n"
-         "  level=P             direct-level: dim value 0..100 (%)\n"
-         "  address=ADDR        all, device:N (short address 0..63) or group:N (0..15)\n"
-         "  rockers=1|2         the rocker count; needs no SIDE\n"
-         "Examples:\n"
-         "  tkr20 set a.tkr 2B mode=direct-level level=50 address=device:5\n"
-         "  tkr20 set a.tkr rockers=1\n\n" +
-         ExitCodeHelp();
+  return Message(kStrCliHelpSetFields, {ModeKeyList()}) + "\n\n" + ExitCodeHelp();
 }
 
 }  // namespace
 
 CommandAction AddSetCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<SetOptions>();
-  CLI::App* command = app.add_subcommand(
-      "set", "edit fields of a .tkr file in place, atomically, by the window's panel rules; a value out of range "
-             "or a mode the side does not offer is refused (exit 2) and the file stays unchanged");
-  command->add_option("file", options->file, "the .tkr file to edit")->required()->type_name("FILE.tkr");
-  command->add_option("edits", options->arguments, "the key side, then the fields to set (listed below)")
+  CLI::App* command = app.add_subcommand("set", Message(kStrCliHelpSet));
+  command->add_option("file", options->file, Message(kStrCliHelpSetFile))->required()->type_name("FILE.tkr");
+  command->add_option("edits", options->arguments, Message(kStrCliHelpSetEdits))
       ->required()
       ->type_name("[SIDE] FIELD=VALUE");
+  AddJsonFlag(*command, options->json);
+  AddStrictFlag(*command, options->strict);
   command->footer(SetHelp());
   return [&tool, options] { return RunSet(tool, *options); };
 }

@@ -81,7 +81,7 @@ TEST_F(Tkr20Test, DiffPrintsTheFieldsThatDiffer) {
   const Tkr20Run equal = Run({"diff", a, WriteTkr("same.tkr", base)});
   EXPECT_EQ(0, equal.code);
   EXPECT_EQ("", equal.out);
-  EXPECT_EQ("{\n  \"differences\": [],\n  \"equal\": true\n}\n", Run({"diff", a, a, "--json"}).out);
+  EXPECT_EQ("{\n  \"differences\": [],\n  \"equal\": true,\n  \"schema\": 1\n}\n", Run({"diff", a, a, "--json"}).out);
 }
 
 TEST_F(Tkr20Test, DiffJsonOfASideThatStartsFollowingNamesItsASide) {
@@ -246,7 +246,7 @@ TEST_F(Tkr20Test, UsageErrorsAreExitTwo) {
       {"write"},
       {"diff", "a.tkr"},
       {"read", "--json", "-o", "x.tkr"},
-      {"read", "-o", "-"},
+      {"read", "-o", ""},
       {"scan", "--frobnicate"},
   };
   for (const Args& args : cases) {

@@ -184,7 +184,12 @@ TEST_F(Tkr20LinuxTest, DongleFaultsEndWithTheirExitCodeAndAdvice) {
        "'sudo dmesg | grep -i iowarrior' says why"},
       {"node not made yet", [&] { sysfs_->Add({}); }, {"scan"}, 3,
        "/dev/usb/iowarrior1 is not there: the dongle went away, or udev has not made the node yet"},
-      {"no permission", [&] { Plug({}, EACCES); }, {"read"}, 4, "install the udev rule"},
+      // The remedies in order: the rule and a replug, then the group for SSH and services.
+      {"no permission", [&] { Plug({}, EACCES); }, {"read"}, 4,
+       "1. install the tkr20 package, whose udev rule /lib/udev/rules.d/60-tkr20.rules opens the dongle to you "
+       "(without the package copy packaging/linux/60-tkr20.rules there and run 'sudo udevadm control "
+       "--reload-rules'), then unplug the dongle and plug it in again; 2. logged in over SSH or running as a "
+       "service, the rule's uaccess does not cover you: join the group plugdev that the rule names"},
       {"busy",
        [&] {
          Plug();

@@ -66,9 +66,10 @@ constexpr BuiltinCase kBuiltinTexts[] = {
 
 std::vector<unsigned> LibraryIds() {
   std::vector<unsigned> ids;
-  for (const StringBlock& block : kLibraryStringBlocks)
+  for (const StringBlock& block : kLibraryStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id)
       if (id != kStrErrorMessage) ids.push_back(id);
+  }
   return ids;
 }
 
