@@ -20,11 +20,20 @@ std::string_view DefaultKitName() {
 
 void AddKitOptions(CLI::App& app, KitOptions& options) {
   const std::vector<std::string> kits(kKitNames.begin(), kKitNames.end());
+  const CLI::Validator replay(
+      [](std::string& name) -> std::string {
+        return name.rfind(kReplayPrefix, 0) == 0 && name.size() > kReplayPrefix.size() ? "" : "no replay:FILE";
+      },
+      "replay:FILE");
   app.add_option("--kit", options.name,
                  "kit for the dongle: iowkit (Windows' default, iowkit.dll beside tkr20.exe or in the system "
                  "folder), sim (the built-in simulator, set up by TKR_SIM_SETUP or TKR_SIM_CONFIG), linux (Linux's "
-                 "default)")
-      ->check(CLI::IsMember(kits));
+                 "default), replay:FILE (answers from a recording of --record)")
+      ->check(CLI::IsMember(kits) | replay);
+  app.add_option("--record", options.record,
+                 "record every call into the kit (arguments, result, bytes both ways, duration) into FILE, as JSON "
+                 "Lines (format in the README)")
+      ->type_name("FILE");
   app.add_option("--dongle", options.dongle,
                  "with --kit linux, which of several dongles: its number in the list of tkr20 scan (from 1) or "
                  "its serial number")
@@ -41,7 +50,8 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   if (name == "iowkit") return IowkitBackend();
   if (name == "sim") return SimulatorBackend();
   if (name == "linux") return LinuxBackend(options);
-  return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim or linux"};
+  if (name.rfind(kReplayPrefix, 0) == 0) return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
+  return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim, linux or replay:FILE"};
 }
 
 Result<KitBackend> SimulatorBackend() {

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "i18n/format_text.h"
+#include "i18n/string_ids.h"
 #include "tkr_version.h"
 
 namespace tkr::cli {
@@ -21,7 +23,7 @@ constexpr const char* kDescription =
     "configurations. Addresses are even 8-bit bus addresses 2..254 (e.g. 0x40).";
 
 std::string Footer() {
-  return "Common options (before or after the subcommand): --kit, --dongle, --timeout, --lang, --trace.\n"
+  return "Common options (before or after the subcommand): --kit, --dongle, --timeout, --record, --lang, --trace.\n"
          "Data goes to standard output; messages, progress and --trace to standard error.\n\n" +
          ExitCodeHelp();
 }
@@ -64,10 +66,34 @@ UiLanguage Tool::Language() const {
 
 Result<KitBackend> Tool::ChooseKit() {
   KitOptions options = options_.kit;
+  options.language = Language();
   if (std::ostream* trace = Trace()) {
     options.trace = [trace](std::string_view line) { *trace << "trace " << line << '\n'; };
   }
-  return context_.chooseKit(options);
+  const bool replay = options.name.rfind(kReplayPrefix, 0) == 0;
+  if (replay && replay_) return Recorded(*replay_, options.name);
+  Result<KitBackend> kit = context_.chooseKit(options);
+  if (auto* backend = std::get_if<KitBackend>(&kit); backend != nullptr && replay) replay_ = *backend;
+  return Recorded(std::move(kit), options.name.empty() ? std::string(DefaultKitName()) : options.name);
+}
+
+Result<KitBackend> Tool::Recorded(Result<KitBackend> kit, const std::string& kitName) {
+  auto* backend = std::get_if<KitBackend>(&kit);
+  if (backend == nullptr || options_.kit.record.empty()) return kit;
+  if (!recordFile_) {
+    recordFile_ = std::make_unique<std::ofstream>(options_.kit.record, std::ios::binary | std::ios::trunc);
+    recordSink_.out = recordFile_.get();
+  }
+  if (!*recordFile_) {
+    return Failure{ExitCode::kFileFailed,
+                   FormatText(TextOf(Language(), kStrRecordingUnwritable), {options_.kit.record})};
+  }
+  return RecordedBackend(std::move(*backend), recordSink_, kitName);
+}
+
+std::optional<Failure> Tool::KitVerdict() const {
+  if (replay_ && replay_->verdict) return replay_->verdict();
+  return std::nullopt;
 }
 
 Result<Tool::Connection> Tool::OpenDongle() {
@@ -140,6 +166,7 @@ int RunTkr20(const std::vector<std::string>& arguments, Context& context) {
   for (auto& [command, action] : commands) {
     if (!command->parsed()) continue;
     Outcome outcome = action();
+    if (std::optional<Failure> verdict = tool.KitVerdict()) outcome = *verdict;
     // Data lost on the way out (a full disk, say) must not end in success.
     if (outcome.message.empty() && !context.out.flush()) {
       outcome = Failure{ExitCode::kFileFailed,

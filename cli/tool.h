@@ -2,6 +2,7 @@
 // choice and the common options.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -58,10 +59,20 @@ class Tool {
   // The kit of --kit with the common options, not yet opened.
   Result<KitBackend> ChooseKit();
   Result<Connection> Connect(std::optional<std::uint8_t> address);
+  // After the command: a failure of the kit that outranks its outcome (a
+  // replay that went otherwise than its recording), or nullopt.
+  std::optional<Failure> KitVerdict() const;
 
  private:
+  Result<KitBackend> Recorded(Result<KitBackend> kit, const std::string& kitName);
+
   Context& context_;
   CommonOptions options_;
+  // One recording file and one replay per run, however often a command
+  // opens the kit.
+  std::unique_ptr<std::ofstream> recordFile_;
+  RecordingSink recordSink_;
+  std::optional<KitBackend> replay_;
 };
 
 // The default language where --lang is not given: the locale variables on

@@ -81,6 +81,15 @@ inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, k
 inline constexpr std::array<unsigned, 5> kStrFileCauses = {kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,
                                                            kStrCausePathTooLong, kStrCauseDiskFull};
 
+// The console tool's recording and replay of kit calls, and tkr20 doctor.
+// Patterns for FormatText, filled in the order the comments give.
+inline constexpr unsigned kStrRecordingUnreadable = 500;  // %s: file, %s: why
+inline constexpr unsigned kStrRecordingUnwritable = 501;  // %s: file
+inline constexpr unsigned kStrReplayMismatch = 502;       // %s: call index, %s: recorded call, %s: this run's call
+inline constexpr unsigned kStrReplayRecordingEnded = 503; // stands for the recorded call past the end
+inline constexpr unsigned kStrReplayRunEnded = 504;       // stands for this run's call after the end
+inline constexpr unsigned kStrReplayNoDongle = 505;       // %s: file
+
 // Every number a language library must answer: kFirstLibraryString to
 // kLastString, except kStrErrorMessage.
 inline constexpr unsigned kFirstLibraryString = kStrConnect;
