@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -198,6 +199,36 @@ TEST_F(Tkr20LinuxTest, UnplugDuringTheWriteSaysSo) {
   EXPECT_EQ("tkr20: writing the configuration to the switch at 0x40 failed: the dongle was unplugged (writing the "
             "request of write on /dev/usb/iowarrior1); plug it in again and retry\n",
             run.err);
+}
+
+// The recording of an unplug carries the kit's reason, so that a replay says
+// what the run said. scripts/make_recordings.sh takes this recording as the
+// golden one (TKR_RECORDINGS_OUT).
+TEST_F(Tkr20LinuxTest, RecordsAnUnplugDuringARead) {
+  Plug();
+  ASSERT_EQ(0, Tkr20({"read"}).code);
+  const int writes = kernel_->Node("iowarrior1")->Writes();  // the block's read request is the last
+
+  Simulate("switch 0x40");
+  sysfs_ = std::make_unique<sim::FakeSysfs>();
+  Plug()->UnplugAtWrite(writes);
+  const std::string recording = Path("unplugged-during-read.jsonl");
+  const Tkr20Run run = Tkr20({"--record", recording, "read"});
+  EXPECT_EQ(6, run.code);
+  EXPECT_THAT(run.err, HasSubstr("failed: the dongle was unplugged"));
+  std::ifstream in(recording);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_THAT(text, HasSubstr("\"kit\":\"linux\""));
+  EXPECT_THAT(text, HasSubstr("\"serial\":\"0000A1B2\""));
+  EXPECT_THAT(text, HasSubstr("\"fault\":\"unplugged\""));
+
+  const Tkr20Run replayed = Tkr20({"--kit", "replay:" + recording, "read"});
+  EXPECT_EQ(6, replayed.code);
+  EXPECT_THAT(replayed.err, HasSubstr("failed: the dongle was unplugged"));
+  if (const char* out = std::getenv("TKR_RECORDINGS_OUT")) {
+    std::filesystem::copy_file(recording, std::filesystem::path(out) / "unplugged-during-read.jsonl",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {
