@@ -36,6 +36,7 @@ Status DeviceSession::OpenDongle() {
   handle_ = kit.open();
   if (handle_ == nullptr) return backend_.openFailure();
   const std::uint32_t product = kit.productId(handle_);
+  productId_ = product;
   if (product != kProductIoWarrior56) {
     return Failure{ExitCode::kNoDongle, "the dongle has product ID " + FormatHex(product, 4) +
                                             ", not 0x1503 (IO-Warrior56); plug in the TKR20's IO-Warrior56 dongle"};

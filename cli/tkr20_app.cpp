@@ -13,9 +13,9 @@ namespace tkr::cli {
 namespace {
 
 // One entry per subcommand, in the order --help lists them.
-constexpr std::array<CommandRegistration, 7> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
+constexpr std::array<CommandRegistration, 8> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
                                                          AddShowCommand, AddDiffCommand, AddSetCommand,
-                                                         AddReportCommand};
+                                                         AddReportCommand, AddDoctorCommand};
 
 constexpr const char* kDescription =
     "tkr20 " TKR_VERSION_STRING

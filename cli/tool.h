@@ -90,6 +90,7 @@ CommandAction AddShowCommand(CLI::App& app, Tool& tool);
 CommandAction AddDiffCommand(CLI::App& app, Tool& tool);
 CommandAction AddSetCommand(CLI::App& app, Tool& tool);
 CommandAction AddReportCommand(CLI::App& app, Tool& tool);
+CommandAction AddDoctorCommand(CLI::App& app, Tool& tool);
 
 // --address A, checked as an even bus address 2..254.
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);

@@ -125,7 +125,6 @@ std::uint32_t KitRecorder::Write(DongleHandle handle, std::uint32_t pipe, char* 
   const Clock::time_point start = Clock::now();
   call.result = inner_.write(handle, pipe, buffer, length);
   const std::int64_t micros = MicrosSince(start);
-  pendingWriteMicros_ = micros;
   Finish(call, micros, call.result != length);
   return call.result;
 }
@@ -138,8 +137,6 @@ std::uint32_t KitRecorder::Read(DongleHandle handle, std::uint32_t pipe, char* b
   call.result = inner_.read(handle, pipe, buffer, length);
   const std::int64_t micros = MicrosSince(start);
   if (buffer != nullptr) call.received.assign(buffer, buffer + std::min(call.result, length));
-  if (pendingWriteMicros_ >= 0) transactions_.push_back(pendingWriteMicros_ + micros);
-  pendingWriteMicros_ = -1;
   Finish(call, micros, call.result != length);
   return call.result;
 }

@@ -46,10 +46,6 @@ class KitRecorder {
   static KitRecorder* Active();
   const KitFunctions& Kit() const;
 
-  // How long each transaction (a write and the read after it) took, in
-  // microseconds, in order.
-  const std::vector<std::int64_t>& TransactionMicros() const { return transactions_; }
-
   // The recording table's calls.
   DongleHandle Open();
   void Close(DongleHandle handle);
@@ -69,8 +65,6 @@ class KitRecorder {
   std::vector<std::string> waiting_;  // lines before the header
   std::map<DongleHandle, std::uint32_t> handles_;
   std::uint32_t lastHandle_ = 0;
-  std::int64_t pendingWriteMicros_ = -1;
-  std::vector<std::int64_t> transactions_;
   KitRecorder* previous_;
 };
 
