@@ -36,7 +36,8 @@ class DoctorReport {
 
   DoctorCheck& Ok(std::string check, std::string text, nlohmann::json facts = nlohmann::json::object());
   DoctorCheck& Warn(std::string check, std::string text, nlohmann::json facts = nlohmann::json::object());
-  DoctorCheck& Fail(std::string check, ExitCode code, std::string text, nlohmann::json facts = nlohmann::json::object());
+  DoctorCheck& Fail(std::string check, ExitCode code, std::string text,
+                    nlohmann::json facts = nlohmann::json::object());
 
   const std::vector<DoctorCheck>& Checks() const { return checks_; }
   // The code of the first failing check; kSuccess when none failed.

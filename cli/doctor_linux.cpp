@@ -32,9 +32,15 @@ std::string Octal(unsigned mode) {
 
 bool DriverCheck(DoctorReport& report, const SystemCalls& calls) {
   switch (DriverStateOf(calls.sysfsRoot)) {
-    case DriverState::kModule: report.Ok("driver", report.Text(kStrDoctorDriverModule), {{"driver", "module"}}); return true;
-    case DriverState::kBuiltIn: report.Ok("driver", report.Text(kStrDoctorDriverBuiltIn), {{"driver", "built-in"}}); return true;
-    default: report.Fail("driver", ExitCode::kNoDongle, report.Text(kStrDoctorDriverMissing), {{"driver", nullptr}}); return false;
+    case DriverState::kModule:
+      report.Ok("driver", report.Text(kStrDoctorDriverModule), {{"driver", "module"}});
+      return true;
+    case DriverState::kBuiltIn:
+      report.Ok("driver", report.Text(kStrDoctorDriverBuiltIn), {{"driver", "built-in"}});
+      return true;
+    default:
+      report.Fail("driver", ExitCode::kNoDongle, report.Text(kStrDoctorDriverMissing), {{"driver", nullptr}});
+      return false;
   }
 }
 
@@ -62,8 +68,8 @@ void AccessDenied(DoctorReport& report, const LinuxHost& host, const std::string
       }
     } else {
       const std::optional<NodeFacts> facts = host.statNode ? host.statNode(node) : std::nullopt;
-      causes.push_back(report.Text(kStrDoctorRuleNotApplied, {facts ? facts->group : "?", facts ? Octal(facts->mode) : "?",
-                                                              rule->path.string()}));
+      causes.push_back(report.Text(kStrDoctorRuleNotApplied,
+                                   {facts ? facts->group : "?", facts ? Octal(facts->mode) : "?", rule->path.string()}));
       keys.push_back("rule-not-applied");
     }
   }
@@ -84,13 +90,16 @@ void GetInfoCheck(DoctorReport& report, const SystemCalls& calls, int fd, const 
   const std::string product = FormatHex(info.product, 4);
   const std::string interface = std::to_string(info.interfaceNumber);
   const std::string reportSize = std::to_string(info.reportSize);
-  const nlohmann::json facts = {{"node", node},          {"productId", product},
-                                {"interface", info.interfaceNumber}, {"reportSize", info.reportSize},
-                                {"serial", info.serial}, {"revision", FormatHex(info.revision, 4)}};
+  const nlohmann::json facts = {{"node", node},
+                                {"productId", product},
+                                {"interface", info.interfaceNumber},
+                                {"reportSize", info.reportSize},
+                                {"serial", info.serial},
+                                {"revision", FormatHex(info.revision, 4)}};
   if (info.product != kProductIoWarrior56 || info.interfaceNumber != kSpecialModeInterfaceNumber ||
       info.reportSize != kSpecialModeReportSize) {
-    report.Fail("getinfo", ExitCode::kNoDongle, report.Text(kStrDoctorGetInfoWrong, {node, product, interface, reportSize}),
-                facts);
+    report.Fail("getinfo", ExitCode::kNoDongle,
+                report.Text(kStrDoctorGetInfoWrong, {node, product, interface, reportSize}), facts);
     return;
   }
   report.Ok("getinfo",

@@ -50,7 +50,9 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   if (name == "iowkit") return IowkitBackend();
   if (name == "sim") return SimulatorBackend();
   if (name == "linux") return LinuxBackend(options);
-  if (name.rfind(kReplayPrefix, 0) == 0) return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
+  if (name.rfind(kReplayPrefix, 0) == 0) {
+    return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
+  }
   return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim, linux or replay:FILE"};
 }
 

@@ -182,7 +182,8 @@ std::string DescribeCall(const RecordedCall& call, bool withResult) {
   if (withResult) {
     char result[16];
     std::snprintf(result, sizeof result, call.function == KitCall::kProductId ? "0x%04X" : "%u", call.result);
-    if (call.function != KitCall::kClose) text += std::string(" -> ") + (call.function == KitCall::kOpen && call.result != 0 ? "h" : "") + result;
+    const bool handle = call.function == KitCall::kOpen && call.result != 0;
+    if (call.function != KitCall::kClose) text += std::string(" -> ") + (handle ? "h" : "") + result;
   }
   std::vector<std::uint8_t> bytes = call.function == KitCall::kWrite ? call.sent : call.received;
   if (call.function == KitCall::kRead && !withResult) bytes.clear();

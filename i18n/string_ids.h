@@ -94,7 +94,8 @@ inline constexpr unsigned kStrReplayNoDongle = 505;       // %s: file
 inline constexpr unsigned kStrDoctorOk = 510;
 inline constexpr unsigned kStrDoctorWarning = 511;
 inline constexpr unsigned kStrDoctorFailure = 512;
-inline constexpr unsigned kStrDoctorKitFound = 520;          // %s: path, %s: kStrDoctorProgramFolder or kStrDoctorSystemFolder
+// %s: path, %s: kStrDoctorProgramFolder or kStrDoctorSystemFolder
+inline constexpr unsigned kStrDoctorKitFound = 520;
 inline constexpr unsigned kStrDoctorProgramFolder = 521;
 inline constexpr unsigned kStrDoctorSystemFolder = 522;
 inline constexpr unsigned kStrDoctorKitMissing = 523;
@@ -118,7 +119,8 @@ inline constexpr unsigned kStrDoctorNoSeat = 541;
 inline constexpr unsigned kStrDoctorRuleNotApplied = 542;    // %s: group, %s: mode, %s: rule file
 inline constexpr unsigned kStrDoctorBusy = 543;              // %s: node
 inline constexpr unsigned kStrDoctorOpenFailed = 544;        // %s: node, %s: the system's error
-inline constexpr unsigned kStrDoctorGetInfo = 545;           // %s: product ID, %s: interface, %s: report size, %s: serial, %s: revision
+// %s: product ID, %s: interface, %s: report size, %s: serial, %s: revision
+inline constexpr unsigned kStrDoctorGetInfo = 545;
 inline constexpr unsigned kStrDoctorGetInfoFailed = 546;     // %s: node, %s: the system's error
 inline constexpr unsigned kStrDoctorGetInfoWrong = 547;      // %s: node, %s: product ID, %s: interface, %s: report size
 inline constexpr unsigned kStrDoctorDongle = 550;            // %s: product ID
