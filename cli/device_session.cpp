@@ -49,6 +49,7 @@ Status DeviceSession::OpenDongle() {
   handle_ = kit.open();
   if (handle_ == nullptr) return backend_.openFailure();
   const std::uint32_t product = kit.productId(handle_);
+  productId_ = product;
   if (product != kProductIoWarrior56) {
     return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {FormatHex(product, 4)})};
   }

@@ -53,6 +53,10 @@ class DeviceSession {
   Status WriteBlock(const ConfigBlock& block);
 
   std::uint8_t SwitchAddress() const { return address_; }
+  // The dongle's product ID, once OpenDongle asked for it.
+  std::uint32_t ProductId() const { return productId_; }
+  // How long each transaction took, in microseconds (see KitObserver).
+  const std::vector<std::int64_t>& TransactionMicros() const { return observer_.TransactionMicros(); }
 
   // The kit's own reason why the latest transfer failed (no answer in time,
   // unplugged), as a failure of `what`; nullopt when it gives none.
@@ -66,6 +70,7 @@ class DeviceSession {
   KitObserver observer_;
   DongleHandle handle_ = nullptr;
   std::uint8_t address_ = 0;
+  std::uint32_t productId_ = 0;
 };
 
 }  // namespace tkr::cli

@@ -1,5 +1,6 @@
 #include "cli/kit_choice.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,18 @@ std::string_view DefaultKitName() {
 }
 
 void AddKitOptions(CLI::App& app, KitOptions& options) {
+  // A kit's name, or replay: with the recording's file.
+  const CLI::Validator kitName(
+      [](std::string& name) -> std::string {
+        if (name.rfind(kReplayPrefix, 0) == 0 && name.size() > kReplayPrefix.size()) return "";
+        if (std::find(kKitNames.begin(), kKitNames.end(), name) != kKitNames.end()) return "";
+        return Message(kStrCliNotOneOf, {name, "iowkit, sim, linux, replay:FILE"});
+      },
+      "");
   app.add_option("--kit", options.name, Message(kStrCliHelpKit))
-      ->check(OneOf({kKitNames.begin(), kKitNames.end()}))
-      ->type_name("iowkit|sim|linux");
+      ->check(kitName)
+      ->type_name("iowkit|sim|linux|replay:FILE");
+  app.add_option("--record", options.record, Message(kStrCliHelpRecord))->check(NotEmpty())->type_name("FILE");
   app.add_option("--dongle", options.dongle, Message(kStrCliHelpDongle))->check(NotEmpty())->type_name("N|SERIAL");
   app.add_option_function<std::string>(
          "--timeout",
@@ -45,7 +55,10 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   if (name == "iowkit") return IowkitBackend();
   if (name == "sim") return SimulatorBackend();
   if (name == "linux") return LinuxBackend(options);
-  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, "iowkit, sim, linux"})};
+  if (name.rfind(kReplayPrefix, 0) == 0) {
+    return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
+  }
+  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, "iowkit, sim, linux, replay:FILE"})};
 }
 
 Result<KitBackend> SimulatorBackend() {

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "cli/exit_code.h"
+#include "device/dongle_fault.h"
 #include "device/kit.h"
+#include "device/kit_recorder.h"
+#include "i18n/text_table.h"
 
 namespace CLI {
 class App;
@@ -21,6 +24,8 @@ namespace tkr::cli {
 
 inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
 inline constexpr int kMaxReplyTimeoutMs = 600000;
+// --kit replay:FILE answers from a recording that --record FILE made.
+inline constexpr std::string_view kReplayPrefix = "replay:";
 
 struct KitOptions {
   std::string name;  // one of kKitNames; empty for the platform's default
@@ -30,6 +35,8 @@ struct KitOptions {
   std::string dongle;
   int timeoutMs = kDefaultReplyTimeoutMs;
   std::function<void(std::string_view line)> trace;
+  std::string record;  // --record FILE: every kit call goes there; empty: none
+  UiLanguage language = UiLanguage::English;  // of the kits' own messages
 };
 
 // One dongle of those attached, as tkr20 scan lists them.
@@ -51,6 +58,13 @@ struct KitBackend {
   std::function<std::optional<Failure>(const std::string& operation)> deviceFault;
   // The dongles attached, where the kit can tell several apart; else null.
   std::function<std::vector<DongleListing>()> dongles;
+  // The serial number of an open handle, and why the latest call failed,
+  // where the kit can tell (for a recording); else null.
+  std::function<std::string(DongleHandle)> serialOf;
+  std::function<DongleFaultKind()> faultKind;
+  // After the run: why it failed although each command step may have
+  // succeeded (a replay that differs from its recording); else null.
+  std::function<std::optional<Failure>()> verdict;
   std::shared_ptr<void> owner;  // the in-process simulator, for one
 };
 
@@ -67,5 +81,9 @@ Result<KitBackend> ChooseKit(const KitOptions& options);
 Result<KitBackend> IowkitBackend();     // kit_iowkit_win.cpp; elsewhere a refusal
 Result<KitBackend> SimulatorBackend();  // configured by the TKR_SIM_* variables
 Result<KitBackend> LinuxBackend(const KitOptions& options);  // kit_linux.cpp; elsewhere a refusal
+Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language);  // kit_recording.cpp
+
+// `backend` with every call recorded into `sink`; the header names `kitName`.
+KitBackend RecordedBackend(KitBackend backend, RecordingSink& sink, const std::string& kitName);
 
 }  // namespace tkr::cli

@@ -76,6 +76,8 @@ Result<KitBackend> LinuxBackend(const KitOptions& options) {
     }
     return listed;
   };
+  backend.serialOf = [kit](DongleHandle handle) { return kit->SerialOf(handle); };
+  backend.faultKind = [kit] { return kit->LastFault().kind; };
   backend.owner = kit;
   return backend;
 }

@@ -57,6 +57,7 @@ std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* 
   last_ = StepRecord{};
   last_.step = StepOfRequest(reinterpret_cast<const std::uint8_t*>(buffer), length);
   last_.writeLength = length;
+  requestStart_ = std::chrono::steady_clock::now();
   last_.written = inner_.write(handle, pipe, buffer, length);
   Trace("write", buffer, length, last_.written);
   return last_.written;
@@ -64,6 +65,10 @@ std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* 
 
 std::uint32_t KitObserver::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   const std::uint32_t count = inner_.read(handle, pipe, buffer, length);
+  if (last_.writeLength > 0 && !last_.replyRead) {
+    transactions_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - requestStart_).count());
+  }
   last_.replyRead = true;
   last_.readLength = length;
   last_.read = count;

@@ -7,8 +7,10 @@
 // observer at a time (tkr20 has one thread), the one constructed last.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "device/kit.h"
 
@@ -39,6 +41,9 @@ class KitObserver {
   // The table that forwards to the inner kit and observes.
   const KitFunctions& Kit() const;
   const StepRecord& Last() const { return last_; }
+  // How long each transaction took, from the write of its request to the end
+  // of the read of its reply, in microseconds, in order.
+  const std::vector<std::int64_t>& TransactionMicros() const { return transactions_; }
 
   // Used by the observing table.
   std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
@@ -52,6 +57,8 @@ class KitObserver {
   KitFunctions inner_;
   std::ostream* trace_;
   StepRecord last_;
+  std::chrono::steady_clock::time_point requestStart_;
+  std::vector<std::int64_t> transactions_;
   KitObserver* previous_;
 };
 

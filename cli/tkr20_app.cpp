@@ -11,6 +11,7 @@
 #include "cli/messages.h"
 #include "cli/option_checks.h"
 #include "cli/usage_message.h"
+#include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "tkr_version.h"
 
@@ -19,9 +20,9 @@ namespace {
 
 // One entry per subcommand, in the order --help, the man page and the
 // completion list them.
-constexpr std::array<CommandRegistration, 7> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
+constexpr std::array<CommandRegistration, 8> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
                                                          AddShowCommand, AddDiffCommand, AddSetCommand,
-                                                         AddReportCommand};
+                                                         AddReportCommand, AddDoctorCommand};
 
 std::string Footer() {
   return Message(kStrCliHelpFooter) + "\n\n" + ExitCodeHelp();
@@ -92,10 +93,34 @@ ReadingRules Tool::ReadingRulesOf(bool strict) {
 
 Result<KitBackend> Tool::ChooseKit() {
   KitOptions options = options_.kit;
+  options.language = Language();
   if (std::ostream* trace = Trace()) {
     options.trace = [trace](std::string_view line) { *trace << "trace " << line << '\n'; };
   }
-  return context_.chooseKit(options);
+  const bool replay = options.name.rfind(kReplayPrefix, 0) == 0;
+  if (replay && replay_) return Recorded(*replay_, options.name);
+  Result<KitBackend> kit = context_.chooseKit(options);
+  if (auto* backend = std::get_if<KitBackend>(&kit); backend != nullptr && replay) replay_ = *backend;
+  return Recorded(std::move(kit), options.name.empty() ? std::string(DefaultKitName()) : options.name);
+}
+
+Result<KitBackend> Tool::Recorded(Result<KitBackend> kit, const std::string& kitName) {
+  auto* backend = std::get_if<KitBackend>(&kit);
+  if (backend == nullptr || options_.kit.record.empty()) return kit;
+  if (!recordFile_) {
+    recordFile_ = std::make_unique<std::ofstream>(options_.kit.record, std::ios::binary | std::ios::trunc);
+    recordSink_.out = recordFile_.get();
+  }
+  if (!*recordFile_) {
+    return Failure{ExitCode::kFileFailed,
+                   FormatText(TextOf(Language(), kStrRecordingUnwritable), {options_.kit.record})};
+  }
+  return RecordedBackend(std::move(*backend), recordSink_, kitName);
+}
+
+std::optional<Failure> Tool::KitVerdict() const {
+  if (replay_ && replay_->verdict) return replay_->verdict();
+  return std::nullopt;
 }
 
 Result<Tool::Connection> Tool::OpenDongle() {
@@ -183,6 +208,7 @@ int RunTkr20(const std::vector<std::string>& given, Context& context) {
   for (auto& [command, action] : commands) {
     if (!command->parsed()) continue;
     Outcome outcome = action();
+    if (std::optional<Failure> verdict = tool.KitVerdict()) outcome = *verdict;
     if (outcome.failure.message.empty() && !context.out.flush()) {
       // The switch or the file is as the exit code says; only its
       // confirmation is lost. Other output lost (a full disk) is a failure.

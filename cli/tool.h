@@ -2,6 +2,7 @@
 // choice and the common options.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -66,10 +67,20 @@ class Tool {
   Result<KitBackend> ChooseKit();
   Result<Connection> Connect(std::optional<std::uint8_t> address,
                              SeveralSwitches several = SeveralSwitches::kWarnTakeLowest);
+  // After the command: a failure of the kit that outranks its outcome (a
+  // replay that went otherwise than its recording), or nullopt.
+  std::optional<Failure> KitVerdict() const;
 
  private:
+  Result<KitBackend> Recorded(Result<KitBackend> kit, const std::string& kitName);
+
   Context& context_;
   CommonOptions options_;
+  // One recording file and one replay per run, however often a command
+  // opens the kit.
+  std::unique_ptr<std::ofstream> recordFile_;
+  RecordingSink recordSink_;
+  std::optional<KitBackend> replay_;
 };
 
 // The default language where --lang is not given: the locale variables on
@@ -87,6 +98,7 @@ CommandAction AddShowCommand(CLI::App& app, Tool& tool);
 CommandAction AddDiffCommand(CLI::App& app, Tool& tool);
 CommandAction AddSetCommand(CLI::App& app, Tool& tool);
 CommandAction AddReportCommand(CLI::App& app, Tool& tool);
+CommandAction AddDoctorCommand(CLI::App& app, Tool& tool);
 
 // --address A, checked as an even bus address 2..254.
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);

@@ -266,12 +266,69 @@ inline constexpr unsigned kFirstConsoleString = 200;
 inline constexpr unsigned kLastConsoleString = 374;
 // --- end of the console tool's texts ---
 
-// Every number a language library must answer: each block, first to last,
-// except kStrErrorMessage. Each part of the program adds its own block.
 // --- console tool, Linux kit faults: 600.. ---
 inline constexpr unsigned kStrCliFaultDriverRefused = 600;
 inline constexpr unsigned kStrCliFaultNodeMissing = 601;
 
+// The console tool's recording and replay of kit calls, and tkr20 doctor.
+// Patterns for FormatText, filled in the order the comments give.
+inline constexpr unsigned kStrRecordingUnreadable = 500;  // %s: file, %s: why
+inline constexpr unsigned kStrRecordingUnwritable = 501;  // %s: file
+inline constexpr unsigned kStrReplayMismatch = 502;       // %s: call index, %s: recorded call, %s: this run's call
+inline constexpr unsigned kStrReplayRecordingEnded = 503; // stands for the recorded call past the end
+inline constexpr unsigned kStrReplayRunEnded = 504;       // stands for this run's call after the end
+inline constexpr unsigned kStrReplayNoDongle = 505;       // %s: file
+inline constexpr unsigned kStrCliHelpRecord = 506;        // --record's help
+
+// tkr20 doctor: the status words, then one pattern per check line.
+inline constexpr unsigned kStrDoctorOk = 510;
+inline constexpr unsigned kStrDoctorWarning = 511;
+inline constexpr unsigned kStrDoctorFailure = 512;
+// %s: path, %s: kStrDoctorProgramFolder or kStrDoctorSystemFolder
+inline constexpr unsigned kStrDoctorKitFound = 520;
+inline constexpr unsigned kStrDoctorProgramFolder = 521;
+inline constexpr unsigned kStrDoctorSystemFolder = 522;
+inline constexpr unsigned kStrDoctorKitMissing = 523;
+inline constexpr unsigned kStrDoctorKitVersion = 524;        // %s: version
+inline constexpr unsigned kStrDoctorKitNoVersion = 525;
+inline constexpr unsigned kStrDoctorKitImage = 526;          // %s: machine
+inline constexpr unsigned kStrDoctorKitWrongImage = 527;     // %s: machine
+inline constexpr unsigned kStrDoctorKitNoImage = 528;        // %s: what is wrong
+inline constexpr unsigned kStrDoctorDriverModule = 530;
+inline constexpr unsigned kStrDoctorDriverBuiltIn = 531;
+inline constexpr unsigned kStrDoctorDriverMissing = 532;
+inline constexpr unsigned kStrDoctorUsbDongle = 533;         // %s: USB path, %s: serial, %s: revision
+inline constexpr unsigned kStrDoctorNoUsbDongle = 534;
+inline constexpr unsigned kStrDoctorNode = 535;              // %s: node
+inline constexpr unsigned kStrDoctorNoNode = 536;            // %s: USB path
+inline constexpr unsigned kStrDoctorMayOpen = 537;           // %s: node
+inline constexpr unsigned kStrDoctorMayNotOpen = 538;        // %s: node, %s: the causes, joined by "; "
+inline constexpr unsigned kStrDoctorNoRule = 539;
+inline constexpr unsigned kStrDoctorNotInGroup = 540;        // %s: user, %s: group, %s: group, %s: user
+inline constexpr unsigned kStrDoctorNoSeat = 541;
+inline constexpr unsigned kStrDoctorRuleNotApplied = 542;    // %s: group, %s: mode, %s: rule file
+inline constexpr unsigned kStrDoctorBusy = 543;              // %s: node
+inline constexpr unsigned kStrDoctorOpenFailed = 544;        // %s: node, %s: the system's error
+// %s: product ID, %s: interface, %s: report size, %s: serial, %s: revision
+inline constexpr unsigned kStrDoctorGetInfo = 545;
+inline constexpr unsigned kStrDoctorGetInfoFailed = 546;     // %s: node, %s: the system's error
+inline constexpr unsigned kStrDoctorGetInfoWrong = 547;      // %s: node, %s: product ID, %s: interface, %s: report size
+inline constexpr unsigned kStrDoctorDongle = 550;            // %s: product ID
+inline constexpr unsigned kStrDoctorDongleFailed = 551;      // %s: why
+inline constexpr unsigned kStrDoctorI2cOn = 552;
+inline constexpr unsigned kStrDoctorI2cFailed = 553;         // %s: why
+inline constexpr unsigned kStrDoctorScan = 554;              // %s: count
+inline constexpr unsigned kStrDoctorScanFailed = 555;        // %s: why
+inline constexpr unsigned kStrDoctorBlock = 556;             // %s: address
+inline constexpr unsigned kStrDoctorBlockFailed = 557;       // %s: address, %s: why
+inline constexpr unsigned kStrDoctorTiming = 558;            // %s: count, %s, %s, %s: milliseconds
+inline constexpr unsigned kStrDoctorSkipped = 559;
+inline constexpr unsigned kStrDoctorNoDevice = 560;
+inline constexpr unsigned kStrDoctorNoTkr20 = 561;
+
+
+// Every number a language library must answer: each block, first to last,
+// except kStrErrorMessage. Each part of the program adds its own block.
 struct StringBlock {
   unsigned first;
   unsigned last;
@@ -281,6 +338,11 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kFirstConsoleString, kLastConsoleString},
     {kStrCauseNotAFile, kStrCauseBrokenLink},
     {kStrCliFaultDriverRefused, kStrCliFaultNodeMissing},
+    {kStrRecordingUnreadable, kStrCliHelpRecord},
+    {kStrDoctorOk, kStrDoctorFailure},
+    {kStrDoctorKitFound, kStrDoctorKitNoImage},
+    {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
+    {kStrDoctorDongle, kStrDoctorNoTkr20},
 };
 
 }  // namespace tkr

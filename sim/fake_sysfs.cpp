@@ -31,6 +31,19 @@ FakeSysfs::FakeSysfs() {
   WriteAttribute(root_ / kHub / "idVendor", "1d6b");  // the root hub
   WriteAttribute(root_ / kHub / "idProduct", "0002");
   fs::create_directory_symlink("../../../" / kHub, root_ / "bus/usb/devices/usb1");
+  SetDriver(FakeDriver::kModule);
+}
+
+void FakeSysfs::SetDriver(FakeDriver driver) {
+  driver_ = driver;
+  fs::remove_all(root_ / "bus/usb/drivers/iowarrior");
+  fs::remove_all(root_ / "module/iowarrior");
+  if (driver == FakeDriver::kMissing) return;
+  fs::create_directories(root_ / "bus/usb/drivers/iowarrior");
+  if (driver == FakeDriver::kModule) {
+    fs::create_directories(root_ / "module/iowarrior");
+    WriteAttribute(root_ / "module/iowarrior/initstate", "live");
+  }
 }
 
 FakeSysfs::~FakeSysfs() {
@@ -44,6 +57,7 @@ void FakeSysfs::Add(const FakeUsbDongle& dongle) {
   WriteAttribute(root_ / device / "idVendor", dongle.vendor);
   WriteAttribute(root_ / device / "idProduct", dongle.product);
   if (!dongle.serial.empty()) WriteAttribute(root_ / device / "serial", dongle.serial);
+  WriteAttribute(root_ / device / "bcdDevice", dongle.revision);
   fs::create_directory_symlink("../../../" / device, root_ / "bus/usb/devices" / DeviceName(dongle));
 
   for (int number = 0; number < 2; ++number) {
@@ -51,8 +65,9 @@ void FakeSysfs::Add(const FakeUsbDongle& dongle) {
     fs::create_directories(root_ / usbInterface);
     WriteAttribute(root_ / usbInterface / "bInterfaceNumber", number == 0 ? "00" : "01");
     fs::create_directory_symlink("../../../" / usbInterface, root_ / "bus/usb/devices" / InterfaceName(dongle, number));
-    const bool bound = dongle.nodes == FakeUsbDongle::Nodes::kBoth ||
-                       (dongle.nodes == FakeUsbDongle::Nodes::kInterface0Only && number == 0);
+    const bool bound = driver_ != FakeDriver::kMissing &&
+                       (dongle.nodes == FakeUsbDongle::Nodes::kBoth ||
+                        (dongle.nodes == FakeUsbDongle::Nodes::kInterface0Only && number == 0));
     if (!bound) continue;
     const std::string name = "iowarrior" + std::to_string(dongle.firstNode + number);
     const fs::path node = usbInterface / "usbmisc" / name;

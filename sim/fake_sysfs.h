@@ -15,9 +15,14 @@ struct FakeUsbDongle {
   std::string vendor = "07c0";
   std::string product = "1503";
   std::string serial = "0000A1B2";   // empty: no serial attribute
+  std::string revision = "1030";     // bcdDevice
   int firstNode = 0;                 // iowarrior<firstNode> for interface 0, +1 for interface 1
   enum class Nodes { kBoth, kInterface0Only, kNone } nodes = Nodes::kBoth;
 };
+
+// How the iowarrior driver appears: registered with USB as a loadable module
+// (the default) or built into the kernel, or not at all.
+enum class FakeDriver { kModule, kBuiltIn, kMissing };
 
 class FakeSysfs {
  public:
@@ -31,9 +36,12 @@ class FakeSysfs {
   void Remove(const FakeUsbDongle& dongle);  // as after an unplug
   // Another usbmisc device (a non-IO-Warrior), which discovery must pass over.
   void AddOtherUsbmisc(const std::string& name);
+  // Without a driver, a dongle added has no nodes whatever it asks for.
+  void SetDriver(FakeDriver driver);
 
  private:
   std::filesystem::path root_;
+  FakeDriver driver_ = FakeDriver::kModule;
 };
 
 }  // namespace tkr::sim

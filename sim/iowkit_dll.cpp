@@ -1,10 +1,17 @@
 // The simulator behind a substitute iowkit.dll: the five kit functions at
 // their ordinals, plus the control functions of sim/sim_control.h. The
-// simulator is built from the environment on the first call.
+// simulator is built from the environment on the first call. With
+// TKR_SIM_REPLAY naming a recording of tkr20 --record, the five functions
+// answer from it instead, so a user's run can be reproduced in the window.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <variant>
 
+#include "device/kit_replay.h"
+#include "sim/host_path.h"
 #include "sim/setup_text.h"
 #include "sim/sim_control.h"
 #include "sim/simulator.h"
@@ -38,19 +45,64 @@ Simulator& Instance() {
   return *g_simulator;
 }
 
+// The recording TKR_SIM_REPLAY names; an unreadable one holds no dongle.
+tkr::KitReplay* Replay() {
+  static const std::unique_ptr<tkr::KitReplay> replay = []() -> std::unique_ptr<tkr::KitReplay> {
+    const char* path = std::getenv("TKR_SIM_REPLAY");
+    if (path == nullptr || *path == '\0') return nullptr;
+    std::ifstream in(tkr::sim::HostPath(path), std::ios::binary);
+    auto parsed = in ? tkr::ParseRecording(in) : std::variant<tkr::Recording, std::string>("it cannot be opened");
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+      std::fprintf(stderr, "iowkit.dll (replay): the recording %s cannot be read: %s; no dongle attached\n", path,
+                   error->c_str());
+      return std::make_unique<tkr::KitReplay>(tkr::Recording{});
+    }
+    return std::make_unique<tkr::KitReplay>(std::move(std::get<tkr::Recording>(parsed)));
+  }();
+  return replay.get();
+}
+
+std::string MismatchText(const tkr::ReplayMismatch& mismatch) {
+  return "call " + std::to_string(mismatch.index) + " differs from the recording: recorded " +
+         (mismatch.recorded.empty() ? "nothing (the recording ends)" : mismatch.recorded) + ", this run " +
+         (mismatch.actual.empty() ? "nothing" : mismatch.actual);
+}
+
+// Says once, on the console, where a replay went otherwise.
+template <typename T>
+T Replayed(T result) {
+  static bool told = false;
+  if (!told && Replay()->Mismatch()) {
+    told = true;
+    std::fprintf(stderr, "iowkit.dll (replay): %s\n", MismatchText(*Replay()->Mismatch()).c_str());
+  }
+  return result;
+}
+
 }  // namespace
 
 extern "C" {
 
-DongleHandle SimKitOpen() { return Instance().Open(); }
-void SimKitClose(DongleHandle handle) { Instance().Close(handle); }
+DongleHandle SimKitOpen() { return Replay() ? Replayed(Replay()->Open()) : Instance().Open(); }
+void SimKitClose(DongleHandle handle) {
+  if (Replay()) {
+    Replay()->Close(handle);
+    Replayed(0);
+  } else {
+    Instance().Close(handle);
+  }
+}
 std::uint32_t SimKitRead(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  if (Replay()) return Replayed(Replay()->Read(handle, pipe, buffer, length));
   return Instance().Read(handle, pipe, buffer, length);
 }
 std::uint32_t SimKitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  if (Replay()) return Replayed(Replay()->Write(handle, pipe, buffer, length));
   return Instance().Write(handle, pipe, buffer, length);
 }
-std::uint32_t SimKitProductId(DongleHandle handle) { return Instance().ProductId(handle); }
+std::uint32_t SimKitProductId(DongleHandle handle) {
+  return Replay() ? Replayed(Replay()->ProductId(handle)) : Instance().ProductId(handle);
+}
 
 std::int32_t TkrSimConfigure(const char* setupText) {
   if (setupText == nullptr) {
@@ -106,6 +158,17 @@ void TkrSimGetCounters(TkrSimCounters* counters) {
 }
 
 void TkrSimClearLog() { Instance().ClearLog(); }
+
+std::int32_t TkrSimReplayVerdict(char* buffer, std::uint32_t capacity) {
+  const std::optional<tkr::ReplayMismatch> mismatch = Replay() ? Replay()->Verdict() : std::nullopt;
+  const std::string text = mismatch ? MismatchText(*mismatch) : std::string();
+  if (buffer != nullptr && capacity > 0) {
+    const std::size_t copied = std::min<std::size_t>(text.size(), capacity - 1);
+    std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+  }
+  return mismatch ? 1 : 0;
+}
 
 void TkrSimKeepLog(std::int32_t keep) {
   g_keepLog = keep != 0;

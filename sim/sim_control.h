@@ -64,6 +64,12 @@ typedef void (*TkrSimClearLogFn)(void);
 enum { TKR_SIM_KEEP_LOG = 106 };
 typedef void (*TkrSimKeepLogFn)(int32_t keep);
 
+/* Ordinal 110: while the DLL answers from a recording (TKR_SIM_REPLAY), how
+   the replay went: 0 while every call matched its recorded one, else 1 with
+   the first call that differed described in buffer (as ordinal 103 copies). */
+enum { TKR_SIM_REPLAY_VERDICT = 110 };
+typedef int32_t (*TkrSimReplayVerdictFn)(char* buffer, uint32_t capacity);
+
 #ifdef __cplusplus
 }
 #endif

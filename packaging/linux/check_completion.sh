@@ -31,7 +31,7 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-tkr20 |diff help read report scan set show write 
+tkr20 |diff doctor help read report scan set show write 
 tkr20 wr|write 
 tkr20 --kit |iowkit linux sim 
 tkr20 --lang d|de 

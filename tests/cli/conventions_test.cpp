@@ -115,12 +115,13 @@ TEST_F(Tkr20Test, ParseErrorsInTheToolsOwnWords) {
       {{"--timeout", "soon", "scan"},
        "tkr20: --timeout: 'soon' is no number of milliseconds 1..600000; see tkr20 help scan\n"},
       {{"read", "--address", "3"}, "tkr20: --address: '3' is no even bus address 2..254 (e.g. 0x40); see tkr20 help read\n"},
-      {{"--kit", "usb", "scan"}, "tkr20: --kit: 'usb' is none of iowkit, sim, linux; see tkr20 help scan\n"},
+      {{"--kit", "usb", "scan"}, "tkr20: --kit: 'usb' is none of iowkit, sim, linux, replay:FILE; see tkr20 help scan\n"},
       {{"read", "--json", "-o", "a.tkr"}, "tkr20: --output and --json cannot be given together; see tkr20 help read\n"},
       {{"read", "--address", "0x40", "--address", "0x42"},
        "tkr20: --address is given too often or with too many values; see tkr20 help read\n"},
-      {{"frobnicate"}, "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report; "
-                       "see tkr20 help\n"},
+      {{"frobnicate"},
+       "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, doctor; see "
+       "tkr20 help\n"},
       {{}, "tkr20: name a subcommand; see tkr20 help\n"},
       {{"--kit", "sim", "--dongle", "2", "scan"},
        "tkr20: --dongle belongs to --kit linux and has no effect with the kit sim; leave it out\n"},

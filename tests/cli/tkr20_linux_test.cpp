@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,8 @@
 #include "cli/tkr20_app.h"
 #include "config/tkr_format.h"
 #include "device/kit_linux.h"
+#include "device/linux_host.h"
+#include "sim/fake_host.h"
 #include "sim/fake_iowarrior.h"
 #include "sim/fake_sysfs.h"
 #include "sim/setup_text.h"
@@ -26,6 +29,7 @@ namespace tkr::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Nodes = sim::FakeUsbDongle::Nodes;
 
 struct Tkr20Run {
@@ -231,6 +235,36 @@ TEST_F(Tkr20LinuxTest, UnplugDuringTheWriteSaysSo) {
             run.err);
 }
 
+// The recording of an unplug carries the kit's reason, so that a replay says
+// what the run said. scripts/make_recordings.sh takes this recording as the
+// golden one (TKR_RECORDINGS_OUT).
+TEST_F(Tkr20LinuxTest, RecordsAnUnplugDuringARead) {
+  Plug();
+  ASSERT_EQ(0, Tkr20({"read"}).code);
+  const int writes = kernel_->Node("iowarrior1")->Writes();  // the block's read request is the last
+
+  Simulate("switch 0x40");
+  sysfs_ = std::make_unique<sim::FakeSysfs>();
+  Plug()->UnplugAtWrite(writes);
+  const std::string recording = Path("unplugged-during-read.jsonl");
+  const Tkr20Run run = Tkr20({"--record", recording, "read"});
+  EXPECT_EQ(6, run.code);
+  EXPECT_THAT(run.err, HasSubstr("failed: the dongle was unplugged"));
+  std::ifstream in(recording);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_THAT(text, HasSubstr("\"kit\":\"linux\""));
+  EXPECT_THAT(text, HasSubstr("\"serial\":\"0000A1B2\""));
+  EXPECT_THAT(text, HasSubstr("\"fault\":\"unplugged\""));
+
+  const Tkr20Run replayed = Tkr20({"--kit", "replay:" + recording, "read"});
+  EXPECT_EQ(6, replayed.code);
+  EXPECT_THAT(replayed.err, HasSubstr("failed: the dongle was unplugged"));
+  if (const char* out = std::getenv("TKR_RECORDINGS_OUT")) {
+    std::filesystem::copy_file(recording, std::filesystem::path(out) / "unplugged-during-read.jsonl",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {
   Plug({.serial = "0000C0DE", .firstNode = 2});
   const Tkr20Run run = Tkr20({"scan", "--trace"});
@@ -239,6 +273,102 @@ TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {
   EXPECT_THAT(run.err, HasSubstr("trace open /dev/usb/iowarrior3: ok\n"));
   EXPECT_THAT(run.err, HasSubstr("trace IOW_GETINFO: product 0x1503, interface 1, report size 64, serial 0000C0DE\n"));
   EXPECT_THAT(run.err, HasSubstr("trace write 64/64: 01 01\n"));
+}
+
+// tkr20 doctor through the fake driver, sysfs and host: which check fails,
+// with which exit code and what to do.
+struct DoctorCase {
+  const char* name;
+  std::function<void(sim::FakeSysfs&, sim::FakeHost&)> arrange;
+  bool plugged;
+  int code;
+  std::vector<std::string> lines;  // expected in the output, in order
+};
+
+TEST_F(Tkr20LinuxTest, DoctorNamesTheFirstFailingCheck) {
+  const std::string node = "/dev/usb/iowarrior1";
+  const auto remoteUserWithout = [](std::vector<std::string> groups) {
+    return [groups](sim::FakeSysfs&, sim::FakeHost& host) {
+      host.InstallRule();
+      host.SetUser({"elektriker", groups, false});
+    };
+  };
+  const std::vector<DoctorCase> cases = {
+      {"all well", [](sim::FakeSysfs&, sim::FakeHost& host) { host.InstallRule(); }, true, 0,
+       {"ok\tdriver iowarrior: loaded as a module\n", "ok\tIO-Warrior56 on USB 1-1: serial 0000A1B2, revision 1030\n",
+        "ok\tnode /dev/usb/iowarrior1 is there\n", "ok\tthis user may open /dev/usb/iowarrior1\n",
+        "ok\tIOW_GETINFO: product 0x1503, interface 1, report size 64, serial 0000A1B2, revision 0x1020\n",
+        "ok\tdongle: product ID 0x1503 (IO-Warrior56)\n", "ok\tI2C mode switched on\n",
+        "ok\tbus scan: 2 device(s) answer\n\t0x40\t13\tTKR20\n\t0x60\t7\tother device\n",
+        "ok\tconfiguration of the TKR20 at 0x40:\n\t2 rockers\n", "ok\ttime of "}},
+      {"driver built in",
+       [](sim::FakeSysfs& sysfs, sim::FakeHost& host) {
+         sysfs.SetDriver(sim::FakeDriver::kBuiltIn);
+         host.InstallRule();
+       },
+       true, 0, {"ok\tdriver iowarrior: built into the kernel\n"}},
+      {"no driver", [](sim::FakeSysfs& sysfs, sim::FakeHost&) { sysfs.SetDriver(sim::FakeDriver::kMissing); }, true, 3,
+       {"failure\tdriver iowarrior is not loaded; run sudo modprobe iowarrior",
+        "failure\tthe dongle on USB 1-1 has no node in /dev/usb/", "warning\tremaining checks skipped"}},
+      {"no dongle", [](sim::FakeSysfs&, sim::FakeHost&) {}, false, 3,
+       {"ok\tdriver iowarrior: loaded as a module\n", "failure\tno IO-Warrior56 (USB 07c0:1503) on USB; plug the dongle in\n"}},
+      {"no rule", [](sim::FakeSysfs&, sim::FakeHost&) {}, true, 4,
+       {"failure\tthis user may not open /dev/usb/iowarrior1: the udev rule 60-tkr20.rules is not installed"}},
+      {"outside the group, remote", remoteUserWithout({"elektriker"}), true, 4,
+       {"failure\tthis user may not open /dev/usb/iowarrior1: user elektriker is not in group plugdev (sudo usermod "
+        "-aG plugdev elektriker, then log in again); this session has no local seat, so the rule's uaccess does not "
+        "apply; then unplug the dongle and plug it in again\n"}},
+      {"outside the group, at the desk",
+       [](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule();
+         host.SetUser({"elektriker", {"elektriker"}, true});
+       },
+       true, 0, {"ok\tthis user may open /dev/usb/iowarrior1\n"}},
+      {"rule installed after the node was made",
+       [&node](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.MakeNodeWithoutRule(node);
+         host.InstallRule();
+       },
+       true, 4, {"the node has group root and mode 0600, not what "}},
+  };
+  for (const DoctorCase& doctor : cases) {
+    SCOPED_TRACE(doctor.name);
+    Simulate("switch 0x40; switch 0x60 type 7");
+    sysfs_ = std::make_unique<sim::FakeSysfs>();
+    sim::FakeHost host;
+    doctor.arrange(*sysfs_, host);
+    const std::optional<NodeFacts> made = host.Host().statNode(node);
+    if (!made) host.MakeNode(node);
+    if (doctor.plugged) Plug({}, host.OpenError(node));
+    const ScopedLinuxHost scoped(host.Host());
+    const Tkr20Run run = Tkr20({"--lang", "en", "doctor"});
+    EXPECT_EQ(doctor.code, run.code) << run.out << run.err;
+    std::size_t from = 0;
+    for (const std::string& line : doctor.lines) {
+      const std::size_t at = run.out.find(line, from);
+      EXPECT_NE(std::string::npos, at) << "missing or out of order: " << line << "\nin:\n" << run.out;
+      if (at != std::string::npos) from = at + line.size();
+    }
+    EXPECT_EQ(0, sim_->Counts().Of(sim::Operation::kBlockWrite)) << "the doctor never writes a block";
+  }
+}
+
+TEST_F(Tkr20LinuxTest, DoctorJsonCarriesTheSchemaAndEachChecksFacts) {
+  sim::FakeHost host;
+  host.InstallRule();
+  host.MakeNode("/dev/usb/iowarrior1");
+  Plug();
+  const ScopedLinuxHost scoped(host.Host());
+  const Tkr20Run run = Tkr20({"doctor", "--json"});
+  ASSERT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(0u, run.out.find("{\n  \"checks\": [\n"));
+  EXPECT_THAT(run.out, HasSubstr("\"schema\": 1"));
+  EXPECT_THAT(run.out, HasSubstr("\"exitCode\": 0"));
+  for (const char* check : {"driver", "usb", "node", "access", "getinfo", "dongle", "i2c", "scan", "block", "timing"}) {
+    EXPECT_THAT(run.out, HasSubstr("\"check\": \"" + std::string(check) + "\"")) << check;
+  }
+  EXPECT_THAT(run.out, HasSubstr("\"block\": \"000000347E"));
+  EXPECT_THAT(run.out, Not(HasSubstr("may open"))) << "no text that depends on the language";
 }
 
 }  // namespace

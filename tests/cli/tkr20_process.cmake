@@ -84,3 +84,15 @@ if(RUNNER)
   step(system-cause-in-english 8 ENV LC_ALL=de_DE.UTF-8 ARGS show "Z:\\no<name>.tkr" --lang en
        ERR "^tkr20: the file Z:\\\\no<name>.tkr cannot be read \\(Invalid name\\); check the name and the folder\r?\n$")
 endif()
+
+# tkr20 doctor reads only: the block it shows is the one written above.
+step(doctor 0 SETUP one-switch.sim ARGS doctor --lang en
+     OUT "ok\tI2C mode switched on\n[^\n]*\n\t0x40\t13\tTKR20\n[^\n]*0x40:\n\t2 rockers\n")
+if(RUNNER AND RECORDINGS)
+  # The library's checks, then a golden recording replayed through tkr20.exe:
+  # as a kit, and through the substitute iowkit.dll as the window takes it.
+  step(doctor-library 0 SETUP one-switch.sim ARGS doctor --lang en
+       OUT "^ok\tiowkit.dll found: [^\n]*iowkit.dll \\(the folder of tkr20.exe\\)\n[^\n]*\nok\tiowkit.dll is a 64-bit image")
+  step(replay-kit 5 ARGS --kit replay:${place}${RECORDINGS}/other-type.jsonl read ERR "is of type 7, not a TKR20")
+  step(replay-dll 5 ENV TKR_SIM_REPLAY=${RECORDINGS}/other-type.jsonl ARGS read ERR "is of type 7, not a TKR20")
+endif()

@@ -1,0 +1,119 @@
+#include "device/kit_replay.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace tkr {
+namespace {
+
+KitReplay* g_activeReplay = nullptr;
+
+DongleHandle Open() { return KitReplay::Active()->Open(); }
+void Close(DongleHandle handle) { KitReplay::Active()->Close(handle); }
+std::uint32_t ProductId(DongleHandle handle) { return KitReplay::Active()->ProductId(handle); }
+std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return KitReplay::Active()->Write(handle, pipe, buffer, length);
+}
+std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  return KitReplay::Active()->Read(handle, pipe, buffer, length);
+}
+
+constexpr KitFunctions kReplayKit{Open, Close, Read, Write, ProductId};
+
+bool Matches(const RecordedCall& recorded, const RecordedCall& actual) {
+  if (recorded.function != actual.function || recorded.handle != actual.handle) return false;
+  switch (actual.function) {
+    case KitCall::kWrite:
+      return recorded.pipe == actual.pipe && recorded.length == actual.length && recorded.sent == actual.sent;
+    case KitCall::kRead:
+      return recorded.pipe == actual.pipe && recorded.length == actual.length;
+    default:
+      return true;
+  }
+}
+
+RecordedCall CallOf(KitCall function, DongleHandle handle) {
+  RecordedCall call;
+  call.function = function;
+  call.handle = ReplayHandleNumber(handle);
+  return call;
+}
+
+}  // namespace
+
+DongleHandle ReplayHandle(std::uint32_t number) {
+  return number == 0 ? nullptr : reinterpret_cast<DongleHandle>(static_cast<std::uintptr_t>(number));
+}
+
+std::uint32_t ReplayHandleNumber(DongleHandle handle) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+KitReplay::KitReplay(Recording recording) : recording_(std::move(recording)), previous_(g_activeReplay) {
+  g_activeReplay = this;
+}
+
+KitReplay::~KitReplay() { g_activeReplay = previous_; }
+
+KitReplay* KitReplay::Active() { return g_activeReplay; }
+
+const KitFunctions& KitReplay::Kit() const { return kReplayKit; }
+
+std::optional<ReplayMismatch> KitReplay::Verdict() const {
+  if (mismatch_ || next_ >= recording_.calls.size()) return mismatch_;
+  const RecordedCall& left = recording_.calls[next_];
+  return ReplayMismatch{next_ + 1, DescribeCall(left, true), {}};
+}
+
+const RecordedCall* KitReplay::Next(const RecordedCall& actual) {
+  if (mismatch_) return nullptr;
+  const std::size_t index = next_ + 1;
+  if (next_ >= recording_.calls.size()) {
+    mismatch_ = ReplayMismatch{index, {}, DescribeCall(actual, false)};
+    return nullptr;
+  }
+  const RecordedCall& recorded = recording_.calls[next_];
+  if (!Matches(recorded, actual)) {
+    mismatch_ = ReplayMismatch{index, DescribeCall(recorded, false), DescribeCall(actual, false)};
+    return nullptr;
+  }
+  ++next_;
+  lastFault_ = recorded.fault;
+  return &recorded;
+}
+
+DongleHandle KitReplay::Open() {
+  const RecordedCall* recorded = Next(CallOf(KitCall::kOpen, nullptr));
+  return recorded == nullptr ? nullptr : ReplayHandle(recorded->result);
+}
+
+void KitReplay::Close(DongleHandle handle) { Next(CallOf(KitCall::kClose, handle)); }
+
+std::uint32_t KitReplay::ProductId(DongleHandle handle) {
+  const RecordedCall* recorded = Next(CallOf(KitCall::kProductId, handle));
+  return recorded == nullptr ? 0 : recorded->result;
+}
+
+std::uint32_t KitReplay::Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  RecordedCall actual = CallOf(KitCall::kWrite, handle);
+  actual.pipe = pipe;
+  actual.length = length;
+  if (buffer != nullptr) actual.sent.assign(buffer, buffer + length);
+  const RecordedCall* recorded = Next(actual);
+  return recorded == nullptr ? 0 : recorded->result;
+}
+
+std::uint32_t KitReplay::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  RecordedCall actual = CallOf(KitCall::kRead, handle);
+  actual.pipe = pipe;
+  actual.length = length;
+  const RecordedCall* recorded = Next(actual);
+  if (recorded == nullptr) return 0;
+  if (buffer != nullptr) {
+    std::memcpy(buffer, recorded->received.data(), std::min<std::size_t>(recorded->received.size(), length));
+  }
+  return recorded->result;
+}
+
+}  // namespace tkr

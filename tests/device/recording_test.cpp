@@ -1,0 +1,172 @@
+// The recording kit and the replay kit round the simulator: what a recording
+// holds, that a replay answers a run as the recording did, where a run that
+// differs is stopped, and which lines a recording may not have.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "device/i2c_transport.h"
+#include "device/kit_recorder.h"
+#include "device/kit_replay.h"
+#include "device/wall_switch.h"
+#include "sim/setup_text.h"
+#include "sim/simulator.h"
+
+namespace tkr::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A read-out as the window does it: open, I2C, find the switch, read, close.
+ConfigBlock ReadOut(const KitFunctions& kit) {
+  DongleHandle handle = kit.open();
+  EXPECT_NE(nullptr, handle);
+  EXPECT_EQ(kModeReportSize, EnableI2cMode(kit, handle));
+  const std::uint8_t address = FindSwitch(kit, handle);
+  ConfigBlock block{};
+  EXPECT_EQ(kOk, ReadOutConfig(kit, handle, address, block));
+  CloseDongle(kit, handle);
+  return block;
+}
+
+Recording Parse(const std::string& text) {
+  std::istringstream in(text);
+  auto parsed = ParseRecording(in);
+  EXPECT_TRUE(std::holds_alternative<Recording>(parsed)) << std::get<std::string>(parsed);
+  return std::holds_alternative<Recording>(parsed) ? std::get<Recording>(parsed) : Recording{};
+}
+
+class RecordingTest : public ::testing::Test {
+ protected:
+  // A read-out of the default switch recorded, as JSON Lines.
+  std::string RecordReadOut(bool askProductId = true) {
+    sim::Simulator simulator;
+    std::ostringstream out;
+    RecordingSink sink{&out};
+    RecorderOptions options;
+    options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
+    options.serialOf = [](DongleHandle) { return std::string("0000C0DE"); };
+    {
+      KitRecorder recorder(sim::SimulatorKit(), sink, options);
+      if (askProductId) {
+        recorded_ = ReadOut(recorder.Kit());
+      } else {
+        DongleHandle handle = recorder.Kit().open();
+        recorder.Kit().close(handle);
+      }
+    }
+    return out.str();
+  }
+  ConfigBlock recorded_{};
+};
+
+TEST_F(RecordingTest, TheHeaderComesFirstWithTheDonglesFactsThenEveryCall) {
+  const std::string text = RecordReadOut();
+  EXPECT_EQ(0u, text.find("{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"productId\":"
+                          "\"0x1503\",\"schema\":1,\"serial\":\"0000C0DE\",\"version\":\"9.9.9\"}\n"
+                          "{\"call\":1,\"function\":\"open\",\"micros\":"));
+  const Recording recording = Parse(text);
+  ASSERT_GT(recording.calls.size(), 4u);
+  EXPECT_EQ(KitCall::kProductId, recording.calls[2].function);
+  EXPECT_EQ(KitCall::kClose, recording.calls.back().function);
+  for (std::size_t i = 0; i < recording.calls.size(); ++i) EXPECT_EQ(i + 1, recording.calls[i].index);
+  const RecordedCall& mode = recording.calls[1];
+  EXPECT_EQ("write h1 pipe 1 len 64: 01 01", DescribeCall(mode, false));
+  EXPECT_EQ(64u, mode.sent.size()) << "the whole report, zeros included";
+}
+
+TEST_F(RecordingTest, WithoutAProductIdTheHeaderComesAtTheEnd) {
+  const Recording recording = Parse(RecordReadOut(false));
+  EXPECT_FALSE(recording.header.productId);
+  EXPECT_EQ("", recording.header.serial);
+  EXPECT_EQ(2u, recording.calls.size());
+}
+
+TEST_F(RecordingTest, AReplayAnswersTheSameRunAsTheRecordingDid) {
+  KitReplay replay(Parse(RecordReadOut()));
+  EXPECT_EQ(recorded_, ReadOut(replay.Kit()));
+  EXPECT_EQ(std::nullopt, replay.Verdict());
+}
+
+TEST_F(RecordingTest, TheFirstCallThatDiffersStopsTheReplay) {
+  const Recording recording = Parse(RecordReadOut());
+  const KitFunctions* kit = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::size_t index;
+    const char* recorded;
+    const char* actual;
+  };
+  const auto writeMode = [&](DongleHandle handle, char on) {
+    char report[64] = {1, on};
+    kit->write(handle, kSpecialModePipe, report, sizeof report);
+  };
+  const std::vector<Case> cases = {
+      {"another function", [&] { kit->productId(kit->open()); }, 2, "write h1 pipe 1 len 64: 01 01", "productId h1"},
+      {"other bytes", [&] { writeMode(kit->open(), 0); }, 2, "write h1 pipe 1 len 64: 01 01",
+       "write h1 pipe 1 len 64: 01"},
+      {"another handle", [&] { kit->open(); writeMode(ReplayHandle(2), 1); }, 2, "write h1 pipe 1 len 64: 01 01",
+       "write h2 pipe 1 len 64: 01 01"},
+      {"the run ends first", [&] { kit->open(); }, 2, "write h1 pipe 1 len 64 -> 64: 01 01", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    KitReplay replay(recording);
+    kit = &replay.Kit();
+    test.run();
+    const std::optional<ReplayMismatch> verdict = replay.Verdict();
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(test.index, verdict->index);
+    EXPECT_EQ(test.recorded, verdict->recorded);
+    EXPECT_EQ(test.actual, verdict->actual);
+    EXPECT_EQ(nullptr, kit->open()) << "every call after the first that differs fails";
+  }
+}
+
+TEST_F(RecordingTest, ARunPastTheEndOfTheRecordingDiffers) {
+  KitReplay replay(Parse(RecordReadOut()));
+  ReadOut(replay.Kit());
+  EXPECT_EQ(nullptr, replay.Kit().open());
+  ASSERT_TRUE(replay.Mismatch());
+  EXPECT_EQ("", replay.Mismatch()->recorded);
+  EXPECT_EQ("open", replay.Mismatch()->actual);
+}
+
+TEST(RecordingParse, ARecordingThatCannotBeReadSaysWhichLine) {
+  const std::string header =
+      "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"productId\":null,\"schema\":1,"
+      "\"serial\":null,\"version\":\"1.0.0\"}\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "it is empty"},
+      {"{\"format\":\"other\"}\n", "line 1: it is no tkr20 recording"},
+      {header + "{\"call\":1,\"function\":\"reset\",\"result\":0}\n", "line 2: unknown function 'reset'"},
+      {header + "\n{\"call\":1,\"function\":\"write\",\"handle\":1,\"pipe\":1,\"length\":2,\"result\":2,\"sent\":\"0G\"}\n",
+       "line 3: 'sent' is no run of hex digit pairs"},
+      {header + "{\"call\":1,\"function\":\"read\",\"handle\":1,\"result\":0}\n", "line 2:"},
+      {header + "not json\n", "line 2:"},
+  };
+  for (const auto& [text, why] : cases) {
+    std::istringstream in(text);
+    const auto parsed = ParseRecording(in);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text;
+    EXPECT_THAT(std::get<std::string>(parsed), HasSubstr(why)) << text;
+  }
+}
+
+TEST(RecordingParse, FieldsAddedLaterAndFaultsItDoesNotKnowAreTaken) {
+  const Recording recording = Parse(
+      "{\"format\":\"tkr20-recording\",\"kit\":\"linux\",\"platform\":\"linux\",\"productId\":\"0x1503\",\"schema\":1,"
+      "\"serial\":\"0000A1B2\",\"version\":\"2.0.0\",\"later\":true}\n"
+      "{\"call\":1,\"fault\":\"unplugged\",\"function\":\"open\",\"result\":0,\"later\":1}\n"
+      "{\"call\":2,\"fault\":\"something-new\",\"function\":\"open\",\"result\":0}\n");
+  EXPECT_EQ(0x1503u, recording.header.productId.value_or(0));
+  EXPECT_EQ("0000A1B2", recording.header.serial);
+  ASSERT_EQ(2u, recording.calls.size());
+  EXPECT_EQ(DongleFaultKind::kUnplugged, recording.calls[0].fault);
+  EXPECT_EQ(DongleFaultKind::kTransferFailed, recording.calls[1].fault);
+}
+
+}  // namespace
+}  // namespace tkr::test

@@ -1,0 +1,39 @@
+// A recording of tkr20 --record replayed through the window: the program's own
+// kit loader finds the substitute iowkit.dll beside the test, which answers
+// from the recording that TKR_SIM_REPLAY names. The window connects, reads
+// the recorded block out and disconnects, every call as recorded.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "device/kit_loader.h"
+#include "sim/setup.h"
+#include "sim/sim_control.h"
+#include "tests/ui/main_dialog_fixture.h"
+#include "ui/resource.h"
+
+namespace tkr {
+namespace {
+
+std::string ReplayVerdict() {
+  const auto verdict = reinterpret_cast<TkrSimReplayVerdictFn>(
+      ::GetProcAddress(::GetModuleHandleW(L"iowkit.dll"), MAKEINTRESOURCEA(TKR_SIM_REPLAY_VERDICT)));
+  if (verdict == nullptr) return "iowkit.dll has no replay verdict";
+  char text[512] = {};
+  return verdict(text, sizeof text) == 0 ? "" : text;
+}
+
+TEST(WindowReplay, TheRecordedReadOutConnectsTheWindow) {
+  test::Modeless<CTKR20KonfiguratorDlg> ui(LoadedKit());
+  ASSERT_TRUE(ui.created);
+  test::MessageBoxAnswerer answerer;
+  test::Click(ui.dialog, IDC_CONNECT);
+  EXPECT_TRUE(answerer.Seen().empty()) << test::Describe(answerer.Seen());
+  EXPECT_EQ(test::Hex(ToKeySideOrder(sim::DefaultMemory())), test::Hex(ui.dialog.m_configBlock));
+  EXPECT_TRUE(test::IsEnabled(ui.hwnd(), IDC_DISCONNECT));
+  test::Click(ui.dialog, IDC_DISCONNECT);
+  EXPECT_EQ("", ReplayVerdict());
+}
+
+}  // namespace
+}  // namespace tkr
