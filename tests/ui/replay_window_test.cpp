@@ -1,7 +1,9 @@
 // A recording of tkr20 --record replayed through the window: the program's own
 // kit loader finds the substitute iowkit.dll beside the test, which answers
 // from the recording that TKR_SIM_REPLAY names. The window connects, reads
-// the recorded block out and disconnects, every call as recorded.
+// the recorded block out and disconnects, every call as recorded. The
+// recording's switch sits at the top address, where the tool's look for a
+// second switch adds no call to the window's own.
 #include <windows.h>
 
 #include <gtest/gtest.h>
