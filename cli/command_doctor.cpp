@@ -10,6 +10,7 @@
 #include "cli/cli_texts.h"
 #include "cli/config_output.h"
 #include "cli/doctor.h"
+#include "cli/messages.h"
 #include "cli/tool.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
@@ -184,10 +185,7 @@ Outcome Finish(Tool& tool, const DoctorReport& report, const DoctorOptions& opti
 
 CommandAction AddDoctorCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<DoctorOptions>();
-  CLI::App* command = app.add_subcommand(
-      "doctor", "check, one line each, what works between this computer and the switch: the kit or driver, the "
-                "dongle, its access, I2C, the bus, each TKR20's configuration, the time per transaction; writes "
-                "nothing to the switch; exits with the code of the first failing check");
+  CLI::App* command = app.add_subcommand("doctor", Message(kStrCliHelpDoctor));
   AddJsonFlag(*command, options->json);
   return [&tool, options] { return RunDoctor(tool, *options); };
 }

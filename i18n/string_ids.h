@@ -279,6 +279,7 @@ inline constexpr unsigned kStrReplayRecordingEnded = 503; // stands for the reco
 inline constexpr unsigned kStrReplayRunEnded = 504;       // stands for this run's call after the end
 inline constexpr unsigned kStrReplayNoDongle = 505;       // %s: file
 inline constexpr unsigned kStrCliHelpRecord = 506;        // --record's help
+inline constexpr unsigned kStrCliHelpDoctor = 507;        // doctor's help
 
 // tkr20 doctor: the status words, then one pattern per check line.
 inline constexpr unsigned kStrDoctorOk = 510;
@@ -338,7 +339,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kFirstConsoleString, kLastConsoleString},
     {kStrCauseNotAFile, kStrCauseBrokenLink},
     {kStrCliFaultDriverRefused, kStrCliFaultNodeMissing},
-    {kStrRecordingUnreadable, kStrCliHelpRecord},
+    {kStrRecordingUnreadable, kStrCliHelpDoctor},
     {kStrDoctorOk, kStrDoctorFailure},
     {kStrDoctorKitFound, kStrDoctorKitNoImage},
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
