@@ -32,6 +32,10 @@ class InputFile {
 // file it created is removed again when a later step fails.
 FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> bytes);
 
+// Appends `bytes` to `path`, creating it, and returns once they are on the
+// disk: what a journal needs so that each line survives a crash.
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes);
+
 // Puts the file `from` in place of `to`, replacing a file of that name.
 FileError MoveOver(const FilePath& from, const FilePath& to);
 

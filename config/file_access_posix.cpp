@@ -53,6 +53,19 @@ FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> byt
   return error;
 }
 
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (file == nullptr) return LastError();
+  FileError error;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
+      fsync(fileno(file)) != 0) {
+    error = LastError();
+  }
+  if (std::fclose(file) != 0 && !error) error = LastError();
+  return error;
+}
+
 FileError MoveOver(const FilePath& from, const FilePath& to) {
   std::error_code code;
   std::filesystem::rename(from, to, code);

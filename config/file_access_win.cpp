@@ -104,6 +104,16 @@ FileError WriteWholeFile(const FilePath& path, std::span<const std::uint8_t> byt
   return error;
 }
 
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return PathError(path);
+  FileError error;
+  if (!WriteAll(file, bytes) || !FlushFileBuffers(file)) error = LastError();
+  if (!CloseHandle(file) && !error) error = LastError();
+  return error;
+}
+
 FileError MoveOver(const FilePath& from, const FilePath& to) {
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
   FileError error = PathError(to);

@@ -1,0 +1,40 @@
+// The set syntax, "[SIDE] FIELD=VALUE...", applied to a block by the panel
+// rules: what tkr20 set does to a file and what a plan's setting cells do to
+// their base block. A refusal names the field and says what is allowed, in
+// English, without naming any front end.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "config/key_side.h"
+#include "device/block_order.h"
+
+namespace tkr {
+
+struct SettingEdit {
+  std::optional<KeySide> side;
+  std::map<std::string, std::string, std::less<>> values;  // field -> value
+};
+
+struct SettingRefusal {
+  std::string message;
+  bool syntax = false;  // the words are no edit at all, rather than a value refused
+};
+
+// "[SIDE] FIELD=VALUE..." as separate words; `needsSide` false allows fields
+// of a side without the side named (a plan's side column names it).
+std::variant<SettingEdit, SettingRefusal> ParseSettingEdit(const std::vector<std::string>& words,
+                                                           bool needsSide = true);
+
+// Splits a cell's text at blanks into words for ParseSettingEdit.
+std::vector<std::string> SettingWords(std::string_view text);
+
+// The edit over `block`: only the bytes of the side named (and, for an A
+// side, of its B side) and, with rockers=, the rocker byte are re-encoded.
+std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& block, const SettingEdit& edit);
+
+}  // namespace tkr
