@@ -4,7 +4,9 @@
 
 #include "cli/config_source.h"
 #include "cli/config_sources.h"
+#include "cli/building_report_command.h"
 #include "cli/file_cause_text.h"
+#include "cli/plan_session.h"
 #include "cli/tool.h"
 #include "device/i2c_transport.h"
 #include "report/report_file.h"
@@ -16,6 +18,7 @@ struct ReportOptions {
   std::string source;
   std::optional<std::uint8_t> address;
   std::string output;
+  std::string journal;
 };
 
 // What the report names as its source: the switch it was read from, or the
@@ -28,6 +31,7 @@ std::string SourceText(const ReportOptions& options, const ConfigSources& source
 }
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
+  if (IsPlanName(options.source)) return RunBuildingReport(tool, options.source, options.output, options.journal);
   const std::filesystem::path output = PathFromUtf8(options.output);
   const std::optional<ReportFormat> format = ReportFormatOf(output);
   if (!format) {
@@ -43,14 +47,7 @@ Outcome RunReport(Tool& tool, const ReportOptions& options) {
   input.language = tool.Language();
   input.source = SourceText(options, sources, input.language);
   input.createdAt = ReportTimestamp(std::time(nullptr));
-  if (const FileError error = SaveReport(output, *format, input)) {
-    TkrFileResult result;
-    result.status = TkrFileStatus::kCannotWrite;
-    result.error = error.code;
-    result.cause = error.cause;
-    return Failure{ExitCode::kFileFailed, "the report " + options.output + " cannot be written (" +
-                                              FileCauseText(result) + "); choose another folder or file name"};
-  }
+  if (const FileError error = SaveReport(output, *format, input)) return ReportWriteFailure(options.output, error);
   return ExitCode::kSuccess;
 }
 
@@ -64,10 +61,14 @@ CommandAction AddReportCommand(CLI::App& app, Tool& tool) {
                 "the source, date, version and raw bytes");
   command->add_option("source", options->source, "a .tkr file, - for standard input, or the word device (the switch)")
       ->required()
-      ->type_name("FILE.tkr|-|device");
-  command->add_option("-o,--output", options->output, "the report to write; its extension picks the format")
+      ->type_name("FILE.tkr|-|device|PLAN.csv");
+  command->add_option("-o,--output", options->output,
+                      "the report to write; its extension picks the format; for a plan OUT.html (a summary, then a "
+                      "page per location) or DIR/ (a picture per location)")
       ->required()
-      ->type_name("OUT.svg|OUT.html");
+      ->type_name("OUT.svg|OUT.html|DIR/");
+  command->add_option("--journal", options->journal, "for a plan: its journal (default: PLAN.journal.csv)")
+      ->type_name("FILE");
   AddAddressOption(*command, options->address);
   return [&tool, options] { return RunReport(tool, *options); };
 }

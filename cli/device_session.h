@@ -49,6 +49,10 @@ class DeviceSession {
   Status WriteBlock(const ConfigBlock& block);
 
   std::uint8_t SwitchAddress() const { return address_; }
+  // The kit (traced when --trace is on) and the open dongle, for the
+  // provisioning core, which drives the switch itself.
+  const KitFunctions& Kit() const { return observer_.Kit(); }
+  DongleHandle Handle() const { return handle_; }
 
   // The kit's own reason why the latest transfer failed (no answer in time,
   // unplugged), as a failure of `what`; nullopt when it gives none.

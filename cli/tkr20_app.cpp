@@ -11,9 +11,9 @@ namespace tkr::cli {
 namespace {
 
 // One entry per subcommand, in the order --help lists them.
-constexpr std::array<CommandRegistration, 7> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
-                                                         AddShowCommand, AddDiffCommand, AddSetCommand,
-                                                         AddReportCommand};
+constexpr std::array<CommandRegistration, 10> kCommands = {
+    AddScanCommand, AddReadCommand,  AddWriteCommand,     AddShowCommand,  AddDiffCommand,
+    AddSetCommand,  AddReportCommand, AddPlanCommand, AddProvisionCommand, AddAuditCommand};
 
 constexpr const char* kDescription =
     "tkr20 " TKR_VERSION_STRING

@@ -2,12 +2,14 @@
 // choice and the common options.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +30,10 @@ struct Context {
   bool errIsTerminal = false;   // progress only then
   EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };  // LC_ALL, LC_MESSAGES, LANG
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
+  // How the station waits between probes; a test passes one that does not sleep.
+  std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+  };
 };
 
 struct CommonOptions {
@@ -79,6 +85,9 @@ CommandAction AddShowCommand(CLI::App& app, Tool& tool);
 CommandAction AddDiffCommand(CLI::App& app, Tool& tool);
 CommandAction AddSetCommand(CLI::App& app, Tool& tool);
 CommandAction AddReportCommand(CLI::App& app, Tool& tool);
+CommandAction AddPlanCommand(CLI::App& app, Tool& tool);
+CommandAction AddProvisionCommand(CLI::App& app, Tool& tool);
+CommandAction AddAuditCommand(CLI::App& app, Tool& tool);
 
 // --address A, checked as an even bus address 2..254.
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);

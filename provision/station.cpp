@@ -122,6 +122,10 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
     result.taken = Since(start);
     hooks_.report(result);
 
+    if (!attempt.Done() && settings_.stopOnFailure) {
+      stopped.stop = StopReason::kFailure;
+      break;
+    }
     if (settings_.count > 0 && summary.switches >= settings_.count) continue;
     if (hooks_.stopRequested() || !WaitUntilGone({*address})) break;
     hooks_.report(Event(StationEventKind::kRemoved, target->location, address));

@@ -39,7 +39,7 @@ enum class StationEventKind {
   kStopped,      // `stop` says why
 };
 
-enum class StopReason { kRequested, kCount, kPlanDone };
+enum class StopReason { kRequested, kCount, kPlanDone, kFailure };
 
 struct StationEvent {
   StationEventKind kind = StationEventKind::kWaiting;
@@ -63,6 +63,7 @@ struct StationSettings {
   std::chrono::milliseconds pollInterval{200};  // one probe per interval while waiting: 5 a second
   int count = 0;                                // switches to work on; 0: until stopped or the plan is done
   bool audit = false;                           // rounds read and compare (kAudited) instead of writing
+  bool stopOnFailure = false;                   // end after the first failed switch
 };
 
 // The work of one round on the switch found at `address`; returns the

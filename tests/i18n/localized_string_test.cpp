@@ -66,8 +66,10 @@ constexpr BuiltinCase kBuiltinTexts[] = {
 
 std::vector<unsigned> LibraryIds() {
   std::vector<unsigned> ids;
-  for (unsigned id = kFirstLibraryString; id <= kLastString; ++id)
-    if (id != kStrErrorMessage) ids.push_back(id);
+  for (const StringRange& range : kLibraryStringRanges) {
+    for (unsigned id = range.first; id <= range.last; ++id)
+      if (id != kStrErrorMessage) ids.push_back(id);
+  }
   return ids;
 }
 

@@ -8,10 +8,12 @@ namespace tkr {
 namespace {
 
 TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
-  for (unsigned id = kFirstLibraryString; id <= kLastString; ++id) {
-    if (id == kStrErrorMessage) continue;
-    EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
-    EXPECT_FALSE(TextOf(UiLanguage::English, id).empty()) << "English id " << id;
+  for (const StringRange& range : kLibraryStringRanges) {
+    for (unsigned id = range.first; id <= range.last; ++id) {
+      if (id == kStrErrorMessage) continue;
+      EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
+      EXPECT_FALSE(TextOf(UiLanguage::English, id).empty()) << "English id " << id;
+    }
   }
   EXPECT_TRUE(TextOf(UiLanguage::English, 999).empty());
 }
