@@ -22,8 +22,8 @@ class BuildingReportTest : public Tkr20Test {
 };
 
 TEST_F(BuildingReportTest, SummaryFirstThenOnePagePerLocation) {
-  ASSERT_EQ(0, Run({"provision", plan_, "--location", "Flur <1.OG>"}).code);
-  const Tkr20Run run = Run({"--lang", "en", "report", plan_, "-o", Path("building.html")});
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--location", "Flur <1.OG>"}).code);
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "report", plan_, "-o", Path("building.html")});
   ASSERT_EQ(0, run.code) << run.err;
   const std::string html = ReadBytes(Path("building.html"));
   const std::size_t summary = html.find("<table class=\"summary\">");
@@ -39,22 +39,22 @@ TEST_F(BuildingReportTest, SummaryFirstThenOnePagePerLocation) {
 }
 
 TEST_F(BuildingReportTest, AFolderGetsAPicturePerLocation) {
-  const Tkr20Run run = Run({"report", plan_, "-o", Path("pictures") + "/"});
+  const Tkr20Run run = Run({"--kit", "sim", "report", plan_, "-o", Path("pictures") + "/"});
   ASSERT_EQ(0, run.code) << run.err;
   EXPECT_THAT(ReadBytes(Path("pictures/Flur _1.OG_.svg")), HasSubstr("<svg"));
   EXPECT_THAT(ReadBytes(Path("pictures/B\xC3\xBCro 1_04.svg")), HasSubstr("<svg"));
-  const Tkr20Run svg = Run({"report", plan_, "-o", Path("one.svg")});
+  const Tkr20Run svg = Run({"--kit", "sim", "report", plan_, "-o", Path("one.svg")});
   EXPECT_EQ(2, svg.code) << "a plan has many pictures: a folder, not one file";
 }
 
 TEST_F(BuildingReportTest, StarterPlanNamesTheFileRelativeToThePlan) {
   std::filesystem::create_directories(dir_ / "plans");
-  const Tkr20Run run = Run({"plan", "new", Path("plans/new.csv"), "--from", Path("a.tkr")});
+  const Tkr20Run run = Run({"--kit", "sim", "plan", "new", Path("plans/new.csv"), "--from", Path("a.tkr")});
   ASSERT_EQ(0, run.code) << run.err;
   EXPECT_THAT(ReadBytes(Path("plans/new.csv")), HasSubstr(",../a.tkr,"));
-  const Tkr20Run check = Run({"--lang", "en", "plan", "check", Path("plans/new.csv")});
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", Path("plans/new.csv")});
   EXPECT_EQ(0, check.code) << check.err;
-  EXPECT_EQ(2, Run({"plan", "new", Path("plans/new.csv")}).code) << "an existing plan is not overwritten";
+  EXPECT_EQ(2, Run({"--kit", "sim", "plan", "new", Path("plans/new.csv")}).code) << "an existing plan is not overwritten";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include <nlohmann/json.hpp>
+
 #include "provision/journal.h"
 #include "tests/cli/tkr20_fixture.h"
 
@@ -57,7 +59,7 @@ class StationTest : public Tkr20Test {
 
 TEST_F(StationTest, ThreeSwitchesGetThreeLocationsEachVerifiedAndJournalled) {
   Bus(OneAfterAnother({2, 4, 6}));
-  const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--count", "3"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "3"});
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified", "Keller verified"}),
             Results());
@@ -70,14 +72,14 @@ TEST_F(StationTest, ThreeSwitchesGetThreeLocationsEachVerifiedAndJournalled) {
   EXPECT_THAT(run.out, HasSubstr("Keller\twritten and verified\t"));
   EXPECT_THAT(run.out, HasSubstr("Count reached.\n"));
 
-  const Tkr20Run check = Run({"--lang", "en", "plan", "check", plan_});
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
   EXPECT_EQ(0, check.code) << check.err;
   EXPECT_THAT(check.out, HasSubstr("3 locations, 3 of them done"));
 }
 
 TEST_F(StationTest, EveryEventIsAJsonLine) {
   Bus(OneAfterAnother({2, 4}));
-  const Tkr20Run run = Run({"provision", plan_, "--loop", "--count", "2", "--json"});
+  const Tkr20Run run = Run({"--kit", "sim", "provision", plan_, "--loop", "--count", "2", "--json"});
   EXPECT_EQ(0, run.code) << run.err;
   std::vector<std::string> events;
   std::istringstream lines(run.out);
@@ -96,7 +98,7 @@ TEST_F(StationTest, ASwitchThatStaysPluggedInIsWrittenOnce) {
   onPause_ = [](int pause) {
     if (pause == 20) std::raise(SIGINT);  // the operator gives up waiting
   };
-  const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--count", "2"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "2"});
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_EQ(1, BlockWrites());
   EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
@@ -121,7 +123,7 @@ TEST_F(StationTest, AFailureIsJournalledAndTheLocationGoesToTheNextSwitch) {
   for (const Case& test : cases) {
     std::filesystem::remove(Path("plan.journal.csv"));
     Bus(OneAfterAnother(test.reads) + "; " + test.fault);
-    const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--count", "3"});
+    const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "3"});
     EXPECT_EQ(test.code, run.code) << test.name << ": the last failure's code\n" << run.err;
     EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", test.failed, "B\xC3\xBCro 1.04 verified"}), Results())
         << test.name;
@@ -132,7 +134,7 @@ TEST_F(StationTest, AFailureIsJournalledAndTheLocationGoesToTheNextSwitch) {
 
 TEST_F(StationTest, StopOnFailureEndsAfterTheFailedSwitch) {
   Bus(OneAfterAnother({2, 4, 6}) + "; fault block-read 4 status 0x80");
-  const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--stop-on-failure"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--stop-on-failure"});
   EXPECT_EQ(6, run.code) << run.err;
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 failed:verify"}), Results());
 }
@@ -140,7 +142,7 @@ TEST_F(StationTest, StopOnFailureEndsAfterTheFailedSwitch) {
 TEST_F(StationTest, CtrlCBetweenSwitchesEndsTheLoop) {
   Bus(OneAfterAnother({2, 4, 6}));
   onPause_ = [](int) { std::raise(SIGINT); };  // while waiting for the second switch
-  const Tkr20Run run = Run({"--lang", "de", "provision", plan_, "--loop"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "de", "provision", plan_, "--loop"});
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
   EXPECT_THAT(run.out, HasSubstr("Beendet.\n"));
@@ -151,7 +153,7 @@ TEST_F(StationTest, CtrlCDuringAWriteEndsAfterItsVerificationAndJournalLine) {
   sim_->OnRequest([](sim::Operation operation, int) {
     if (operation == sim::Operation::kBlockWrite) std::raise(SIGINT);
   });
-  const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--json"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
   EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << "the write was verified";
@@ -162,7 +164,7 @@ TEST_F(StationTest, CtrlCDuringAWriteEndsAfterItsVerificationAndJournalLine) {
 TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
   Bus("switch 0x40 memory " + kZero + "; switch 0x42 memory " + kZero +
       "; at probe 300 unplug 0x40; at probe 300 unplug 0x42; at probe 400 plug 0x40 memory " + kZero);
-  const Tkr20Run run = Run({"--lang", "en", "provision", plan_, "--loop", "--count", "1"});
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "1"});
   EXPECT_EQ(0, run.code) << run.err;
   EXPECT_THAT(run.out, HasSubstr("Several switches on the bus (0x40, 0x42): nothing is written this round"));
   EXPECT_EQ(1, BlockWrites());
@@ -171,39 +173,35 @@ TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
 
 TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   Bus("switch 0x40 memory " + kZero);
-  ASSERT_EQ(0, Run({"provision", plan_, "--next"}).code);
-  ASSERT_EQ(0, Run({"provision", plan_, "--next"}).code);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified"}), Results());
 
   // A power loss tore the journal's last line: that attempt counts as never made.
   const std::string journal = ReadBytes(Path("plan.journal.csv"));
   WriteBytes("plan.journal.csv", journal.substr(0, journal.size() - 20));
-  Tkr20Run resumed = Run({"--lang", "en", "provision", plan_, "--next"});
+  const Tkr20Run resumed = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
   EXPECT_EQ(0, resumed.code) << resumed.err;
   EXPECT_THAT(resumed.err, HasSubstr("the last line is incomplete"));
-  EXPECT_THAT(resumed.out, HasSubstr("B\xC3\xBCro 1.04\twritten and verified"));
-
-  // The switch holds that block now: provisioning it again writes nothing.
-  const Tkr20Run again = Run({"--lang", "en", "provision", plan_, "--location", "B\xC3\xBCro 1.04"});
-  EXPECT_EQ(0, again.code) << again.err;
-  EXPECT_THAT(again.out, HasSubstr("already configured"));
+  // The switch already holds that block: it is journalled, not written again.
+  EXPECT_THAT(resumed.out, HasSubstr("B\xC3\xBCro 1.04\talready configured"));
   EXPECT_EQ(2, BlockWrites());
 
   WriteBytes("plan.csv", std::string(kPlan).replace(std::string(kPlan).find("device:1"), 8, "device:9"));
-  const Tkr20Run check = Run({"--lang", "en", "plan", "check", plan_});
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
   EXPECT_THAT(check.out, HasSubstr("Flur 1.OG\tplan changed"));
   EXPECT_THAT(check.out, HasSubstr("Keller\topen"));
-  const Tkr20Run next = Run({"--lang", "en", "provision", plan_, "--next"});
+  const Tkr20Run next = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
   EXPECT_THAT(next.out, HasSubstr("Flur 1.OG\twritten and verified")) << "the edited row is not done any more";
 }
 
 TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
   WriteBytes("plan.csv", "location,1A\nFlur,mode=go-to-scene scene=16\n");
-  const Tkr20Run run = Run({"provision", plan_, "--next"});
+  const Tkr20Run run = Run({"--kit", "sim", "provision", plan_, "--next"});
   EXPECT_EQ(8, run.code);
   EXPECT_THAT(run.err, HasSubstr("row 2, column 1A: scene=16 is out of range"));
   EXPECT_EQ(0, sim_->Counts().opens) << "the dongle is not even opened";
-  const Tkr20Run json = Run({"plan", "check", plan_, "--json"});
+  const Tkr20Run json = Run({"--kit", "sim", "plan", "check", plan_, "--json"});
   EXPECT_EQ(8, json.code);
   const nlohmann::json document = nlohmann::json::parse(json.out);
   EXPECT_EQ(1, document["schema"]);
@@ -213,11 +211,11 @@ TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
 
 TEST_F(StationTest, AuditComparesTheSwitchWithTheRow) {
   Bus("switch 0x40 memory " + kZero);
-  Tkr20Run audit = Run({"--lang", "en", "audit", plan_, "--location", "Keller"});
+  Tkr20Run audit = Run({"--kit", "sim", "--lang", "en", "audit", plan_, "--location", "Keller"});
   EXPECT_EQ(1, audit.code) << audit.err;
   EXPECT_THAT(audit.out, HasSubstr("1A Mode:"));
-  ASSERT_EQ(0, Run({"provision", plan_, "--location", "Keller"}).code);
-  audit = Run({"audit", plan_, "--location", "Keller", "--json"});
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--location", "Keller"}).code);
+  audit = Run({"--kit", "sim", "audit", plan_, "--location", "Keller", "--json"});
   EXPECT_EQ(0, audit.code) << audit.err;
   EXPECT_EQ(true, nlohmann::json::parse(audit.out)["equal"]);
 }
@@ -227,7 +225,7 @@ TEST_F(StationTest, AFileInTheLoopGoesToEverySwitchAndItsOwnJournal) {
   ConfigBlock block{};
   block[kRockerByteIndex] = 1;
   const std::string file = WriteTkr("line.tkr", block);
-  const Tkr20Run run = Run({"provision", file, "--loop", "--count", "2"});
+  const Tkr20Run run = Run({"--kit", "sim", "provision", file, "--loop", "--count", "2"});
   EXPECT_EQ(0, run.code) << run.err;
   const auto journal = provision::ParseJournal(ReadBytes(Path("line.journal.csv"))).entries;
   ASSERT_EQ(2u, journal.size());

@@ -206,10 +206,7 @@ TEST_F(Tkr20LinuxTest, StationProvisionsSwitchAfterSwitchThroughTheDriverNode) {
   Simulate("at probe 1 plug 0x40 memory " + zero + "; after block-read 2 probes 1 unplug 0x40; " +
            "after block-read 2 probes 3 plug 0x40 memory " + zero);
   Plug({.serial = "0000BEEF"});
-  std::ofstream(Path("plan.csv")) << "location,rockers
-One,1
-Two,2
-";
+  std::ofstream(Path("plan.csv")) << "location,rockers,1A\nOne,1,\nTwo,2,mode=deadman\n";
   const Tkr20Run run = Tkr20({"provision", Path("plan.csv"), "--loop", "--count", "2", "--json"});
   EXPECT_EQ(0, run.code) << run.err;
   std::ifstream journal(Path("plan.journal.csv"));

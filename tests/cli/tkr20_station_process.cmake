@@ -44,7 +44,7 @@ foreach(line "Waiting for a switch for Flur 1.OG" "Flur 1.OG\twritten and verifi
     message(FATAL_ERROR "station: stdout lacks '${line}':\n${out}")
   endif()
 endforeach()
-file(STRINGS ${WORK}/plan.journal.csv journal)
+file(STRINGS ${WORK}/plan.journal.csv journal ENCODING UTF-8)
 list(LENGTH journal lines)
 if(NOT lines EQUAL 4)
   message(FATAL_ERROR "journal: ${lines} lines, not the header and three:\n${journal}")

@@ -10,7 +10,7 @@
 namespace tkr::provision {
 namespace {
 
-const ConfigBlock kFileBlock = test::BlockOf(2, {{{0xFF, 0x00}, {0xFF, 0x00}, {0x85, 0x43}, {0x0A, 0x57}}});
+const ConfigBlock kFileBlock = test::BlockOf(0x00, {{{0xFF, 0x00}, {0xFF, 0x00}, {0x85, 0x43}, {0x0A, 0x57}}});
 
 // .tkr files the plans of these tests name; any other name is missing.
 std::string LoadTestFile(const std::string& name, ConfigBlock& block) {
