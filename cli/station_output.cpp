@@ -70,7 +70,7 @@ std::string_view StopKey(provision::StopReason reason) {
 std::string AdviceText(UiLanguage language, const Attempt& attempt) {
   switch (attempt.step) {
     case provision::Step::kDetect:
-      if (attempt.code == kNothingDone) {
+      if (attempt.code == kNothingDone && attempt.address != 0) {
         return FormatText(TextOf(language, kStrAdviceAddress), {FormatAddress(attempt.address)});
       }
       return Text(language, kStrAdviceDetect);

@@ -7,14 +7,15 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${PLAN} DESTINATION ${WORK})
 get_filename_component(name ${PLAN} NAME)
-set(plan ${WORK}/${name})
+set(plan ${name})  # as the report shows it
 foreach(location "Flur 1.OG" "Büro 1.04")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_CONFIG --unset=TKR_SIM_SETUP
                           TKR_SIM_MEMORY_FILE=${WORK}/switch.mem
                           ${TKR20} --kit sim provision ${plan} --location ${location}
-                  COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+                  WORKING_DIRECTORY ${WORK} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 endforeach()
-execute_process(COMMAND ${TKR20} --lang de report ${plan} -o ${WORK}/building.html COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${TKR20} --lang de report ${plan} -o building.html WORKING_DIRECTORY ${WORK}
+                COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${WEASYPRINT} -q ${WORK}/building.html ${WORK}/building.pdf COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${PDFTOPPM} -png -r 72 -f 1 -l 1 -singlefile ${WORK}/building.pdf ${WORK}/page
                 COMMAND_ERROR_IS_FATAL ANY)
