@@ -8,6 +8,7 @@
 //    moment while it waits, and how many probes a second it sends meanwhile.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -119,8 +120,9 @@ BENCHMARK(BM_BusStepsPerSwitch)->Unit(benchmark::kMicrosecond);
 // random moment of a wait. Manual time: from its appearance to "found".
 void BM_NoticeSwitch(benchmark::State& state) {
   std::mt19937 random(7);
-  double probes = 0;
+  double pausesTotal = 0;
   double waited = 0;
+  double slowest = 0;
   for (auto _ : state) {
     sim::Setup setup;
     sim::Simulator simulator(setup);
@@ -151,12 +153,16 @@ void BM_NoticeSwitch(benchmark::State& state) {
                 [&](std::uint8_t address, const provision::Target& target) {
                   return provision::ProvisionSwitch(sim::SimulatorKit(), handle, address, target.block);
                 });
-    state.SetIterationTime(std::chrono::duration<double>(found - plugged).count());
-    probes += pauses + 1;  // one probe per wait, and the one that found it
+    const double noticed = std::chrono::duration<double>(found - plugged).count();
+    state.SetIterationTime(noticed);
+    slowest = std::max(slowest, noticed);
+    // Between the first probe and the one that found the switch: one probe per wait.
+    pausesTotal += pauses;
     waited += std::chrono::duration<double>(found - start).count();
     sim::SimulatorKit().close(handle);
   }
-  state.counters["probes_per_s_waiting"] = probes / waited;
+  state.counters["probes_per_s_waiting"] = pausesTotal / waited;
+  state.counters["slowest_ms"] = slowest * 1000;
 }
 BENCHMARK(BM_NoticeSwitch)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

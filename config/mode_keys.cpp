@@ -58,7 +58,10 @@ std::string ModeKeyList(int firstMode) {
   std::string list;
   for (std::size_t mode = static_cast<std::size_t>(firstMode); mode < kModeKeys.size(); ++mode) {
     if (!list.empty()) list += ", ";
-    list += std::to_string(mode) + " " + std::string(kModeKeys[mode]);
+    // Appended piece by piece: GCC 12 misreads a chain of + as an overlapping copy.
+    list += std::to_string(mode);
+    list += ' ';
+    list += kModeKeys[mode];
   }
   return list;
 }
