@@ -24,7 +24,8 @@ bool NamesFolder(const std::string& output) {
 std::string FileNameOf(const std::string& location) {
   std::string name;
   for (char c : location) {
-    const bool refused = static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    const bool refused =
+        static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
     name += refused ? '_' : c;
   }
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();

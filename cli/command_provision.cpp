@@ -24,7 +24,9 @@ struct ProvisionOptions {
   bool json = false;
 };
 
-Failure Usage(std::string message) { return Failure{ExitCode::kUsage, std::move(message) + "; see tkr20 provision --help"}; }
+Failure Usage(std::string message) {
+  return Failure{ExitCode::kUsage, std::move(message) + "; see tkr20 provision --help"};
+}
 
 std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   const int chosen = (options.location.empty() ? 0 : 1) + (options.next ? 1 : 0) + (options.loop ? 1 : 0);

@@ -45,7 +45,7 @@ Result<OpenedDongle> OpenStationDongle(Tool& tool);
 // answers; 0 when none does.
 std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target);
 
-// The StationSettings' poll interval and the tool's pause, stop and output wired up.
+// The station's hooks: its events to `show`, the tool's pause between probes, `stop` as the stop request.
 provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
                                         const std::function<bool()>& stop);
 

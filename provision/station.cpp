@@ -40,10 +40,7 @@ Station::Station(const KitFunctions& kit, DongleHandle handle, StationHooks hook
   if (!hooks_.pause) hooks_.pause = [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); };
 }
 
-bool Station::Probe(std::uint8_t address) {
-  ++probes_;
-  return ProbeSwitchAddress(kit_, handle_, address);
-}
+bool Station::Probe(std::uint8_t address) { return ProbeSwitchAddress(kit_, handle_, address); }
 
 void Station::Pause() { hooks_.pause(settings_.pollInterval); }
 

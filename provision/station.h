@@ -83,9 +83,6 @@ class Station {
   // next(): the target of the next round, nullopt when none is left.
   StationSummary Run(const std::function<std::optional<Target>()>& next, const RoundWork& work);
 
-  // Probes sent so far, for a caller that measures the load on the bus.
-  int ProbesSoFar() const { return probes_; }
-
  private:
   std::optional<std::uint8_t> WaitForSwitch(const Target& target);
   // Every address that answers now.
@@ -100,7 +97,6 @@ class Station {
   StationHooks hooks_;
   StationSettings settings_;
   std::optional<std::uint8_t> lastAddress_;
-  int probes_ = 0;
 };
 
 }  // namespace tkr::provision
