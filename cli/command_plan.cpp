@@ -62,7 +62,10 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
   const UiLanguage language = tool.Language();
   nlohmann::json locations = nlohmann::json::array();
   int done = 0;
-  if (!options.json) tool.out() << "location\tstate\ttime\tconfiguration\n";
+  if (!options.json) {
+    tool.out() << TextOf(language, kStrColumnLocation) << '\t' << TextOf(language, kStrColumnState) << '\t'
+               << TextOf(language, kStrColumnTime) << '\t' << TextOf(language, kStrColumnConfiguration) << '\n';
+  }
   for (const provision::PlanRow& row : plan.rows) {
     const provision::LocationState state = provision::StateOf(entries, row.location, row.block);
     const provision::JournalEntry* last = provision::LastEntry(entries, row.location);
