@@ -2,10 +2,13 @@
 // empty-bus scan (127 probes) and a block read plus write (3 transactions).
 // Argument: 0 without, 1 with the simulator's in-memory transaction log.
 // On Linux the same again through the Linux kit, whose fake iowarrior node
-// hands each request to the simulator: write, poll, read per transaction.
+// hands each request to the simulator: write, poll, read per transaction;
+// and what a connect costs with and without the settle window at open.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
@@ -110,6 +113,42 @@ void LinuxKitBlockReadAndWrite(benchmark::State& state) {
   PerTransaction(state, 3);
 }
 BENCHMARK(LinuxKitBlockReadAndWrite);
+
+// A connect as the console tool makes it: discovery, open with its drain,
+// product ID, I2C mode on, close. A poll with nothing ready waits its
+// time-out out, as the driver's would. Arguments: the settle window in ms
+// (0: one immediate look, as a drain without a window), replies held in
+// the dongle.
+void LinuxKitConnect(benchmark::State& state) {
+  sim::Simulator simulator(BenchSetup(true, false));
+  sim::FakeSysfs sysfs;
+  sim::FakeKernel kernel;
+  sysfs.Add({});
+  sim::FakeNode& node = kernel.AddNode({"iowarrior1", sim::Iowarrior56Info(), 0, &simulator});
+  SystemCalls calls = kernel.Calls(sysfs.Root());
+  calls.poll = [fake = calls.poll](pollfd* fds, nfds_t count, int timeoutMs) {
+    const int ready = fake(fds, count, timeoutMs);
+    if (ready == 0 && timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+    return ready;
+  };
+  LinuxKit kit(LinuxKitOptions{calls, {}, kDefaultReplyTimeoutMs, {}, static_cast<int>(state.range(0))});
+  const KitFunctions& functions = LinuxKitFunctions();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < state.range(1); ++i) node.HoldInDongle({0x02, 0x80});
+    state.ResumeTiming();
+    DongleHandle handle = functions.open();
+    benchmark::DoNotOptimize(functions.productId(handle));
+    EnableI2cMode(functions, handle);
+    functions.close(handle);
+  }
+}
+BENCHMARK(LinuxKitConnect)
+    ->Args({0, 0})
+    ->Args({kSettleWindowMs, 0})
+    ->Args({kSettleWindowMs, sim::kDriverWritesInFlight})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 #endif
 
 }  // namespace

@@ -21,10 +21,6 @@ constexpr CliTexts kGerman{
     "Adressbyte",
     "Funktionsbyte",
     "Platz",
-    "Der Schreibvorgang würde ändern:",
-    "Der Schreibvorgang würde nichts ändern.",
-    "Geschrieben an den Wandtaster bei",
-    "Geschrieben und geprüft: Wandtaster bei",
 };
 
 constexpr CliTexts kEnglish{
@@ -45,10 +41,6 @@ constexpr CliTexts kEnglish{
     "address byte",
     "function byte",
     "slot",
-    "Writing would change:",
-    "Writing would change nothing.",
-    "Written to the switch at",
-    "Written and verified: switch at",
 };
 
 }  // namespace

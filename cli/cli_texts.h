@@ -27,10 +27,6 @@ struct CliTexts {
   std::string_view addressByte;
   std::string_view functionByte;
   std::string_view slot;             // diff: a carried slot 4..15
-  std::string_view wouldChange;      // write --dry-run
-  std::string_view noChange;
-  std::string_view written;          // before the switch's address
-  std::string_view writtenVerified;
 };
 
 const CliTexts& TextsOf(UiLanguage language);

@@ -1,7 +1,10 @@
 // tkr20 diff: two configurations, each a .tkr file or the switch, field by field.
 #include "cli/config_output.h"
 #include "cli/config_sources.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -11,10 +14,11 @@ struct DiffOptions {
   std::string b;
   std::optional<std::uint8_t> address;
   bool json = false;
+  bool strict = false;
 };
 
 Outcome RunDiff(Tool& tool, const DiffOptions& options) {
-  ConfigSources sources(tool, options.address);
+  ConfigSources sources(tool, options.address, tool.ReadingRulesOf(options.strict));
   const Result<ConfigBlock> a = sources.Load(options.a);
   if (auto* failure = std::get_if<Failure>(&a)) return *failure;
   const Result<ConfigBlock> b = sources.Load(options.b);
@@ -23,8 +27,7 @@ Outcome RunDiff(Tool& tool, const DiffOptions& options) {
   const UiLanguage language = tool.Language();
   const auto differences = Differences(ViewOf(std::get<ConfigBlock>(a)), ViewOf(std::get<ConfigBlock>(b)), language);
   if (options.json) {
-    const nlohmann::json json = {{"equal", differences.empty()}, {"differences", DifferencesJson(differences)}};
-    tool.out() << json.dump(2) << '\n';
+    PrintJson(tool.out(), {{"equal", differences.empty()}, {"differences", DifferencesJson(differences)}});
   } else {
     PrintDifferences(tool.out(), differences, language);
   }
@@ -35,13 +38,12 @@ Outcome RunDiff(Tool& tool, const DiffOptions& options) {
 
 CommandAction AddDiffCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<DiffOptions>();
-  CLI::App* command = app.add_subcommand(
-      "diff", "compare two configurations, each a .tkr file or the word device (the switch); print the fields "
-              "that differ per key side; exit 0 when equal, 1 when they differ");
-  command->add_option("a", options->a, "first configuration: FILE.tkr, - or device")->required()->type_name("A");
-  command->add_option("b", options->b, "second configuration: FILE.tkr, - or device")->required()->type_name("B");
+  CLI::App* command = app.add_subcommand("diff", Message(kStrCliHelpDiff));
+  command->add_option("a", options->a, Message(kStrCliHelpDiffA))->required()->type_name("A");
+  command->add_option("b", options->b, Message(kStrCliHelpDiffB))->required()->type_name("B");
   AddAddressOption(*command, options->address);
   AddJsonFlag(*command, options->json);
+  AddStrictFlag(*command, options->strict);
   return [&tool, options] { return RunDiff(tool, *options); };
 }
 

@@ -43,7 +43,7 @@ Outcome Refused(Tool& tool, const PlanOptions& options, const provision::Plan& p
   if (!options.json) return PlanRefused(options.plan, plan);
   nlohmann::json errors = nlohmann::json::array();
   for (const provision::PlanError& error : plan.errors) {
-    errors.push_back({{"row", error.row}, {"column", error.column}, {"message", error.message}});
+    errors.push_back({{"row", error.row}, {"column", error.column}, {"message", PlanErrorText(error)}});
   }
   tool.out() << nlohmann::json{{"schema", 1}, {"plan", options.plan}, {"errors", errors}}.dump(2) << '\n';
   return ExitCode::kFileFailed;
@@ -111,7 +111,7 @@ Outcome RunNew(const PlanOptions& options) {
   std::string file;
   if (!options.from.empty()) {
     std::istringstream none;
-    if (Result<ConfigBlock> checked = LoadConfigFile(options.from, none); std::holds_alternative<Failure>(checked)) {
+    if (Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet}); std::holds_alternative<Failure>(checked)) {
       return std::get<Failure>(checked);
     }
     // Relative to the plan's folder, as the plan reads it.

@@ -2,7 +2,10 @@
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/messages.h"
+#include "cli/option_checks.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -13,10 +16,17 @@ struct ReadOptions {
   bool json = false;
 };
 
+// The .tkr file's bytes as they are: the other end of a pipe reads a file.
+Outcome SaveToStandardOutput(Tool& tool, const ConfigBlock& block) {
+  const std::vector<std::uint8_t> bytes = FormatTkrFile(block);
+  tool.context().rawOutput();
+  tool.out().write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return ExitCode::kSuccess;
+}
+
 Outcome RunRead(Tool& tool, const ReadOptions& options) {
-  if (options.output == kStandardInput) {
-    return Failure{ExitCode::kUsage, "-o - would save to a file named -; name a .tkr file, or leave out -o to print "
-                                     "the configuration"};
+  if (options.output == kStandardOutput) {
+    if (Status failure = CheckStandardOutput(tool.context().outIsTerminal)) return *failure;
   }
   Result<Tool::Connection> connection = tool.Connect(options.address);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
@@ -24,9 +34,10 @@ Outcome RunRead(Tool& tool, const ReadOptions& options) {
   const Result<ConfigBlock> block = session.ReadBlock();
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
 
+  if (options.output == kStandardOutput) return SaveToStandardOutput(tool, std::get<ConfigBlock>(block));
   if (!options.output.empty()) {
     if (Status failure = SaveConfigFile(options.output, std::get<ConfigBlock>(block))) return *failure;
-    return ExitCode::kSuccess;
+    return Outcome::Confirmed();
   }
   OutputConfig(tool.out(), ViewOf(std::get<ConfigBlock>(block)), tool.Language(), options.json,
                {{"source", "device"}, {"address", FormatAddress(session.SwitchAddress())}});
@@ -37,11 +48,11 @@ Outcome RunRead(Tool& tool, const ReadOptions& options) {
 
 CommandAction AddReadCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<ReadOptions>();
-  CLI::App* command = app.add_subcommand(
-      "read", "read the switch's configuration; with -o save it as a .tkr file, else show it as show does");
+  CLI::App* command = app.add_subcommand("read", Message(kStrCliHelpRead));
   AddAddressOption(*command, options->address);
-  command->add_option("-o,--output", options->output, "save the configuration to this .tkr file")
-      ->type_name("FILE.tkr");
+  command->add_option("-o,--output", options->output, Message(kStrCliHelpReadOutput))
+      ->check(NotEmpty())
+      ->type_name("FILE.tkr|-");
   AddJsonFlag(*command, options->json)->excludes("--output");
   return [&tool, options] { return RunRead(tool, *options); };
 }

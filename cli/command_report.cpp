@@ -6,8 +6,12 @@
 #include "cli/config_sources.h"
 #include "cli/building_report_command.h"
 #include "cli/file_cause_text.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
+#include "cli/option_checks.h"
 #include "cli/plan_session.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 #include "device/i2c_transport.h"
 #include "report/report_file.h"
 
@@ -19,6 +23,9 @@ struct ReportOptions {
   std::optional<std::uint8_t> address;
   std::string output;
   std::string journal;
+  std::string format;  // svg or html; empty: from the extension of -o
+  bool strict = false;
+  bool json = false;
 };
 
 // What the report names as its source: the switch it was read from, or the
@@ -27,18 +34,26 @@ std::string SourceText(const ReportOptions& options, const ConfigSources& source
   if (const auto address = sources.DeviceAddress(); options.source == kDeviceSource && address) {
     return DeviceSource(language, *address, kProductIoWarrior56);  // connecting accepts no other dongle
   }
-  return options.source == kStandardInput ? "<standard input>" : options.source;
+  return options.source == kStandardInput ? Message(kStrCliStandardInput) : options.source;
+}
+
+Result<ReportFormat> FormatOf(const ReportOptions& options) {
+  if (options.format == "svg") return ReportFormat::kSvg;
+  if (options.format == "html") return ReportFormat::kHtml;
+  if (options.output == kStandardOutput) return Failure{ExitCode::kUsage, Message(kStrCliReportFormatNeeded)};
+  if (const std::optional<ReportFormat> format = ReportFormatOf(PathFromUtf8(options.output))) return *format;
+  return Failure{ExitCode::kUsage, Message(kStrCliReportExtension, {options.output})};
 }
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
   if (IsPlanName(options.source)) return RunBuildingReport(tool, options.source, options.output, options.journal);
-  const std::filesystem::path output = PathFromUtf8(options.output);
-  const std::optional<ReportFormat> format = ReportFormatOf(output);
-  if (!format) {
-    return Failure{ExitCode::kUsage,
-                   "the report " + options.output + " needs the extension .svg (picture) or .html (page); rename it"};
+  const Result<ReportFormat> format = FormatOf(options);
+  if (auto* failure = std::get_if<Failure>(&format)) return *failure;
+  const bool toStandardOutput = options.output == kStandardOutput;
+  if (toStandardOutput) {
+    if (Status failure = CheckStandardOutput(tool.context().outIsTerminal)) return *failure;
   }
-  ConfigSources sources(tool, options.address);
+  ConfigSources sources(tool, options.address, tool.ReadingRulesOf(options.strict));
   const Result<ConfigBlock> block = sources.Load(options.source);
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
 
@@ -47,29 +62,46 @@ Outcome RunReport(Tool& tool, const ReportOptions& options) {
   input.language = tool.Language();
   input.source = SourceText(options, sources, input.language);
   input.createdAt = ReportTimestamp(std::time(nullptr));
-  if (const FileError error = SaveReport(output, *format, input)) return ReportWriteFailure(options.output, error);
-  return ExitCode::kSuccess;
+  const ReportFormat chosen = std::get<ReportFormat>(format);
+  if (toStandardOutput) {
+    tool.out() << BuildReport(chosen, input);
+    return ExitCode::kSuccess;
+  }
+  if (const FileError error = SaveReport(PathFromUtf8(options.output), chosen, input)) {
+    TkrFileResult result;
+    result.status = TkrFileStatus::kCannotWrite;
+    result.error = error.code;
+    result.cause = error.cause;
+    return Failure{ExitCode::kFileFailed, Message(kStrCliReportCannotWrite, {options.output, FileCauseText(result)}),
+                   {}, options.output};
+  }
+  if (options.json) {
+    PrintJson(tool.out(), {{"file", options.output},
+                           {"format", chosen == ReportFormat::kSvg ? "svg" : "html"},
+                           {"source", options.source}});
+  }
+  return Outcome::Confirmed();
 }
 
 }  // namespace
 
 CommandAction AddReportCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<ReportOptions>();
-  CLI::App* command = app.add_subcommand(
-      "report", "write a configuration report: OUT.svg a picture of the switch front with every key side "
-                "labelled, OUT.html a printable page (one A4 sheet) with the picture, a table of the key sides, "
-                "the source, date, version and raw bytes");
-  command->add_option("source", options->source, "a .tkr file, - for standard input, or the word device (the switch)")
+  CLI::App* command = app.add_subcommand("report", Message(kStrCliHelpReport));
+  command->add_option("source", options->source, Message(kStrCliHelpReportSource))
       ->required()
       ->type_name("FILE.tkr|-|device|PLAN.csv");
-  command->add_option("-o,--output", options->output,
-                      "the report to write; its extension picks the format; for a plan OUT.html (a summary, then a "
-                      "page per location) or DIR/ (a picture per location)")
+  command->add_option("-o,--output", options->output, Message(kStrCliHelpReportOutput))
       ->required()
-      ->type_name("OUT.svg|OUT.html|DIR/");
-  command->add_option("--journal", options->journal, "for a plan: its journal (default: PLAN.journal.csv)")
-      ->type_name("FILE");
+      ->check(NotEmpty())
+      ->type_name("OUT.svg|OUT.html|-|DIR/");
+  command->add_option("--format", options->format, Message(kStrCliHelpReportFormat))
+      ->check(OneOf({"svg", "html"}))
+      ->type_name("svg|html");
+  command->add_option("--journal", options->journal, Message(kStrCliHelpReportJournal))->type_name("FILE");
   AddAddressOption(*command, options->address);
+  AddJsonFlag(*command, options->json);
+  AddStrictFlag(*command, options->strict);
   return [&tool, options] { return RunReport(tool, *options); };
 }
 

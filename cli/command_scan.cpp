@@ -6,7 +6,10 @@
 
 #include "cli/arguments.h"
 #include "cli/cli_texts.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 #include "device/wall_switch.h"
 
 namespace tkr::cli {
@@ -65,12 +68,11 @@ std::optional<Outcome> ListSeveralDongles(Tool& tool, const ScanOptions& options
   const std::vector<DongleListing> dongles = backend->dongles();
   if (dongles.size() < 2) return std::nullopt;
   if (options.json) {
-    tool.out() << DonglesJson(dongles).dump(2) << '\n';
+    PrintJson(tool.out(), DonglesJson(dongles));
   } else {
     PrintDongles(tool.out(), dongles, tool.Language());
   }
-  tool.err() << "tkr20: " << dongles.size()
-             << " dongles are attached; tkr20 --dongle N scan (or --dongle SERIAL) scans the bus of one\n";
+  tool.err() << "tkr20: " << Message(kStrCliSeveralDonglesListed, {std::to_string(dongles.size())}) << '\n';
   return Outcome(ExitCode::kSuccess);
 }
 
@@ -84,43 +86,37 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   // The trace shares the terminal line; progress would run into it.
   const bool progress = tool.context().errIsTerminal && tool.Trace() == nullptr;
   const std::vector<ScanEntry> found = session.Scan([&](std::uint8_t address) {
-    if (progress) err << "\rscanning " << FormatAddress(address) << " ..." << std::flush;
+    if (progress) err << '\r' << Message(kStrCliScanning, {FormatAddress(address)}) << std::flush;
   });
-  if (progress) err << "\r                  \r" << std::flush;
-  if (Status fault = session.DeviceFault("scanning the I2C bus")) return *fault;
+  if (progress) err << '\r' << std::string(40, ' ') << '\r' << std::flush;
+  if (Status fault = session.DeviceFault(Message(kStrCliWhatScan))) return *fault;
   for (const ScanEntry& entry : found) {
-    if (!entry.type) err << "tkr20: the device at " << FormatAddress(entry.address) << " did not give its type ("
-                         << entry.typeFailure << ")\n";
+    if (!entry.type) {
+      err << "tkr20: " << Message(kStrCliNoTypeGiven, {FormatAddress(entry.address), entry.typeFailure}) << '\n';
+    }
   }
 
   if (options.json) {
-    tool.out() << ScanJson(found).dump(2) << '\n';
+    PrintJson(tool.out(), ScanJson(found));
   } else {
     PrintTable(tool.out(), found, tool.Language());
   }
   if (std::any_of(found.begin(), found.end(), IsTkr20)) return ExitCode::kSuccess;
   if (found.empty()) {
-    return Failure{ExitCode::kNoSwitch,
-                   "no device answers on the I2C bus; check the wall switch's cable and power, then run the command "
-                   "again"};
+    return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
   }
   // A device that did not give its type may be the switch: the link failed.
   if (std::any_of(found.begin(), found.end(), [](const ScanEntry& entry) { return !entry.type; })) {
-    return Failure{ExitCode::kDeviceFailed,
-                   "no TKR20 found, but not every device gave its type (see above); check the wall switch's cable "
-                   "and power, then run the command again"};
+    return Failure{ExitCode::kDeviceFailed, Message(kStrCliNoTkr20SomeUntyped)};
   }
-  return Failure{ExitCode::kNoSwitch,
-                 "no TKR20 on the I2C bus, only other devices; check that the wall switch is connected"};
+  return Failure{ExitCode::kNoSwitch, Message(kStrCliNoTkr20OnlyOthers)};
 }
 
 }  // namespace
 
 CommandAction AddScanCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<ScanOptions>();
-  CLI::App* command = app.add_subcommand(
-      "scan", "probe every even address 2..254 and list each device that answers: address, type, and whether it "
-              "is a TKR20 (exit 5 when none is); with several dongles and no --dongle, list the dongles instead");
+  CLI::App* command = app.add_subcommand("scan", Message(kStrCliHelpScan));
   AddJsonFlag(*command, options->json);
   return [&tool, options] { return RunScan(tool, *options); };
 }

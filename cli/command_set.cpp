@@ -1,9 +1,13 @@
 // tkr20 set: edits fields of a .tkr file in place, by the panel model's rules.
 #include "cli/arguments.h"
+#include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
 #include "cli/mode_keys.h"
 #include "cli/tool.h"
 #include "config/setting_edit.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -11,53 +15,57 @@ namespace {
 struct SetOptions {
   std::string file;
   std::vector<std::string> arguments;  // [SIDE] FIELD=VALUE...
+  bool strict = false;
+  bool json = false;
 };
 
 Failure Usage(std::string message) { return Failure{ExitCode::kUsage, std::move(message)}; }
 
-Failure UsageOf(const SettingRefusal& refusal) {
-  return Usage(refusal.syntax ? refusal.message + "; see tkr20 set --help" : refusal.message);
+std::string SeeSetHelp(const std::string& problem) { return Message(kStrCliSeeHelp, {problem, "tkr20 help set"}); }
+
+std::string RefusalText(const SettingRefusal& refusal) {
+  const std::string text = SettingRefusalText(refusal, MessageLanguage());
+  return refusal.syntax ? SeeSetHelp(text) : text;
 }
 
 Outcome RunSet(Tool& tool, const SetOptions& options) {
   const auto edit = ParseSettingEdit(options.arguments);
-  if (auto* refusal = std::get_if<SettingRefusal>(&edit)) return UsageOf(*refusal);
-  if (options.file == kStandardInput) return Usage("set edits a file in place; name a .tkr file, not -");
-  const Result<ConfigBlock> block = LoadConfigFile(options.file, tool.context().in);
+  if (auto* refusal = std::get_if<SettingRefusal>(&edit)) return Usage(RefusalText(*refusal));
+  if (options.file == kStandardInput) return Usage(Message(kStrCliSetNotStdin));
+  const Result<ConfigBlock> block =
+      LoadConfigFile(options.file, tool.context().in, tool.ReadingRulesOf(options.strict));
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
   const auto edited = ApplySettingEdit(std::get<ConfigBlock>(block), std::get<SettingEdit>(edit));
   if (auto* refusal = std::get_if<SettingRefusal>(&edited)) {
-    return Usage(UsageOf(*refusal).message + "; " + options.file + " is unchanged");
+    return Failure{ExitCode::kUsage, Message(kStrCliSetUnchanged, {RefusalText(*refusal), options.file}), {},
+                   options.file};
   }
   if (Status failure = SaveConfigFile(options.file, std::get<ConfigBlock>(edited))) return *failure;
-  return ExitCode::kSuccess;
+  if (options.json) {
+    const auto changes =
+        Differences(ViewOf(std::get<ConfigBlock>(block)), ViewOf(std::get<ConfigBlock>(edited)), UiLanguage::English);
+    PrintJson(tool.out(), {{"file", options.file},
+                           {"changes", DifferencesJson(changes)},
+                           {"block", ConfigJson(ViewOf(std::get<ConfigBlock>(edited)))["block"]}});
+  }
+  return Outcome::Confirmed();
 }
 
 std::string SetHelp() {
-  return "Fields (after SIDE, one of 1A, 1B, 2A, 2B):\n"
-         "  mode=MODE           " + ModeKeyList() + ";\n"
-         "                      B sides offer modes 2..7; in modes 0 and 1 the B side follows its A side\n"
-         "  scene=N             go-to-scene: 0..15; jump-scenes: 1..15 (the last scene of the range)\n"
-         "  level=P             direct-level: dim value 0..100 (%)\n"
-         "  address=ADDR        all, device:N (short address 0..63) or group:N (0..15)\n"
-         "  rockers=1|2         the rocker count; needs no SIDE\n"
-         "Examples:\n"
-         "  tkr20 set a.tkr 2B mode=direct-level level=50 address=device:5\n"
-         "  tkr20 set a.tkr rockers=1\n\n" +
-         ExitCodeHelp();
+  return Message(kStrCliHelpSetFields, {ModeKeyList()}) + "\n\n" + ExitCodeHelp();
 }
 
 }  // namespace
 
 CommandAction AddSetCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<SetOptions>();
-  CLI::App* command = app.add_subcommand(
-      "set", "edit fields of a .tkr file in place, atomically, by the window's panel rules; a value out of range "
-             "or a mode the side does not offer is refused (exit 2) and the file stays unchanged");
-  command->add_option("file", options->file, "the .tkr file to edit")->required()->type_name("FILE.tkr");
-  command->add_option("edits", options->arguments, "the key side, then the fields to set (listed below)")
+  CLI::App* command = app.add_subcommand("set", Message(kStrCliHelpSet));
+  command->add_option("file", options->file, Message(kStrCliHelpSetFile))->required()->type_name("FILE.tkr");
+  command->add_option("edits", options->arguments, Message(kStrCliHelpSetEdits))
       ->required()
       ->type_name("[SIDE] FIELD=VALUE");
+  AddJsonFlag(*command, options->json);
+  AddStrictFlag(*command, options->strict);
   command->footer(SetHelp());
   return [&tool, options] { return RunSet(tool, *options); };
 }

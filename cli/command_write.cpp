@@ -3,10 +3,12 @@
 #include <sstream>
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -16,16 +18,18 @@ struct WriteOptions {
   std::optional<std::uint8_t> address;
   bool noVerify = false;
   bool dryRun = false;
+  bool lenient = false;
+  bool json = false;
 };
 
 // "key side 2A function byte", "slot 7 address byte", "rocker byte".
 std::string FieldOfIndex(std::size_t index) {
-  if (index == kRockerByteIndex) return "rocker byte";
+  if (index == kRockerByteIndex) return Message(kStrCliFieldRockerByte);
   const bool function = index < AddressByteIndex(0);
   const std::size_t slot = function ? index - FunctionByteIndex(0) : index - AddressByteIndex(0);
-  const std::string owner =
-      slot < kKeySideCount ? "key side " + std::string(KeySideName(KeySideAt(slot))) : "slot " + std::to_string(slot);
-  return owner + (function ? " function byte" : " address byte");
+  const unsigned byte = function ? kStrCliFieldFunctionByte : kStrCliFieldAddressByte;
+  if (slot < kKeySideCount) return Message(byte, {Message(kStrCliFieldKeySide, {KeySideName(KeySideAt(slot))})});
+  return Message(byte, {Message(kStrCliFieldSlot, {std::to_string(slot)})});
 }
 
 // The first field that differs, each slot's address byte before its function byte.
@@ -46,29 +50,45 @@ std::string Slurp(std::istream& in) { return {std::istreambuf_iterator<char>(in)
 Status Verify(DeviceSession& session, const ConfigBlock& written) {
   const Result<ConfigBlock> readBack = session.ReadBlock();
   if (auto* failure = std::get_if<Failure>(&readBack)) {
-    return Failure{failure->code, "verifying: " + failure->message};
+    Failure verifying = *failure;
+    verifying.message = Message(kStrCliVerifying, {failure->message});
+    return verifying;
   }
   const ConfigBlock& read = std::get<ConfigBlock>(readBack);
   if (const std::optional<std::size_t> index = FirstDifference(written, read)) {
     return Failure{ExitCode::kMismatch,
-                   "verification failed at the switch at " + FormatAddress(session.SwitchAddress()) + ": the " +
-                       FieldOfIndex(*index) + " reads " + FormatHex(read[*index], 2) + " but " +
-                       FormatHex(written[*index], 2) +
-                       " was written; write again, and if it repeats, the switch does not keep its configuration"};
+                   Message(kStrCliVerifyMismatch, {FormatAddress(session.SwitchAddress()), FieldOfIndex(*index),
+                                                   FormatHex(read[*index], 2), FormatHex(written[*index], 2)})};
   }
   return std::nullopt;
+}
+
+// What write --json says: the switch, the file, what changed, and whether the
+// block was written and read back.
+nlohmann::json WriteJson(const WriteOptions& options, const DeviceSession& session, const ConfigBlock& before,
+                         const ConfigBlock& block) {
+  return {{"address", FormatAddress(session.SwitchAddress())},
+          {"file", options.file},
+          {"block", ConfigJson(ViewOf(block))["block"]},
+          {"changes", DifferencesJson(Differences(ViewOf(before), ViewOf(block), UiLanguage::English))},
+          {"written", !options.dryRun},
+          {"verified", !options.dryRun && !options.noVerify}};
 }
 
 Outcome RunWrite(Tool& tool, const WriteOptions& options) {
   // The file is read twice; standard input can be read once only.
   std::istringstream input(options.file == kStandardInput ? Slurp(tool.context().in) : std::string());
   // A refused or unreadable file stops the command before the dongle is touched.
-  if (Result<ConfigBlock> checked = LoadConfigFile(options.file, input); std::holds_alternative<Failure>(checked)) {
+  // Assumed values are refused too: writing them is how configurations get lost.
+  const ReadingRules rules{options.lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(),
+                           kStrCliLenientRefusal};
+  if (Result<ConfigBlock> checked = LoadConfigFile(options.file, input, rules);
+      std::holds_alternative<Failure>(checked)) {
     return std::get<Failure>(checked);
   }
   input.clear();
   input.seekg(0);
-  Result<Tool::Connection> connection = tool.Connect(options.address);
+  Result<Tool::Connection> connection = tool.Connect(options.address, SeveralSwitches::kRefuse);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;
   const Result<ConfigBlock> current = session.ReadBlock();
@@ -76,16 +96,21 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
 
   // As in the window, which reads the switch on connecting: bytes a short
   // file does not reach keep the switch's values.
-  const Result<ConfigBlock> loaded = LoadConfigFile(options.file, input, std::get<ConfigBlock>(current));
+  const Result<ConfigBlock> loaded =
+      LoadConfigFile(options.file, input, {LenientReading::kQuiet}, std::get<ConfigBlock>(current));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   const ConfigBlock& block = std::get<ConfigBlock>(loaded);
+  const ConfigBlock& before = std::get<ConfigBlock>(current);
 
   const UiLanguage language = tool.Language();
-  const CliTexts& texts = TextsOf(language);
   if (options.dryRun) {
-    const auto differences = Differences(ViewOf(std::get<ConfigBlock>(current)), ViewOf(block), language);
-    tool.out() << (differences.empty() ? texts.noChange : texts.wouldChange) << '\n';
-    PrintDifferences(tool.out(), differences, language);
+    const auto differences = Differences(ViewOf(before), ViewOf(block), language);
+    if (options.json) {
+      PrintJson(tool.out(), WriteJson(options, session, before, block));
+    } else {
+      tool.out() << Message(differences.empty() ? kStrCliWouldChangeNothing : kStrCliWouldChange) << '\n';
+      PrintDifferences(tool.out(), differences, language);
+    }
     return ExitCode::kSuccess;
   }
 
@@ -93,23 +118,27 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
   if (!options.noVerify) {
     if (Status failure = Verify(session, block)) return *failure;
   }
-  tool.out() << (options.noVerify ? texts.written : texts.writtenVerified) << ' '
-             << FormatAddress(session.SwitchAddress()) << '\n';
-  return ExitCode::kSuccess;
+  if (options.json) {
+    PrintJson(tool.out(), WriteJson(options, session, before, block));
+  } else {
+    tool.out() << Message(options.noVerify ? kStrCliWritten : kStrCliWrittenVerified,
+                          {FormatAddress(session.SwitchAddress())})
+               << '\n';
+  }
+  return Outcome::Confirmed();
 }
 
 }  // namespace
 
 CommandAction AddWriteCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<WriteOptions>();
-  CLI::App* command = app.add_subcommand(
-      "write", "write a .tkr file to the switch, then read it back and compare all 33 bytes (exit 7 on a mismatch)");
-  command->add_option("file", options->file, "the .tkr file, read by the window's rules, or - for standard input")
-      ->required()
-      ->type_name("FILE.tkr|-");
+  CLI::App* command = app.add_subcommand("write", Message(kStrCliHelpWrite));
+  command->add_option("file", options->file, Message(kStrCliHelpWriteFile))->required()->type_name("FILE.tkr|-");
   AddAddressOption(*command, options->address);
-  command->add_flag("--no-verify", options->noVerify, "do not read the block back after writing");
-  command->add_flag("--dry-run", options->dryRun, "read the switch and print what would change; write nothing");
+  command->add_flag("--no-verify", options->noVerify, Message(kStrCliHelpNoVerify));
+  command->add_flag("--dry-run", options->dryRun, Message(kStrCliHelpDryRun));
+  command->add_flag("--lenient", options->lenient, Message(kStrCliHelpLenient));
+  AddJsonFlag(*command, options->json);
   return [&tool, options] { return RunWrite(tool, *options); };
 }
 

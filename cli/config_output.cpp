@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/cli_texts.h"
+#include "cli/json_output.h"
 #include "cli/mode_keys.h"
 #include "i18n/string_ids.h"
 
@@ -114,7 +115,7 @@ void OutputConfig(std::ostream& out, const ConfigView& view, UiLanguage language
   }
   nlohmann::json result = ConfigJson(view);
   result.update(source);
-  out << result.dump(2) << '\n';
+  PrintJson(out, result);
 }
 
 std::vector<Difference> Differences(const ConfigView& a, const ConfigView& b, UiLanguage language) {

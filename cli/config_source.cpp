@@ -4,32 +4,75 @@
 #include <vector>
 
 #include "cli/file_cause_text.h"
+#include "cli/messages.h"
 #include "config/tkr_file.h"
-#include "config/tkr_format.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
 
-std::string Shown(std::string_view name) { return name == kStandardInput ? "<standard input>" : std::string(name); }
-
-Failure Refused(std::string_view name, const std::string& cause) {
-  return Failure{ExitCode::kFileFailed,
-                 "the file " + Shown(name) + " was refused: " + cause + "; correct it or save it again from the window"};
+std::string Shown(std::string_view name) {
+  return name == kStandardInput ? Message(kStrCliStandardInput) : std::string(name);
 }
 
-Result<ConfigBlock> LoadStandardInput(std::istream& in, const ConfigBlock& base) {
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    return Failure{ExitCode::kFileFailed, "standard input cannot be read; pipe a .tkr file into the command"};
+// How a refused file is put right where the message is read.
+#ifdef _WIN32
+constexpr unsigned kRemakeFile = kStrCliRemakeFileWindow;
+#else
+constexpr unsigned kRemakeFile = kStrCliRemakeFileTool;
+#endif
+
+Failure FileFailure(std::string_view name, std::string message) {
+  return Failure{ExitCode::kFileFailed, std::move(message), {}, std::string(name)};
+}
+
+std::string RefusalText(const TkrFileResult& result) {
+  const unsigned id = result.refusal == TkrRefusal::kNotText ? kStrCliRefusalNotText : kStrCliRefusalNoSecondValue;
+  return Message(id, {std::to_string(result.badLine)});
+}
+
+Failure Refused(std::string_view name, const TkrFileResult& refusal) {
+  return FileFailure(name, Message(kStrCliFileRefused, {Shown(name), RefusalText(refusal), Message(kRemakeFile)}));
+}
+
+// "line 4: not two hex digits, read as BF;40".
+std::string LenientText(const TkrLenientLine& line) {
+  const std::string number = std::to_string(line.line);
+  switch (line.kind) {
+    case TkrLeniency::kNotHex: return Message(kStrCliLenientNotHex, {number, line.readAs});
+    case TkrLeniency::kStrayText: return Message(kStrCliLenientStrayText, {number});
+    case TkrLeniency::kShortLine: return Message(kStrCliLenientShortLine, {number});
+    case TkrLeniency::kMissingLines: return Message(kStrCliLenientMissingLines, {number, std::to_string(line.counted)});
+    case TkrLeniency::kExtraLines: return Message(kStrCliLenientExtraLines, {number});
   }
+  return {};
+}
+
+Status ApplyRules(std::string_view name, const std::vector<TkrLenientLine>& lenient, const ReadingRules& rules) {
+  if (lenient.empty() || rules.lenient == LenientReading::kQuiet) return std::nullopt;
+  if (rules.lenient == LenientReading::kRefuse) {
+    return FileFailure(name, Message(rules.refusal, {Shown(name), LenientText(lenient.front())}));
+  }
+  if (rules.warnings != nullptr) {
+    for (const TkrLenientLine& line : lenient) {
+      *rules.warnings << "tkr20: " << Message(kStrCliLenientWarning, {Shown(name), LenientText(line)}) << '\n';
+    }
+  }
+  return std::nullopt;
+}
+
+Result<ConfigBlock> LoadStandardInput(std::istream& in, const ReadingRules& rules, const ConfigBlock& base) {
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return FileFailure(kStandardInput, Message(kStrCliStandardInputFailed));
   const TkrParseResult parsed = ParseTkrFile(bytes, base);
   if (!parsed.accepted) {
     TkrFileResult refusal;
     refusal.status = TkrFileStatus::kRefusedContent;
     refusal.refusal = parsed.refusal;
     refusal.badLine = parsed.badLine;
-    return Refused(kStandardInput, refusal.Cause());
+    return Refused(kStandardInput, refusal);
   }
+  if (Status failure = ApplyRules(kStandardInput, parsed.lenient, rules)) return *failure;
   return parsed.block;
 }
 
@@ -39,25 +82,26 @@ std::filesystem::path PathFromUtf8(std::string_view name) {
   return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
-Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ConfigBlock& base) {
-  if (name == kStandardInput) return LoadStandardInput(in, base);
+Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ReadingRules& rules,
+                                   const ConfigBlock& base) {
+  if (name == kStandardInput) return LoadStandardInput(in, rules, base);
   ConfigBlock block = base;
   const TkrFileResult result = LoadTkrFile(PathFromUtf8(name), block);
-  if (result.status == TkrFileStatus::kRefusedContent) return Refused(name, result.Cause());
-  if (!result.ok()) {
-    return Failure{ExitCode::kFileFailed, "the file " + Shown(name) + " cannot be read (" + FileCauseText(result) +
-                                              "); check the name and the folder"};
-  }
+  if (result.status == TkrFileStatus::kRefusedContent) return Refused(name, result);
+  if (!result.ok()) return FileFailure(name, Message(kStrCliFileCannotRead, {Shown(name), FileCauseText(result)}));
+  if (Status failure = ApplyRules(name, result.lenient, rules)) return *failure;
   return block;
 }
 
 Status SaveConfigFile(std::string_view name, const ConfigBlock& block) {
   const TkrFileResult result = SaveTkrFile(PathFromUtf8(name), block);
-  if (!result.ok()) {
-    return Failure{ExitCode::kFileFailed, "the file " + std::string(name) + " cannot be written (" +
-                                              FileCauseText(result) + "); choose another folder or file name"};
-  }
+  if (!result.ok()) return FileFailure(name, Message(kStrCliFileCannotWrite, {name, FileCauseText(result)}));
   return std::nullopt;
+}
+
+Status CheckStandardOutput(bool outputIsTerminal) {
+  if (!outputIsTerminal) return std::nullopt;
+  return Failure{ExitCode::kUsage, Message(kStrCliOutputIsTerminal)};
 }
 
 }  // namespace tkr::cli

@@ -1,28 +1,45 @@
 // Configurations from and to .tkr files, by the window's reading rules and
-// through its atomic save. "-" names standard input.
+// through its atomic save. "-" names standard input, and for -o standard output.
 #pragma once
 
 #include <filesystem>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
+#include "config/tkr_format.h"
 #include "device/block_order.h"
 
 namespace tkr::cli {
 
 inline constexpr std::string_view kStandardInput = "-";
+inline constexpr std::string_view kStandardOutput = "-";
 
 // A path from a UTF-8 argument (on Windows the argument list is UTF-8).
 std::filesystem::path PathFromUtf8(std::string_view name);
 
+// What a file read leniently (config/tkr_format.h) leads to: a warning line
+// per such line, a refusal (exit 8), or nothing (read a second time).
+enum class LenientReading { kWarn, kRefuse, kQuiet };
+
+struct ReadingRules {
+  LenientReading lenient = LenientReading::kWarn;
+  std::ostream* warnings = nullptr;  // for kWarn
+  unsigned refusal = 0;              // for kRefuse: the text, %s file, %s its first lenient line
+};
+
 // The file's values over `base`, as opening it in the window puts them over
 // the block it holds; a refused file is refused whole (kFileFailed).
-Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ConfigBlock& base = {});
+Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ReadingRules& rules,
+                                   const ConfigBlock& base = {});
 
 // Saves through a temporary file beside `name`, so a failure leaves the old file.
 Status SaveConfigFile(std::string_view name, const ConfigBlock& block);
+
+// "-o -": standard output, where it is no terminal (the file is UTF-16).
+Status CheckStandardOutput(bool outputIsTerminal);
 
 }  // namespace tkr::cli

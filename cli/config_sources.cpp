@@ -5,9 +5,9 @@
 namespace tkr::cli {
 
 Result<ConfigBlock> ConfigSources::Load(const std::string& name) {
-  if (name != kDeviceSource && name != kStandardInput) return LoadConfigFile(name, tool_.context().in);
+  if (name != kDeviceSource && name != kStandardInput) return LoadConfigFile(name, tool_.context().in, rules_);
   if (const auto found = once_.find(name); found != once_.end()) return found->second;
-  Result<ConfigBlock> block = name == kDeviceSource ? ReadDevice() : LoadConfigFile(name, tool_.context().in);
+  Result<ConfigBlock> block = name == kDeviceSource ? ReadDevice() : LoadConfigFile(name, tool_.context().in, rules_);
   once_.emplace(name, block);
   return block;
 }

@@ -17,7 +17,9 @@ inline constexpr std::string_view kDeviceSource = "device";
 class ConfigSources {
  public:
   // address: the switch to read for "device"; nullopt for the window's choice.
-  ConfigSources(Tool& tool, std::optional<std::uint8_t> address) : tool_(tool), address_(address) {}
+  // rules: how a file read leniently is taken.
+  ConfigSources(Tool& tool, std::optional<std::uint8_t> address, const ReadingRules& rules)
+      : tool_(tool), address_(address), rules_(rules) {}
 
   Result<ConfigBlock> Load(const std::string& name);
   // The address of the switch "device" was read from, once it was.
@@ -28,6 +30,7 @@ class ConfigSources {
 
   Tool& tool_;
   std::optional<std::uint8_t> address_;
+  ReadingRules rules_;
   std::optional<std::uint8_t> deviceAddress_;
   std::map<std::string, Result<ConfigBlock>, std::less<>> once_;
 };

@@ -2,6 +2,6 @@
 
 namespace tkr::cli {
 
-UiLanguage DefaultLanguage(const EnvironmentLookup& environment) { return StartLanguageOfEnvironment(environment); }
+UiLanguage DefaultLanguage(const EnvironmentLookup& environment) { return ConsoleLanguageOfEnvironment(environment); }
 
 }  // namespace tkr::cli

@@ -1,10 +1,10 @@
-// The window's rule: German only when the user's interface language is German (Germany).
+// The console's rule: German for every German interface language.
 #include <windows.h>
 
 #include "cli/tool.h"
 
 namespace tkr::cli {
 
-UiLanguage DefaultLanguage(const EnvironmentLookup&) { return StartLanguageOfLangId(::GetUserDefaultUILanguage()); }
+UiLanguage DefaultLanguage(const EnvironmentLookup&) { return ConsoleLanguageOfLangId(::GetUserDefaultUILanguage()); }
 
 }  // namespace tkr::cli

@@ -1,15 +1,22 @@
 #include "cli/device_session.h"
 
+#include <algorithm>
+
 #include "cli/arguments.h"
+#include "cli/messages.h"
 #include "cli/step_failure.h"
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
 
-constexpr const char* kCheckSwitch = "check the wall switch's cable and power, then run the command again";
-constexpr const char* kListDevices = "tkr20 scan lists the devices; name the switch with --address";
+std::string AddressList(const std::vector<std::uint8_t>& addresses) {
+  std::string list;
+  for (std::uint8_t address : addresses) list += (list.empty() ? "" : ", ") + FormatAddress(address);
+  return list;
+}
 
 }  // namespace
 
@@ -20,15 +27,21 @@ DeviceSession::~DeviceSession() { CloseDongle(observer_.Kit(), handle_); }
 
 Status DeviceSession::DeviceFault(const std::string& what) const {
   if (!backend_.deviceFault) return std::nullopt;
-  std::optional<Failure> fault = backend_.deviceFault(std::string(StepName(observer_.Last().step)));
-  if (fault) fault->message = what + " failed: " + fault->message;
+  const std::string step(StepName(observer_.Last().step));
+  std::optional<Failure> fault = backend_.deviceFault(step);
+  if (fault) {
+    fault->message = Message(kStrCliOperationFailed, {what, fault->message});
+    if (fault->step.empty() && observer_.Last().step != Step::kNone) fault->step = step;
+  }
   return fault;
 }
 
 Failure DeviceSession::StepFailure(const std::string& what, int resultCode) const {
   if (Status fault = DeviceFault(what)) return *fault;
-  return Failure{ExitCode::kDeviceFailed,
-                 what + " failed at " + DescribeStepFailure(observer_.Last(), resultCode) + "; " + kCheckSwitch};
+  Failure failure{ExitCode::kDeviceFailed,
+                  Message(kStrCliStepFailed, {what, DescribeStepFailure(observer_.Last(), resultCode)})};
+  if (observer_.Last().step != Step::kNone) failure.step = StepName(observer_.Last().step);
+  return failure;
 }
 
 Status DeviceSession::OpenDongle() {
@@ -37,54 +50,65 @@ Status DeviceSession::OpenDongle() {
   if (handle_ == nullptr) return backend_.openFailure();
   const std::uint32_t product = kit.productId(handle_);
   if (product != kProductIoWarrior56) {
-    return Failure{ExitCode::kNoDongle, "the dongle has product ID " + FormatHex(product, 4) +
-                                            ", not 0x1503 (IO-Warrior56); plug in the TKR20's IO-Warrior56 dongle"};
+    return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {FormatHex(product, 4)})};
   }
   if (EnableI2cMode(kit, handle_) != kModeReportSize) {
-    if (Status fault = DeviceFault("switching the dongle to I2C")) return fault;
+    const std::string what = Message(kStrCliWhatI2cMode);
+    if (Status fault = DeviceFault(what)) return fault;
     return Failure{ExitCode::kDeviceFailed,
-                   "switching the dongle to I2C failed at " + DescribeStepFailure(observer_.Last(), kShortWrite) +
-                       "; unplug the dongle, plug it in again and run the command again"};
+                   Message(kStrCliI2cModeFailed, {what, DescribeStepFailure(observer_.Last(), kShortWrite)}),
+                   std::string(StepName(Step::kMode))};
   }
   return std::nullopt;
 }
 
-Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address) {
+Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, SeveralSwitches several,
+                                    std::ostream& warnings) {
   const KitFunctions& kit = observer_.Kit();
   if (address) {
     if (!ProbeSwitchAddress(kit, handle_, *address)) {
-      if (Status fault = DeviceFault("probing address " + FormatAddress(*address))) return fault;
-      return Failure{ExitCode::kNoSwitch,
-                     "no device answers at address " + FormatAddress(*address) + "; " + kListDevices};
+      if (Status fault = DeviceFault(Message(kStrCliWhatProbe, {FormatAddress(*address)}))) return fault;
+      return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceAt, {FormatAddress(*address)})};
     }
     address_ = *address;
   } else {
     address_ = FindSwitch(kit, handle_);
     if (address_ == 0) {
-      if (Status fault = DeviceFault("scanning the I2C bus")) return fault;
-      return Failure{ExitCode::kNoSwitch,
-                     "no device answers on the I2C bus (even addresses 0x02 to 0xFE probed); " +
-                         std::string(kCheckSwitch)};
+      if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
+      return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
     }
   }
   const int type = ReadSwitchType(kit, handle_, address_);
-  if (type < 0) return StepFailure("reading the type of the device at " + FormatAddress(address_), type);
+  if (type < 0) return StepFailure(Message(kStrCliWhatType, {FormatAddress(address_)}), type);
   if (type != kSwitchTypeTkr20) {
-    return Failure{ExitCode::kNoSwitch, "the device at " + FormatAddress(address_) + " is of type " +
-                                            std::to_string(type) + ", not a TKR20 (type 13); " + kListDevices};
+    return Failure{ExitCode::kNoSwitch,
+                   Message(kStrCliNotTkr20, {FormatAddress(address_), std::to_string(type)})};
   }
+  if (address) return std::nullopt;
+  return CheckNoOtherSwitch(several, warnings);
+}
+
+// The window's choice was the lowest address that answers; a second TKR20
+// above it would go unnoticed, so the rest of the bus is probed too.
+Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings) {
+  std::vector<std::uint8_t> switches{address_};
+  for (const ScanEntry& entry : Scan(nullptr, static_cast<std::uint8_t>(address_ + 2))) {
+    if (entry.type == kSwitchTypeTkr20) switches.push_back(entry.address);
+  }
+  if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
+  if (switches.size() < 2) return std::nullopt;
+  if (several == SeveralSwitches::kRefuse) {
+    return Failure{ExitCode::kUsage, Message(kStrCliSeveralSwitchesRefused, {AddressList(switches)})};
+  }
+  warnings << "tkr20: " << Message(kStrCliSeveralSwitchesLowest, {AddressList(switches), FormatAddress(address_)})
+           << '\n';
   return std::nullopt;
 }
 
-Status DeviceSession::Connect(std::optional<std::uint8_t> address) {
-  if (Status failure = OpenDongle()) return failure;
-  return ConnectSwitch(address);
-}
-
-std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress) {
+std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
   const KitFunctions& kit = observer_.Kit();
   std::vector<ScanEntry> found;
-  for (int n = 1; n <= kProbedAddressCount; ++n) {
+  for (int n = first / 2; n >= 1 && n <= kProbedAddressCount; ++n) {
     const auto address = static_cast<std::uint8_t>(2 * n);
     if (progress) progress(address);
     if (!ProbeSwitchAddress(kit, handle_, address)) {
@@ -108,13 +132,13 @@ std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t
 Result<ConfigBlock> DeviceSession::ReadBlock() {
   ConfigBlock block{};
   const int result = ReadOutConfig(observer_.Kit(), handle_, address_, block);
-  if (result != kOk) return StepFailure("reading the configuration of the switch at " + FormatAddress(address_), result);
+  if (result != kOk) return StepFailure(Message(kStrCliWhatRead, {FormatAddress(address_)}), result);
   return block;
 }
 
 Status DeviceSession::WriteBlock(const ConfigBlock& block) {
   const int result = WriteConfigBlock(observer_.Kit(), handle_, address_, block);
-  if (result != kOk) return StepFailure("writing the configuration to the switch at " + FormatAddress(address_), result);
+  if (result != kOk) return StepFailure(Message(kStrCliWhatWrite, {FormatAddress(address_)}), result);
   return std::nullopt;
 }
 

@@ -19,6 +19,10 @@ namespace tkr::cli {
 
 using Status = std::optional<Failure>;  // nullopt: success
 
+// More than one TKR20 answers and no --address names one: reading takes the
+// lowest, as the window does, and says so; writing refuses to guess.
+enum class SeveralSwitches { kWarnTakeLowest, kRefuse };
+
 struct ScanEntry {
   std::uint8_t address = 0;
   std::optional<int> type;  // nullopt: the type could not be read
@@ -36,14 +40,14 @@ class DeviceSession {
   // Open, product ID 0x1503, I2C mode on.
   Status OpenDongle();
   // The switch at `address`, or else the lowest address that answers, as the
-  // window connects; either must be of type 13.
-  Status ConnectSwitch(std::optional<std::uint8_t> address);
-  // OpenDongle and ConnectSwitch.
-  Status Connect(std::optional<std::uint8_t> address);
+  // window connects; either must be of type 13. Without an address the rest
+  // of the bus is probed too, so a second TKR20 is noticed: `several` says
+  // what then, and a warning goes to `warnings`.
+  Status ConnectSwitch(std::optional<std::uint8_t> address, SeveralSwitches several, std::ostream& warnings);
 
-  // Every even address 2..254; progress(address) before each probe. Stops
-  // early when the kit reports a device fault (see DeviceFault).
-  std::vector<ScanEntry> Scan(const std::function<void(std::uint8_t)>& progress);
+  // Every even address from `first` to 254; progress(address) before each
+  // probe. Stops early when the kit reports a device fault (see DeviceFault).
+  std::vector<ScanEntry> Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first = 2);
 
   Result<ConfigBlock> ReadBlock();
   Status WriteBlock(const ConfigBlock& block);
@@ -60,6 +64,7 @@ class DeviceSession {
 
  private:
   Failure StepFailure(const std::string& what, int resultCode) const;
+  Status CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings);
 
   const KitBackend& backend_;
   KitObserver observer_;

@@ -1,23 +1,26 @@
 #include "cli/exit_code.h"
 
+#include "cli/messages.h"
+#include "i18n/string_ids.h"
+
 namespace tkr::cli {
 
 const std::array<ExitCodeMeaning, 9> kExitCodeMeanings = {{
-    {ExitCode::kSuccess, "success"},
-    {ExitCode::kDifferent, "diff found differences"},
-    {ExitCode::kUsage, "usage error"},
-    {ExitCode::kNoDongle, "no dongle, no kit, or a wrong product ID"},
-    {ExitCode::kNoPermission, "no permission to open the dongle"},
-    {ExitCode::kNoSwitch, "no wall switch, or a wrong type"},
-    {ExitCode::kDeviceFailed, "the device failed; the message names the step"},
-    {ExitCode::kMismatch, "verification mismatch"},
-    {ExitCode::kFileFailed, "the file was refused, or could not be read or written"},
+    {ExitCode::kSuccess, kStrCliExit0},
+    {ExitCode::kDifferent, kStrCliExit1},
+    {ExitCode::kUsage, kStrCliExit2},
+    {ExitCode::kNoDongle, kStrCliExit3},
+    {ExitCode::kNoPermission, kStrCliExit4},
+    {ExitCode::kNoSwitch, kStrCliExit5},
+    {ExitCode::kDeviceFailed, kStrCliExit6},
+    {ExitCode::kMismatch, kStrCliExit7},
+    {ExitCode::kFileFailed, kStrCliExit8},
 }};
 
 std::string ExitCodeHelp() {
-  std::string text = "Exit codes:\n";
+  std::string text = Message(kStrCliExitCodes) + "\n";
   for (const ExitCodeMeaning& entry : kExitCodeMeanings) {
-    text += "  " + std::to_string(static_cast<int>(entry.code)) + "  " + std::string(entry.meaning) + "\n";
+    text += "  " + std::to_string(static_cast<int>(entry.code)) + "  " + Message(entry.meaning) + "\n";
   }
   return text;
 }

@@ -23,20 +23,27 @@ enum class ExitCode : int {
 
 struct ExitCodeMeaning {
   ExitCode code;
-  std::string_view meaning;
+  unsigned meaning;  // text id
 };
 
-// The table of --help and the README.
+// The table of --help, the man page and the README.
 extern const std::array<ExitCodeMeaning, 9> kExitCodeMeanings;
 
 // "Exit codes:" and one line per code, for the end of --help.
 std::string ExitCodeHelp();
 
 // Why a command stops: the exit code and one line that names the file,
-// address or step and says what to do.
+// address or step and says what to do; for --json also the step of the device
+// link and the file concerned, where there is one.
 struct Failure {
+  Failure() = default;
+  Failure(ExitCode exitCode, std::string text, std::string stepName = {}, std::string fileName = {})
+      : code(exitCode), message(std::move(text)), step(std::move(stepName)), file(std::move(fileName)) {}
+
   ExitCode code = ExitCode::kUsage;
   std::string message;
+  std::string step;  // "mode", "select", "write", "read", "probe"; empty: none
+  std::string file;  // as given on the command line; empty: none
 };
 
 // A value, or the failure that prevented it.
@@ -47,11 +54,20 @@ using Result = std::variant<T, Failure>;
 // or a failure.
 struct Outcome {
   ExitCode code = ExitCode::kSuccess;
-  std::string message;  // empty unless the command failed
+  Failure failure;  // its message is empty unless the command failed
+  // The command's effect (a switch written, a file saved) is done, and what
+  // it printed only confirms it: output that cannot be written then leaves
+  // the exit code as it is, since the code tells the state.
+  bool confirmation = false;
 
   Outcome() = default;
   Outcome(ExitCode exitCode) : code(exitCode) {}  // NOLINT: an exit code is an outcome
-  Outcome(Failure failure) : code(failure.code), message(std::move(failure.message)) {}  // NOLINT
+  Outcome(Failure failed) : code(failed.code), failure(std::move(failed)) {}  // NOLINT: so is a failure
+  static Outcome Confirmed() {
+    Outcome outcome;
+    outcome.confirmation = true;
+    return outcome;
+  }
 };
 
 }  // namespace tkr::cli

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "cli/messages.h"
 #include "i18n/string_ids.h"
 #include "i18n/text_table.h"
 
@@ -11,7 +12,7 @@ std::string FileCauseText(const TkrFileResult& result) {
   const auto index = static_cast<std::size_t>(result.cause);
   if (index >= kStrFileCauses.size()) return SystemErrorText(result.error);
   // The window's sentence, set inside a message: lower case, no full stop.
-  std::string text(TextOf(UiLanguage::English, kStrFileCauses[index]));
+  std::string text(TextOf(MessageLanguage(), kStrFileCauses[index]));
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;

@@ -1,5 +1,5 @@
 // Why a file could not be opened, read or written, in the words of tkr20's
-// messages (English, UTF-8): the window's own sentence for the causes a user
+// messages (in the tool's language, UTF-8): the window's own sentence for the causes a user
 // can act on, the system's text for any other.
 #pragma once
 

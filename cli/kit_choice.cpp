@@ -5,6 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/arguments.h"
+#include "cli/messages.h"
+#include "cli/option_checks.h"
+#include "i18n/string_ids.h"
 #include "sim/setup_text.h"
 #include "sim/simulator.h"
 
@@ -19,21 +23,21 @@ std::string_view DefaultKitName() {
 }
 
 void AddKitOptions(CLI::App& app, KitOptions& options) {
-  const std::vector<std::string> kits(kKitNames.begin(), kKitNames.end());
-  app.add_option("--kit", options.name,
-                 "kit for the dongle: iowkit (Windows' default, iowkit.dll beside tkr20.exe or in the system "
-                 "folder), sim (the built-in simulator, set up by TKR_SIM_SETUP or TKR_SIM_CONFIG), linux (Linux's "
-                 "default)")
-      ->check(CLI::IsMember(kits));
-  app.add_option("--dongle", options.dongle,
-                 "with --kit linux, which of several dongles: its number in the list of tkr20 scan (from 1) or "
-                 "its serial number")
-      ->type_name("N|SERIAL");
-  app.add_option("--timeout", options.timeoutMs,
-                 "with --kit linux, how long to wait for each reply of the dongle, in milliseconds (default " +
-                     std::to_string(kDefaultReplyTimeoutMs) + ")")
-      ->type_name("MS")
-      ->check(CLI::Range(1, 600000));
+  app.add_option("--kit", options.name, Message(kStrCliHelpKit))
+      ->check(OneOf({kKitNames.begin(), kKitNames.end()}))
+      ->type_name("iowkit|sim|linux");
+  app.add_option("--dongle", options.dongle, Message(kStrCliHelpDongle))->check(NotEmpty())->type_name("N|SERIAL");
+  app.add_option_function<std::string>(
+         "--timeout",
+         [&options](const std::string& text) {
+           const std::optional<int> ms = ParseNumber(text);
+           if (!ms || *ms < 1 || *ms > kMaxReplyTimeoutMs) {
+             throw CLI::ValidationError("--timeout", Message(kStrCliBadTimeout, {text}));
+           }
+           options.timeoutMs = *ms;
+         },
+         Message(kStrCliHelpTimeout, {std::to_string(kDefaultReplyTimeoutMs)}))
+      ->type_name("MS");
 }
 
 Result<KitBackend> ChooseKit(const KitOptions& options) {
@@ -41,21 +45,20 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   if (name == "iowkit") return IowkitBackend();
   if (name == "sim") return SimulatorBackend();
   if (name == "linux") return LinuxBackend(options);
-  return Failure{ExitCode::kUsage, "unknown kit '" + name + "': use --kit iowkit, sim or linux"};
+  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, "iowkit, sim, linux"})};
 }
 
 Result<KitBackend> SimulatorBackend() {
   sim::Setup setup;
   std::string error;
   if (!sim::SetupFromEnvironment(setup, error)) {
-    return Failure{ExitCode::kNoDongle, "the simulator cannot start: " + error + "; correct TKR_SIM_CONFIG or TKR_SIM_SETUP"};
+    return Failure{ExitCode::kNoDongle, Message(kStrCliSimCannotStart, {error})};
   }
   KitBackend backend;
   backend.owner = std::make_shared<sim::Simulator>(std::move(setup));
   backend.functions = sim::SimulatorKit();
   backend.openFailure = [] {
-    return Failure{ExitCode::kNoDongle,
-                   "the simulator has no dongle attached ('dongle absent' in its set-up); remove that statement"};
+    return Failure{ExitCode::kNoDongle, Message(kStrCliSimNoDongle)};
   };
   return backend;
 }

@@ -20,6 +20,7 @@ class App;
 namespace tkr::cli {
 
 inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
+inline constexpr int kMaxReplyTimeoutMs = 600000;
 
 struct KitOptions {
   std::string name;  // one of kKitNames; empty for the platform's default

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include "device/dll_search.h"
 #else
 #include <unistd.h>
 #endif
@@ -31,8 +33,14 @@ std::string Utf8(const wchar_t* text) {
 }
 #endif
 
-int Run(std::vector<std::string> arguments, bool errIsTerminal) {
-  tkr::cli::Context context(std::cout, std::cerr, std::cin, errIsTerminal);
+int Run(std::vector<std::string> arguments, bool errIsTerminal, bool outIsTerminal) {
+  tkr::cli::Context context(std::cout, std::cerr, std::cin, errIsTerminal, outIsTerminal);
+#ifdef _WIN32
+  context.rawOutput = [] {
+    std::cout.flush();
+    _setmode(_fileno(stdout), _O_BINARY);
+  };
+#endif
   context.environment = Environment;
   const int code = tkr::cli::RunTkr20(arguments, context);
   std::cout.flush();
@@ -46,18 +54,20 @@ int Run(std::vector<std::string> arguments, bool errIsTerminal) {
 // input in binary, as a .tkr file is UTF-16.
 // The console's code page belongs to the user's shell: it goes back as it was.
 int wmain(int argc, wchar_t** argv) {
+  tkr::RestrictDllSearchToSystem();
   const UINT userCodePage = ::GetConsoleOutputCP();
   ::SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdin), _O_BINARY);
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
-  const int code = Run(std::move(arguments), _isatty(_fileno(stderr)) != 0);
+  const int code = Run(std::move(arguments), _isatty(_fileno(stderr)) != 0, _isatty(_fileno(stdout)) != 0);
   std::cerr.flush();
   if (userCodePage != 0) ::SetConsoleOutputCP(userCodePage);
   return code;
 }
 #else
 int main(int argc, char** argv) {
-  return Run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDERR_FILENO) != 0);
+  return Run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDERR_FILENO) != 0,
+             isatty(STDOUT_FILENO) != 0);
 }
 #endif

@@ -8,6 +8,7 @@
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/messages.h"
 #include "cli/file_cause_text.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
@@ -53,7 +54,7 @@ Result<provision::Plan> ReadPlanFile(const std::string& name) {
     if (full.is_relative()) full = folder / full;
     std::istringstream none;
     const auto u8 = full.u8string();
-    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none);
+    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none, {LenientReading::kQuiet});
     if (const auto* failure = std::get_if<Failure>(&loaded)) return failure->message;
     block = std::get<ConfigBlock>(loaded);
     return {};
@@ -61,10 +62,14 @@ Result<provision::Plan> ReadPlanFile(const std::string& name) {
   return provision::ReadPlan(bytes, load);
 }
 
+std::string PlanErrorText(const provision::PlanError& error) {
+  return error.refusal.text != 0 ? SettingRefusalText(error.refusal, MessageLanguage()) : error.message;
+}
+
 Failure PlanRefused(const std::string& name, const provision::Plan& plan) {
   std::string message;
   for (const provision::PlanError& error : plan.errors) {
-    message += (message.empty() ? "" : "\ntkr20: ") + name + ": " + provision::DescribePlanError(error);
+    message += (message.empty() ? "" : "\ntkr20: ") + name + ": " + provision::DescribePlanError(error, PlanErrorText(error));
   }
   return Failure{ExitCode::kFileFailed, message + "\ntkr20: the plan " + name +
                                             " was refused; correct it in the spreadsheet (nothing was written)"};

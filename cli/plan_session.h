@@ -24,6 +24,9 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
 Result<provision::Plan> ReadPlanFile(const std::string& name);
 
 // Every error of a plan as one message line each (kFileFailed).
+// A plan error's message in the tool's language where the tables have it.
+std::string PlanErrorText(const provision::PlanError& error);
+
 Failure PlanRefused(const std::string& name, const provision::Plan& plan);
 
 // The plan, refused whole when any row is in error.

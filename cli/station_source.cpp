@@ -19,7 +19,7 @@ Result<StationSource> LoadStationSource(Tool& tool, const std::string& name) {
     source.plan = std::move(std::get<provision::Plan>(plan));
     return source;
   }
-  const Result<ConfigBlock> block = LoadConfigFile(name, tool.context().in);
+  const Result<ConfigBlock> block = LoadConfigFile(name, tool.context().in, tool.ReadingRulesOf(false));
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
   source.fileBlock = std::get<ConfigBlock>(block);
   return source;

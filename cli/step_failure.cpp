@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/messages.h"
 #include "device/result_codes.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -14,27 +16,25 @@ std::string Hex2(unsigned value) {
   return text;
 }
 
-std::string_view MeaningOfResult(int resultCode) {
+unsigned MeaningOfResult(int resultCode) {
   switch (resultCode) {
-    case kShortRead: return "the reply was not read in full";
-    case kShortWrite: return "the request was not written in full";
-    case kI2cError: return "the dongle flagged an I2C error";
-    case kNothingDone: return "nothing was sent";
-    default: return "unknown result";
+    case kShortRead: return kStrCliResultShortRead;
+    case kShortWrite: return kStrCliResultShortWrite;
+    case kI2cError: return kStrCliResultI2cError;
+    case kNothingDone: return kStrCliResultNothingDone;
+    default: return kStrCliResultUnknown;
   }
 }
 
 std::string Reason(const StepRecord& record) {
   if (record.written != record.writeLength) {
-    return "the dongle took " + std::to_string(record.written) + " of the request's " +
-           std::to_string(record.writeLength) + " bytes";
+    return Message(kStrCliReasonShortWrite, {std::to_string(record.written), std::to_string(record.writeLength)});
   }
-  if (!record.replyRead) return "no reply was read";
+  if (!record.replyRead) return Message(kStrCliReasonNoReply);
   if (record.read != record.readLength) {
-    return "the reply came with " + std::to_string(record.read) + " of " + std::to_string(record.readLength) +
-           " bytes";
+    return Message(kStrCliReasonShortRead, {std::to_string(record.read), std::to_string(record.readLength)});
   }
-  return "the dongle flagged an I2C error (status " + Hex2(record.status) + ")";
+  return Message(kStrCliReasonI2cError, {Hex2(record.status)});
 }
 
 }  // namespace
@@ -46,9 +46,9 @@ std::string_view StepName(Step step) {
 
 std::string DescribeStepFailure(const StepRecord& record, int resultCode) {
   if (record.step == Step::kNone) {
-    return "result code " + std::to_string(resultCode) + " (" + std::string(MeaningOfResult(resultCode)) + ")";
+    return Message(kStrCliResultCode, {std::to_string(resultCode), Message(MeaningOfResult(resultCode))});
   }
-  return "step " + std::string(StepName(record.step)) + ": " + Reason(record);
+  return Message(kStrCliStepReason, {StepName(record.step), Reason(record)});
 }
 
 }  // namespace tkr::cli

@@ -1,57 +1,81 @@
 #include "cli/tkr20_app.h"
 
-#include <algorithm>
 #include <array>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "cli/json_output.h"
+#include "cli/messages.h"
+#include "cli/option_checks.h"
+#include "cli/usage_message.h"
+#include "i18n/string_ids.h"
 #include "tkr_version.h"
 
 namespace tkr::cli {
 namespace {
 
-// One entry per subcommand, in the order --help lists them.
+// One entry per subcommand, in the order --help, the man page and the
+// completion list them.
 constexpr std::array<CommandRegistration, 10> kCommands = {
-    AddScanCommand, AddReadCommand,  AddWriteCommand,     AddShowCommand,  AddDiffCommand,
-    AddSetCommand,  AddReportCommand, AddPlanCommand, AddProvisionCommand, AddAuditCommand};
-
-constexpr const char* kDescription =
-    "tkr20 " TKR_VERSION_STRING
-    " - scan for TKR20 DALI wall switches, read, write with verification, show, compare and edit their "
-    "configurations. Addresses are even 8-bit bus addresses 2..254 (e.g. 0x40).";
+    AddScanCommand, AddReadCommand,   AddWriteCommand, AddShowCommand,      AddDiffCommand,
+    AddSetCommand,  AddReportCommand, AddPlanCommand,  AddProvisionCommand, AddAuditCommand};
 
 std::string Footer() {
-  return "Common options (before or after the subcommand): --kit, --dongle, --timeout, --lang, --trace.\n"
-         "Data goes to standard output; messages, progress and --trace to standard error.\n\n" +
-         ExitCodeHelp();
+  return Message(kStrCliHelpFooter) + "\n\n" + ExitCodeHelp();
 }
 
 void AddCommonOptions(CLI::App& app, CommonOptions& options) {
   AddKitOptions(app, options.kit);
-  app.add_option("--lang", options.language,
-                 "language of the output: de or en (default from LC_ALL, LC_MESSAGES or LANG on Linux, from the "
-                 "user's interface language on Windows)")
-      ->check(CLI::IsMember({"de", "en"}));
-  app.add_flag("--trace", options.trace, "print every report written to and read from the dongle, in hex, to "
-                                         "standard error");
+  app.add_option("--lang", options.language, Message(kStrCliHelpLang))
+      ->check(OneOf({"de", "en"}))
+      ->type_name("de|en");
+  app.add_flag("--trace", options.trace, Message(kStrCliHelpTrace));
 }
 
-// CLI11 says what is wrong in its own words; one line, and what to do.
-std::string UsageMessage(const CLI::ParseError& error, const CLI::App& app) {
-  const auto chosen = app.get_subcommands();
-  const std::vector<std::string> left = app.remaining();
-  if (chosen.empty() && !left.empty() && left.front().rfind('-', 0) != 0) {
-    std::string names;
-    for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
-    return "'" + left.front() + "' is no subcommand; use one of " + names + " (tkr20 --help)";
+// CLI11's own words, in the tool's language where it has labels.
+void LabelHelp(CLI::App& app) {
+  constexpr std::array<std::pair<const char*, unsigned>, 7> kLabels = {{{"Usage", kStrCliLabelUsage},
+                                                                        {"OPTIONS", kStrCliLabelOptions},
+                                                                        {"Positionals", kStrCliLabelPositionals},
+                                                                        {"REQUIRED", kStrCliLabelRequired},
+                                                                        {"Excludes", kStrCliLabelExcludes},
+                                                                        {"SUBCOMMAND", kStrCliLabelSubcommand},
+                                                                        {"Needs", kStrCliLabelNeeds}}};
+  for (const auto& [key, id] : kLabels) app.get_formatter()->label(key, Message(id));
+  app.option_defaults()->group(Message(kStrCliLabelOptionGroup));
+}
+
+// The file a failure concerns, and the step, as --json reports them.
+std::string ErrorJson(const Failure& failure) {
+  const auto orNull = [](const std::string& text) { return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text); };
+  return WithSchema({{"error",
+                      {{"exit", static_cast<int>(failure.code)},
+                       {"message", failure.message},
+                       {"step", orNull(failure.step)},
+                       {"file", orNull(failure.file)}}}})
+      .dump(2);
+}
+
+int Finish(Context& context, const Failure& failure, bool json) {
+  context.err << "tkr20: " << failure.message << '\n';
+  if (json) context.out << ErrorJson(failure) << '\n' << std::flush;
+  return static_cast<int>(failure.code);
+}
+
+// --dongle and --timeout tune the Linux kit only; with another they would be
+// silently ignored.
+Status CheckKitOptions(const CLI::App& app, const KitOptions& kit) {
+  const std::string name = kit.name.empty() ? std::string(DefaultKitName()) : kit.name;
+  if (name == "linux") return std::nullopt;
+  for (const char* option : {"--dongle", "--timeout"}) {
+    if (app.get_option(option)->count() != 0) {
+      return Failure{ExitCode::kUsage, Message(kStrCliKitOptionOnlyLinux, {option, name})};
+    }
   }
-  std::string what = error.what();
-  for (char& c : what) {
-    if (c == '\n') c = ' ';
-  }
-  std::string help = "tkr20 --help";
-  for (const CLI::App* command : chosen) help = "tkr20 " + command->get_name() + " --help";
-  return what + "; see " + help;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -60,6 +84,10 @@ UiLanguage Tool::Language() const {
   if (options_.language == "de") return UiLanguage::German;
   if (options_.language == "en") return UiLanguage::English;
   return DefaultLanguage(context_.environment);
+}
+
+ReadingRules Tool::ReadingRulesOf(bool strict) {
+  return {strict ? LenientReading::kRefuse : LenientReading::kWarn, &context_.err, kStrCliStrictRefusal};
 }
 
 Result<KitBackend> Tool::ChooseKit() {
@@ -80,10 +108,10 @@ Result<Tool::Connection> Tool::OpenDongle() {
   return connection;
 }
 
-Result<Tool::Connection> Tool::Connect(std::optional<std::uint8_t> address) {
+Result<Tool::Connection> Tool::Connect(std::optional<std::uint8_t> address, SeveralSwitches several) {
   Result<Connection> connection = OpenDongle();
   if (auto* connected = std::get_if<Connection>(&connection)) {
-    if (Status failure = connected->session->ConnectSwitch(address)) return *failure;
+    if (Status failure = connected->session->ConnectSwitch(address, several, context_.err)) return *failure;
   }
   return connection;
 }
@@ -94,58 +122,77 @@ CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& ad
           "--address",
           [&address](const std::string& text) {
             address = ParseAddress(text);
-            if (!address) {
-              throw CLI::ValidationError("--address", "'" + text + "' is no even bus address 2..254 (e.g. 0x40)");
-            }
+            if (!address) throw CLI::ValidationError("--address", Message(kStrCliBadAddress, {text}));
           },
-          "the switch's bus address, even, 2..254 (e.g. 0x40); default: the lowest address that answers, which "
-          "must be a TKR20")
+          Message(kStrCliHelpAddress))
       ->type_name("A");
 }
 
 CLI::Option* AddJsonFlag(CLI::App& command, bool& json) {
-  return command.add_flag("--json", json, "machine-readable output (schema in the README)");
+  return command.add_flag("--json", json, Message(kStrCliHelpJson));
 }
 
-int RunTkr20(const std::vector<std::string>& arguments, Context& context) {
-  Tool tool(context);
-  CLI::App app(kDescription, "tkr20");
-  app.footer(Footer());
-  app.set_version_flag("--version", "tkr20 " TKR_VERSION_STRING);
-  app.require_subcommand(1);
-  AddCommonOptions(app, tool.options());
+CLI::Option* AddStrictFlag(CLI::App& command, bool& strict) {
+  return command.add_flag("--strict", strict, Message(kStrCliHelpStrict));
+}
 
-  std::vector<std::pair<CLI::App*, CommandAction>> commands;
+std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands) {
+  auto app = std::make_unique<CLI::App>(Message(kStrCliDescription, {TKR_VERSION_STRING}), "tkr20");
+  LabelHelp(*app);
+  app->footer(Footer());
+  app->set_version_flag("--version", "tkr20 " TKR_VERSION_STRING, Message(kStrCliHelpVersion));
+  app->set_help_flag("-h,--help", Message(kStrCliHelpHelp));
+  app->require_subcommand(1);
+  AddCommonOptions(*app, tool.options());
   for (CommandRegistration add : kCommands) {
-    CommandAction action = add(app, tool);
-    CLI::App* command = app.get_subcommands({}).back();
+    CommandAction action = add(*app, tool);
+    CLI::App* command = app->get_subcommands({}).back();
     command->fallthrough();
+    command->group(Message(kStrCliLabelSubcommands));
+    command->set_help_flag("-h,--help", Message(kStrCliHelpHelp));
     if (command->get_footer().empty()) command->footer(ExitCodeHelp());
-    commands.emplace_back(command, std::move(action));
+    commands.push_back({command, std::move(action)});
   }
+  return app;
+}
+
+int RunTkr20(const std::vector<std::string>& given, Context& context) {
+  Tool tool(context);
+  CommandLine line = ReadCommandLine(given, [&] { return DefaultLanguage(context.environment); });
+  SetMessageLanguage(line.language);
+  std::vector<Subcommand> commands;
+  const std::unique_ptr<CLI::App> app = MakeApp(tool, commands);
+  std::vector<std::string> names;
+  for (const Subcommand& command : commands) names.push_back(command.app->get_name());
+  ArrangeCommandLine(line, names);
 
   try {
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    app.parse(reversed);
+    std::vector<std::string> reversed(line.arguments.rbegin(), line.arguments.rend());
+    app->parse(reversed);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
       std::ostringstream ignored;
-      app.exit(error, context.out, ignored);
+      app->exit(error, context.out, ignored);
+      if (!context.out.flush()) return Finish(context, {ExitCode::kFileFailed, Message(kStrCliOutputFailed)}, false);
       return 0;
     }
-    context.err << "tkr20: " << UsageMessage(error, app) << '\n';
-    return static_cast<int>(ExitCode::kUsage);
+    return Finish(context, {ExitCode::kUsage, UsageMessage(error, *app, line)}, line.json);
   }
+  if (Status failure = CheckKitOptions(*app, tool.options().kit)) return Finish(context, *failure, line.json);
 
   for (auto& [command, action] : commands) {
     if (!command->parsed()) continue;
     Outcome outcome = action();
-    // Data lost on the way out (a full disk, say) must not end in success.
-    if (outcome.message.empty() && !context.out.flush()) {
-      outcome = Failure{ExitCode::kFileFailed,
-                        "standard output cannot be written; check that the disk or pipe it goes to takes data"};
+    if (outcome.failure.message.empty() && !context.out.flush()) {
+      // The switch or the file is as the exit code says; only its
+      // confirmation is lost. Other output lost (a full disk) is a failure.
+      if (outcome.confirmation) {
+        context.err << "tkr20: " << Message(kStrCliConfirmationLost) << '\n';
+        return static_cast<int>(outcome.code);
+      }
+      outcome = Failure{ExitCode::kFileFailed, Message(kStrCliOutputFailed)};
     }
-    if (!outcome.message.empty()) context.err << "tkr20: " << outcome.message << '\n';
+    if (!outcome.failure.message.empty()) return Finish(context, outcome.failure, line.json);
     return static_cast<int>(outcome.code);
   }
   return static_cast<int>(ExitCode::kUsage);

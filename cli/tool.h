@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/config_source.h"
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
 #include "cli/kit_choice.h"
@@ -21,13 +22,16 @@
 namespace tkr::cli {
 
 struct Context {
-  Context(std::ostream& output, std::ostream& messages, std::istream& input, bool messagesToTerminal = false)
-      : out(output), err(messages), in(input), errIsTerminal(messagesToTerminal) {}
+  Context(std::ostream& output, std::ostream& messages, std::istream& input, bool messagesToTerminal = false,
+          bool outputToTerminal = false)
+      : out(output), err(messages), in(input), errIsTerminal(messagesToTerminal), outIsTerminal(outputToTerminal) {}
 
   std::ostream& out;  // data
   std::ostream& err;  // messages, progress, trace
   std::istream& in;
   bool errIsTerminal = false;   // progress only then
+  bool outIsTerminal = false;   // no .tkr file (UTF-16) to it
+  std::function<void()> rawOutput = [] {};  // before bytes that must reach standard output unchanged
   EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };  // LC_ALL, LC_MESSAGES, LANG
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
   // How the station waits between probes; a test passes one that does not sleep.
@@ -52,6 +56,9 @@ class Tool {
   CommonOptions& options() { return options_; }
 
   UiLanguage Language() const;
+  // How a .tkr file read leniently is taken: with a warning line on standard
+  // error per such line, or with --strict refused.
+  ReadingRules ReadingRulesOf(bool strict);
   std::ostream* Trace() { return options_.trace ? &context_.err : nullptr; }
 
   // The chosen kit, connected to the switch at `address` or the first one
@@ -63,7 +70,8 @@ class Tool {
   Result<Connection> OpenDongle();
   // The kit of --kit with the common options, not yet opened.
   Result<KitBackend> ChooseKit();
-  Result<Connection> Connect(std::optional<std::uint8_t> address);
+  Result<Connection> Connect(std::optional<std::uint8_t> address,
+                             SeveralSwitches several = SeveralSwitches::kWarnTakeLowest);
 
  private:
   Context& context_;
@@ -93,5 +101,7 @@ CommandAction AddAuditCommand(CLI::App& app, Tool& tool);
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);
 // --json
 CLI::Option* AddJsonFlag(CLI::App& command, bool& json);
+// --strict
+CLI::Option* AddStrictFlag(CLI::App& command, bool& strict);
 
 }  // namespace tkr::cli

@@ -10,13 +10,15 @@
 
 namespace tkr {
 
-// The first five are indexed like kStrFileCauses (i18n/string_ids.h).
+// All but kOther are indexed like kStrFileCauses (i18n/string_ids.h).
 enum class FileCause {
   kNotFound,      // the file or a folder on its path is not there
   kAccessDenied,  // no permission, read-only, or a folder in the file's place
   kInUse,         // another program holds the file
   kPathTooLong,   // the path or one of its names is longer than allowed
   kDiskFull,      // no space left to write
+  kNotAFile,      // a folder, a device, a FIFO or a socket: never read, written or replaced
+  kBrokenLink,    // a symbolic link to nothing: a save would not know where the file belongs
   kOther,         // anything else: the system's own text says what
 };
 

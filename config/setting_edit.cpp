@@ -5,6 +5,9 @@
 
 #include "config/mode_keys.h"
 #include "config/panel_model.h"
+#include "i18n/format_text.h"
+#include "i18n/string_ids.h"
+#include "i18n/text_table.h"
 
 namespace tkr {
 namespace {
@@ -13,34 +16,33 @@ namespace {
 // first, since they decide what the others may be.
 constexpr std::array<std::string_view, 5> kFields = {"rockers", "mode", "scene", "level", "address"};
 
-SettingRefusal Refused(std::string message) { return SettingRefusal{std::move(message), false}; }
+SettingRefusal Refused(unsigned text, std::vector<std::string> args) { return SettingRefusal{text, std::move(args), false}; }
 
-std::string Describe(PanelEdit result, KeySide side, const std::string& field, const std::string& value,
-                     const PanelModel& model) {
+// No refusal: the field was applied.
+const SettingRefusal kApplied{};
+
+SettingRefusal Describe(PanelEdit result, KeySide side, const std::string& field, const std::string& value,
+                        const PanelModel& model) {
   const std::string name(KeySideName(side));
   const std::string given = field + "=" + value;
   switch (result) {
-    case PanelEdit::kDone: return {};
-    case PanelEdit::kSideNotInUse:
-      return given + ": " + name + " has no meaning on a one-rocker switch; add rockers=2 to use rocker 2";
+    case PanelEdit::kDone: return kApplied;
+    case PanelEdit::kSideNotInUse: return Refused(kStrCliSetSideNotInUse, {given, name});
     case PanelEdit::kFollowsSideA:
-      return given + ": " + name + " follows " + std::string(KeySideName(PartnerA(side))) +
-             ", which is in a two-button mode; give " + std::string(KeySideName(PartnerA(side))) +
-             " a one-button mode first";
+      return Refused(kStrCliSetFollowsA, {given, name, std::string(KeySideName(PartnerA(side)))});
     case PanelEdit::kModeNotOffered:
-      return given + ": " + name + " offers the modes " + ModeKeyList(FirstModeOffered(side));
-    case PanelEdit::kNoSceneList:
-      return given + ": the mode of " + name + " has no scene; scenes belong to go-to-scene (0..15) and "
-             "jump-scenes (1..15)";
+      return Refused(kStrCliSetModeNotOffered, {given, name, ModeKeyList(FirstModeOffered(side))});
+    case PanelEdit::kNoSceneList: return Refused(kStrCliSetNoScene, {given, name});
     case PanelEdit::kOutOfRange: break;
   }
   if (field == "scene") {
     const int mode = ModeOf(model, side);
-    return given + " is out of range: " + std::to_string(FirstSceneNumber(mode)) + ".." +
-           std::to_string(kLastSceneNumber) + " for " + std::string(kModeKeys[static_cast<std::size_t>(mode)]);
+    return Refused(kStrCliSetSceneRange, {given, std::to_string(FirstSceneNumber(mode)),
+                                          std::to_string(kLastSceneNumber),
+                                          std::string(kModeKeys[static_cast<std::size_t>(mode)])});
   }
-  if (field == "level") return given + " is out of range: 0..100 (%)";
-  return given + " is out of range: device:0..63 or group:0..15";
+  if (field == "level") return Refused(kStrCliSetLevelRange, {given});
+  return Refused(kStrCliSetAddressRange, {given});
 }
 
 PanelEdit ApplyAddress(PanelModel& model, KeySide side, const std::string& value, bool& understood) {
@@ -56,30 +58,28 @@ PanelEdit ApplyAddress(PanelModel& model, KeySide side, const std::string& value
   return PanelEdit::kOutOfRange;
 }
 
-// One field; an empty string when it was applied, else the refusal.
-std::string ApplyField(PanelModel& model, KeySide side, const std::string& field, const std::string& value) {
+// One field; `text` 0 when it was applied, else the refusal.
+SettingRefusal ApplyField(PanelModel& model, KeySide side, const std::string& field, const std::string& value) {
   const std::string given = field + "=" + value;
   PanelEdit result = PanelEdit::kDone;
   if (field == "mode") {
     const std::optional<int> mode = ParseMode(value);
-    if (!mode) return given + ": no such mode; the modes are " + ModeKeyList();
+    if (!mode) return Refused(kStrCliSetNoSuchMode, {given, ModeKeyList()});
     result = SetMode(model, side, *mode);
   } else if (field == "scene") {
     const std::optional<int> scene = ParseDecimal(value);
-    if (!scene) return given + ": the scene is a number";
+    if (!scene) return Refused(kStrCliSetSceneNumber, {given});
     result = SetSceneNumber(model, side, *scene);
   } else if (field == "level") {
     const std::string digits = !value.empty() && value.back() == '%' ? value.substr(0, value.size() - 1) : value;
     const std::optional<int> percent = ParseDecimal(digits);
-    if (!percent) return given + ": the level is a number of percent 0..100";
-    if (HasOwnSettings(model, side) && !HasDimValue(ModeOf(model, side))) {
-      return given + ": only the mode direct-level has a level; add mode=direct-level";
-    }
+    if (!percent) return Refused(kStrCliSetLevelNumber, {given});
+    if (HasOwnSettings(model, side) && !HasDimValue(ModeOf(model, side))) return Refused(kStrCliSetLevelMode, {given});
     result = SetDimPercent(model, side, *percent);
   } else if (field == "address") {
     bool understood = false;
     result = ApplyAddress(model, side, value, understood);
-    if (!understood) return given + ": the address is all, device:N (0..63) or group:N (0..15)";
+    if (!understood) return Refused(kStrCliSetAddressForm, {given});
   }
   return Describe(result, side, field, value, model);
 }
@@ -116,18 +116,16 @@ std::variant<SettingEdit, SettingRefusal> ParseSettingEdit(const std::vector<std
     const std::size_t equals = word.find('=');
     const std::string field = word.substr(0, equals);
     if (equals == std::string::npos || std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
-      return SettingRefusal{"'" + word + "' is no FIELD=VALUE with a field rockers, mode, scene, level or address" +
-                                (i == 0 ? std::string(" (nor a key side 1A, 1B, 2A or 2B)") : std::string()),
-                            true};
+      return SettingRefusal{i == 0 ? kStrCliSetNoFieldOrSide : kStrCliSetNoField, {word}, true};
     }
     if (!edit.values.emplace(field, word.substr(equals + 1)).second) {
-      return Refused("the field " + field + " is given twice; give each field once");
+      return Refused(kStrCliSetFieldTwice, {field});
     }
   }
-  if (edit.values.empty() && needsSide) return SettingRefusal{"no FIELD=VALUE given", true};
+  if (edit.values.empty() && needsSide) return SettingRefusal{kStrCliSetNoFields, {}, true};
   for (const auto& [field, value] : edit.values) {
     if (field != "rockers" && !edit.side && needsSide) {
-      return Refused(field + "=" + value + " needs a key side: name 1A, 1B, 2A or 2B before the fields");
+      return Refused(kStrCliSetNeedsSide, {field + "=" + value});
     }
   }
   return edit;
@@ -137,16 +135,16 @@ std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& bl
   PanelModel model = ModelOfBlock(block);
   if (const auto rockers = edit.values.find("rockers"); rockers != edit.values.end()) {
     if (rockers->second != "1" && rockers->second != "2") {
-      return Refused("rockers=" + rockers->second + " is out of range: 1 or 2");
+      return Refused(kStrCliSetRockersRange, {"rockers=" + rockers->second});
     }
     SetOneRocker(model, rockers->second == "1");
   }
   for (std::string_view field : kFields) {
     const auto found = edit.values.find(field);
     if (field == "rockers" || found == edit.values.end()) continue;
-    if (!edit.side) return Refused(found->first + "=" + found->second + " needs a key side");
-    if (std::string refusal = ApplyField(model, *edit.side, found->first, found->second); !refusal.empty()) {
-      return Refused(refusal);
+    if (!edit.side) return Refused(kStrCliSetNeedsSide, {found->first + "=" + found->second});
+    if (SettingRefusal refusal = ApplyField(model, *edit.side, found->first, found->second); refusal.text != 0) {
+      return refusal;
     }
   }
   // Encoded as the transfer encodes, but only where the edit reaches: bytes
@@ -162,6 +160,13 @@ std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& bl
     }
   }
   return result;
+}
+
+std::string SettingRefusalText(const SettingRefusal& refusal, UiLanguage language) {
+  // No refusal takes more than four arguments; surplus places stay empty.
+  std::array<std::string_view, 4> args{};
+  std::copy_n(refusal.args.begin(), std::min(args.size(), refusal.args.size()), args.begin());
+  return FormatText(TextOf(language, refusal.text), {args[0], args[1], args[2], args[3]});
 }
 
 }  // namespace tkr

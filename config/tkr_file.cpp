@@ -67,7 +67,9 @@ TkrFileResult LoadTkrFile(const FilePath& path, ConfigBlock& block) {
     return result;
   }
   block = parsed.block;
-  return {};
+  TkrFileResult result;
+  result.lenient = parsed.lenient;
+  return result;
 }
 
 }  // namespace tkr

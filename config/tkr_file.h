@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "config/file_cause.h"
 #include "config/file_path.h"
@@ -26,6 +27,7 @@ struct TkrFileResult {
   FileCause cause = FileCause::kOther;        // ... and its kind
   TkrRefusal refusal = TkrRefusal::kNone;     // kRefusedContent: why
   std::size_t badLine = 0;                    // kRefusedContent: 1-based number of the offending line
+  std::vector<TkrLenientLine> lenient;        // kOk: the lines read leniently (none for a file the programs saved)
 
   bool ok() const { return status == TkrFileStatus::kOk; }
   // The cause in plain (untranslated) words, for a message that names the file.

@@ -20,6 +20,14 @@ void AppendHex(std::vector<std::uint8_t>& out, std::uint8_t value) {
   AppendUnit(out, kHexDigits[value & 0x0F]);
 }
 
+bool IsHexDigit(char16_t unit) {
+  return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'F') || (unit >= u'a' && unit <= u'f');
+}
+
+std::string HexText(std::uint8_t value) {
+  return {static_cast<char>(kHexDigits[value >> 4]), static_cast<char>(kHexDigits[value & 0x0F])};
+}
+
 int HexDigitValue(char16_t unit) {
   if (unit >= u'0' && unit <= u'9') return unit - u'0';
   if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
@@ -89,17 +97,43 @@ void TkrReader::TakeCodeUnit(char16_t unit) {
   if (trimmedLength_ >= 2 && firstNonTextColumn_ < trimmedLength_) Refuse(TkrRefusal::kNotText);
 }
 
+// What the programs write: "XX" on the first line, "XX;XX" on the others.
+void TkrReader::NoteLeniency(std::size_t valueLength) {
+  const std::u16string_view text(head_, std::min(trimmedLength_, kHeadLength));
+  bool hex = trimmedLength_ >= valueLength;
+  for (std::size_t i = 0; i < std::min(text.size(), valueLength); ++i) {
+    if (i != 2 && !IsHexDigit(text[i])) hex = false;
+  }
+  if (!hex) {
+    std::string readAs = HexText(ParseHexByte(text));
+    if (valueLength > 2) readAs += ";" + HexText(ParseHexByte(text.substr(std::min<std::size_t>(3, text.size()))));
+    lenient_.push_back({lineNumber_, TkrLeniency::kNotHex, readAs, 0});
+  } else if (trimmedLength_ > valueLength || (valueLength > 2 && text[2] != u';')) {
+    lenient_.push_back({lineNumber_, TkrLeniency::kStrayText, {}, 0});
+  }
+}
+
 void TkrReader::EndLine() {
   const std::u16string_view text(head_, std::min(trimmedLength_, kHeadLength));
+  if (trimmedLength_ == 1 && countedLines_ < kCountedLines) {
+    lenient_.push_back({lineNumber_, TkrLeniency::kShortLine, {}, 0});
+  }
+  if (trimmedLength_ >= 1 && countedLines_ == kCountedLines) {
+    // Once is enough: everything from here on is passed over.
+    lenient_.push_back({lineNumber_, TkrLeniency::kExtraLines, {}, 0});
+    ++countedLines_;
+  }
   if (trimmedLength_ >= 2 && countedLines_ < kCountedLines) {
     if (countedLines_ == 0) {
       block_[kRockerByteIndex] = ParseHexByte(text);
+      NoteLeniency(2);
     } else if (trimmedLength_ < 4) {
       Refuse(TkrRefusal::kNoSecondValue);
     } else {
       const std::size_t slot = countedLines_ - 1;
       block_[AddressByteIndex(slot)] = ParseHexByte(text.substr(0, 2));
       block_[FunctionByteIndex(slot)] = ParseHexByte(text.substr(3));
+      NoteLeniency(kHeadLength);
     }
     ++countedLines_;
   }
@@ -119,8 +153,12 @@ TkrParseResult TkrReader::Finish() {
   decoder_.Finish([this](char16_t unit) { TakeCodeUnit(unit); });
   // The last line needs no line feed.
   if (lineStarted_ && !Done()) EndLine();
+  if (countedLines_ < kCountedLines && !Done()) {
+    lenient_.push_back({lineNumber_, TkrLeniency::kMissingLines, {}, countedLines_});
+  }
   TkrParseResult result;
   result.accepted = !Done();
+  if (result.accepted) result.lenient = lenient_;
   result.block = Done() ? current_ : block_;
   result.refusal = refusal_;
   result.badLine = badLine_;

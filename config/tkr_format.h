@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,11 +32,30 @@ enum class TkrRefusal {
   kNoSecondValue,  // a counting line after the first has two or three characters
 };
 
+// Where an accepted file departs from what the programs write, so that a
+// value had to be assumed or text was passed over. A file the window or the
+// console tool saved has none of these; a script may refuse a file that has.
+enum class TkrLeniency {
+  kNotHex,        // a value is not two hex digits; it was read as readAs
+  kStrayText,     // text beside the values (another separator, more characters) was passed over
+  kShortLine,     // a line of one character was passed over
+  kMissingLines,  // the file ends after `counted` of the seventeen lines; the rest keep their values
+  kExtraLines,    // text from this line on, after the seventeenth, was passed over
+};
+
+struct TkrLenientLine {
+  std::size_t line = 0;     // 1-based
+  TkrLeniency kind = TkrLeniency::kNotHex;
+  std::string readAs;       // kNotHex: the line as it was read, "05" or "05;00"
+  std::size_t counted = 0;  // kMissingLines: the lines the file has
+};
+
 struct TkrParseResult {
   bool accepted = false;
   ConfigBlock block{};        // accepted: the file's values over the current block; else the current block
   TkrRefusal refusal = TkrRefusal::kNone;
   std::size_t badLine = 0;    // refused: 1-based number of the line that refused the file
+  std::vector<TkrLenientLine> lenient;  // accepted: one entry per line read leniently, in order
 };
 
 // Reads a file's bytes in pieces of any size, as UTF-16LE or UTF-8
@@ -65,6 +85,7 @@ class TkrReader {
 
   void TakeCodeUnit(char16_t unit);
   void EndLine();
+  void NoteLeniency(std::size_t valueLength);
   void Refuse(TkrRefusal refusal);
 
   TkrTextDecoder decoder_;
@@ -74,6 +95,7 @@ class TkrReader {
   std::size_t lineNumber_ = 1;
   TkrRefusal refusal_ = TkrRefusal::kNone;
   std::size_t badLine_ = 0;
+  std::vector<TkrLenientLine> lenient_;
   bool atFileStart_ = true;
   // The current line after its leading white space.
   bool lineStarted_ = false;

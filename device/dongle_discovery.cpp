@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 namespace tkr {
@@ -29,15 +30,20 @@ int NodeNumber(const std::string& name) {
   return digits.empty() ? -1 : std::stoi(digits);
 }
 
-std::optional<DongleNode> ReadNode(const fs::directory_entry& entry) {
+// A usbmisc node: its name, the number of the USB interface it serves, and
+// that interface's USB device.
+struct NodeEntry {
+  std::string name;
+  std::string interfaceNumber;
+  fs::path usbDevice;
+};
+
+std::optional<NodeEntry> ReadNode(const fs::directory_entry& entry) {
   std::error_code error;
   const fs::path usbInterface = fs::canonical(entry.path() / "device", error);
-  if (error || Attribute(usbInterface / "bInterfaceNumber") != kSpecialModeInterface) return std::nullopt;
-  const fs::path usbDevice = usbInterface.parent_path();
-  if (!IsIowarrior56(usbDevice)) return std::nullopt;
-  const std::string name = entry.path().filename().string();
-  return DongleNode{name, std::string(kNodeFolder) + name, Attribute(usbDevice / "serial"),
-                    usbDevice.filename().string()};
+  if (error) return std::nullopt;
+  return NodeEntry{entry.path().filename().string(), Attribute(usbInterface / "bInterfaceNumber"),
+                   usbInterface.parent_path()};
 }
 
 bool IsNodeName(const std::string& name) {
@@ -50,13 +56,24 @@ bool IsNodeName(const std::string& name) {
 
 Discovery DiscoverDongles(const fs::path& sysfsRoot) {
   Discovery found;
+  std::set<std::string> otherInterfaceOnly;  // USB devices with a node, but not (yet) for interface 01
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(sysfsRoot / "class" / "usbmisc", error)) {
     if (!IsNodeName(entry.path().filename().string())) continue;
-    if (std::optional<DongleNode> dongle = ReadNode(entry)) found.dongles.push_back(std::move(*dongle));
+    const std::optional<NodeEntry> node = ReadNode(entry);
+    if (!node || !IsIowarrior56(node->usbDevice)) continue;
+    const std::string usbPath = node->usbDevice.filename().string();
+    if (node->interfaceNumber != kSpecialModeInterface) {
+      otherInterfaceOnly.insert(usbPath);
+      continue;
+    }
+    found.dongles.push_back(
+        DongleNode{node->name, std::string(kNodeFolder) + node->name, Attribute(node->usbDevice / "serial"), usbPath});
   }
   std::sort(found.dongles.begin(), found.dongles.end(),
             [](const DongleNode& a, const DongleNode& b) { return NodeNumber(a.name) < NodeNumber(b.name); });
+  for (const DongleNode& dongle : found.dongles) otherInterfaceOnly.erase(dongle.usbPath);
+  found.refused = static_cast<int>(otherInterfaceOnly.size());
   // Interfaces are listed here too, but only whole devices carry idVendor.
   for (const fs::directory_entry& entry : fs::directory_iterator(sysfsRoot / "bus" / "usb" / "devices", error)) {
     if (IsIowarrior56(entry.path())) ++found.onUsb;
@@ -94,7 +111,9 @@ Pick PickDongle(const Discovery& discovery, const DongleSelector& selector) {
   const auto& dongles = discovery.dongles;
   pick.fault.count = static_cast<int>(dongles.size());
   if (dongles.empty()) {
-    pick.fault.kind = discovery.onUsb > 0 ? DongleFaultKind::kNoDriver : DongleFaultKind::kNoDongle;
+    pick.fault.kind = discovery.refused > 0 ? DongleFaultKind::kDriverRefused
+                      : discovery.onUsb > 0 ? DongleFaultKind::kNoDriver
+                                            : DongleFaultKind::kNoDongle;
   } else if (selector.Any()) {
     if (dongles.size() == 1) pick.dongle = &dongles.front();
     else pick.fault.kind = DongleFaultKind::kSeveralDongles;

@@ -31,6 +31,7 @@ struct DongleNode {
 struct Discovery {
   std::vector<DongleNode> dongles;  // by node number
   int onUsb = 0;                    // 07c0:1503 devices on USB, with a node or not
+  int refused = 0;                  // of those, with a node for interface 00 but none for 01
 };
 
 Discovery DiscoverDongles(const std::filesystem::path& sysfsRoot);

@@ -12,11 +12,14 @@ struct FaultText {
   std::string_view text;  // {node}, {detail}, {count}, {ms} and {step} are filled in
 };
 
-constexpr std::array<FaultText, 12> kFaultTexts{{
+constexpr std::array<FaultText, 14> kFaultTexts{{
     {DongleFaultKind::kNone, 0, "no fault"},
     {DongleFaultKind::kNoDongle, 3, "there is no dongle: no IO-Warrior56 (USB 07c0:1503) is attached; plug it in"},
     {DongleFaultKind::kNoDriver, 3,
      "the dongle is on USB, but the iowarrior driver is not loaded; load it with 'sudo modprobe iowarrior'"},
+    {DongleFaultKind::kDriverRefused, 3,
+     "the iowarrior driver is loaded but did not take the dongle's I2C interface; 'sudo dmesg | grep -i iowarrior' "
+     "says why; unplug the dongle and plug it in again"},
     {DongleFaultKind::kNoPermission, 4,
      "no permission to open {node}: install the udev rule 60-tkr20.rules into /lib/udev/rules.d/ "
      "(the tkr20 package does), run 'sudo udevadm control --reload-rules', then unplug the dongle and plug it in again"},
@@ -27,6 +30,8 @@ constexpr std::array<FaultText, 12> kFaultTexts{{
      "there is no dongle {detail} ({count} attached); 'tkr20 scan' lists them, --dongle N or --dongle SERIAL picks one"},
     {DongleFaultKind::kWrongInterface, 3,
      "{node} is not the IO-Warrior56's I2C interface ({detail}); unplug the dongle and plug it in again"},
+    {DongleFaultKind::kNodeMissing, 3,
+     "{node} is not there: the dongle went away, or udev has not made the node yet; plug the dongle in and retry"},
     {DongleFaultKind::kOpenFailed, 3, "cannot open the dongle {node}: {detail}"},
     {DongleFaultKind::kTimeout, 6,
      "the dongle did not answer within {ms} ms ({step}); unplug it, plug it in again and retry"},

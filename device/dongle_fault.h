@@ -12,11 +12,13 @@ enum class DongleFaultKind {
   kNone,
   kNoDongle,        // no IO-Warrior56 on USB
   kNoDriver,        // on USB, but its I2C interface has no iowarrior node
+  kDriverRefused,   // the driver took interface 0 but not the I2C interface
   kNoPermission,    // the node exists, but this user may not open it
   kBusy,            // another program holds the node
   kSeveralDongles,  // more than one attached and none picked
   kNoSuchDongle,    // the picked index or serial number is not attached
   kWrongInterface,  // the node is not the IO-Warrior56's 64-byte I2C interface
+  kNodeMissing,     // sysfs lists the node, /dev has none (ENOENT)
   kOpenFailed,      // any other error while opening
   kTimeout,         // no reply (or no room for a request) within the time-out
   kUnplugged,       // the dongle went away during an operation

@@ -20,7 +20,7 @@ inline constexpr std::uint32_t kModeReportSize = 64;
 inline constexpr std::uint32_t kProductIoWarrior40 = 0x1500;
 inline constexpr std::uint32_t kProductIoWarrior24 = 0x1501;
 inline constexpr std::uint32_t kProductIoWarrior56 = 0x1503;
-inline constexpr std::uint32_t kProductIoWarrior28 = 0x158A;
+inline constexpr std::uint32_t kProductIoWarrior24Sag = 0x158A;  // an OEM IO-Warrior24 (the kernel's IOW24SAG)
 
 // Report size chosen by product ID: 8 or 64 bytes; 0 for an unknown product
 // or a null handle (no kit call then).
@@ -29,7 +29,7 @@ constexpr int ReportSizeOfProduct(std::uint32_t productId) {
   switch (productId) {
     case kProductIoWarrior40:
     case kProductIoWarrior24:
-    case kProductIoWarrior28:
+    case kProductIoWarrior24Sag:
       return 8;
     case kProductIoWarrior56:
       return 64;

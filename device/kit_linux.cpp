@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "device/i2c_transport.h"
 #include "device/iowarrior_info.h"
+#include "device/transaction.h"
 
 namespace tkr {
 namespace {
@@ -20,9 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kVendorCodeMercenaries = 0x07C0;
 constexpr std::uint32_t kSpecialModeInterfaceNumber = 1;
-// The driver keeps 15 replies; more than that means a device that never
-// stops sending, and open gives up draining rather than spin.
+// The driver keeps 15 replies and the dongle a few more; more than this, or
+// replies coming for longer, mean a device that never stops sending, and
+// open gives up reading them away rather than be held for ever.
 constexpr int kMaxStaleReplies = 64;
+constexpr auto kMaxDrainTime = std::chrono::milliseconds(250);
 
 // Live kits, the active one last; a kit may end before one made after it.
 std::vector<LinuxKit*>& LiveKits() {
@@ -65,6 +69,7 @@ struct LinuxKit::Session {
   IowInfo info;
   Clock::time_point deadline;  // of the transfer under way
   DongleFault broken;          // time-out or unplug: no more transfers
+  std::array<std::uint8_t, 2> request{};  // report ID and count of the request written last
 };
 
 LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)) { LiveKits().push_back(this); }
@@ -102,6 +107,8 @@ DongleFaultKind OpenErrorKind(int error) {
     case ENODEV:
     case ENXIO:
       return DongleFaultKind::kNoDongle;  // gone since sysfs listed it
+    case ENOENT:
+      return DongleFaultKind::kNodeMissing;
     default:
       return DongleFaultKind::kOpenFailed;
   }
@@ -134,16 +141,16 @@ DongleHandle LinuxKit::Open() {
     fault_ = pick.fault;
     return nullptr;
   }
-  return OpenNode(pick.dongle->node);
+  return OpenNode(*pick.dongle);
 }
 
-DongleHandle LinuxKit::OpenNode(const std::string& node) {
+DongleHandle LinuxKit::OpenNode(const DongleNode& dongle) {
+  const std::string& node = dongle.node;
   const int fd = options_.calls.open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     Trace("open " + node + ": " + ErrorText(error));
     fault_ = OpenFault(OpenErrorKind(error), node, error);
-    if (error == ENOENT) fault_.detail = "the node is missing; is udev running?";
     return nullptr;
   }
   Trace("open " + node + ": ok");
@@ -156,7 +163,11 @@ DongleHandle LinuxKit::OpenNode(const std::string& node) {
     return nullptr;
   }
   auto session = std::make_unique<Session>(Session{fd, node, DecodeIowInfo(bytes), {}, {}});
-  Trace("IOW_GETINFO: " + InfoText(session->info) + ", serial " + session->info.serial);
+  Trace("IOW_GETINFO: " + InfoText(session->info) + ", serial " +
+        (session->info.serial.empty() ? "none" : session->info.serial));
+  // The driver cuts a serial number to 8 characters and gives none when it is
+  // shorter; sysfs has it whole, as --dongle SERIAL matches it.
+  if (!dongle.serial.empty()) session->info.serial = dongle.serial;
   if (!IsOurInterface(session->info)) {
     options_.calls.close(fd);
     fault_ = OpenFault(DongleFaultKind::kWrongInterface, node, 0);
@@ -176,7 +187,7 @@ DongleHandle LinuxKit::OpenNode(const std::string& node) {
 std::vector<DongleNode> LinuxKit::ListDongles() {
   Discovery found = Discover();
   for (DongleNode& dongle : found.dongles) {
-    if (DongleHandle handle = OpenNode(dongle.node)) {
+    if (DongleHandle handle = OpenNode(dongle)) {
       dongle.serial = SerialOf(handle);
       Close(handle);
     }
@@ -185,22 +196,26 @@ std::vector<DongleNode> LinuxKit::ListDongles() {
   return found.dongles;
 }
 
+// Reads until the node has stayed quiet for a settle window, since replies
+// still in the dongle come only after the open. Returns how many were read
+// away, or -1 when the node failed.
 int LinuxKit::Drain(Session& session) {
   std::uint8_t report[kMaxReportSize];
+  const Clock::time_point giveUp = Clock::now() + kMaxDrainTime;
   int stale = 0;
-  while (stale < kMaxStaleReplies) {
-    const ssize_t n = options_.calls.read(session.fd, report, sizeof report);
+  while (stale < kMaxStaleReplies && Clock::now() < giveUp) {
+    pollfd entry{session.fd, POLLIN, 0};
+    const int ready = options_.calls.poll(&entry, 1, options_.settleMs);
+    if (ready == 0) return stale;  // quiet for a whole window
+    const ssize_t n = ready > 0 ? options_.calls.read(session.fd, report, sizeof report) : ready;  // poll set errno
     if (n > 0) {
       ++stale;
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno != EAGAIN) {
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {  // EAGAIN: the driver was busy
       Fail(session, TransferStep::kRead, errno);
       return -1;
-    } else {
-      break;
     }
   }
+  Trace("the dongle keeps sending: gave up reading its replies away after " + std::to_string(stale));
   return stale;
 }
 
@@ -271,6 +286,7 @@ std::uint32_t LinuxKit::Write(DongleHandle handle, std::uint32_t pipe, char* buf
   Session* session = Find(handle);
   if (!Usable(session, pipe, buffer)) return 0;
   session->deadline = Clock::now() + std::chrono::milliseconds(options_.timeoutMs);
+  if (length >= session->request.size()) std::copy_n(buffer, session->request.size(), session->request.begin());
   for (;;) {
     const ssize_t n = options_.calls.write(session->fd, buffer, length);
     if (n >= 0) return static_cast<std::uint32_t>(n);
@@ -285,6 +301,17 @@ std::uint32_t LinuxKit::Write(DongleHandle handle, std::uint32_t pipe, char* buf
   }
 }
 
+// A reply that cannot answer the request is one left over from an earlier
+// request: it is read away, and the wait for the answer goes on.
+bool LinuxKit::Answers(const Session& session, const char* reply, ssize_t length) const {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply);
+  if (detail::CanAnswer(session.request, {bytes, static_cast<std::size_t>(length)})) return true;
+  char text[64];
+  std::snprintf(text, sizeof text, "read away a stale reply %02X %02X", bytes[0], bytes[1]);
+  Trace(text);
+  return false;
+}
+
 std::uint32_t LinuxKit::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   fault_ = {};
   Session* session = Find(handle);
@@ -293,8 +320,9 @@ std::uint32_t LinuxKit::Read(DongleHandle handle, std::uint32_t pipe, char* buff
   for (;;) {
     if (!AwaitReady(*session, POLLIN, TransferStep::kRead)) return 0;
     const ssize_t n = options_.calls.read(session->fd, buffer, length);
+    if (n >= 0 && !Answers(*session, buffer, n)) continue;
     if (n >= 0) return static_cast<std::uint32_t>(n);
-    if (errno == EINTR || errno == EAGAIN) continue;  // another reader was quicker: wait again
+    if (errno == EINTR || errno == EAGAIN) continue;  // the driver was busy: wait again
     Fail(*session, TransferStep::kRead, errno);
     return 0;
   }

@@ -2,14 +2,21 @@
 //
 // open finds the dongle in sysfs, opens its node /dev/usb/iowarrior<N>
 // without blocking, confirms with IOW_GETINFO that it is the IO-Warrior56's
-// 64-byte interface 1, and reads away replies that an earlier program left in
-// the driver's queue. Each transfer runs on the caller's thread: write (once
-// more after waiting for room if the driver's four writes are in flight),
-// then poll for the reply with the time-out, then read. A dongle that stops
-// answering fails the call after the time-out instead of hanging it. After a
-// time-out or an unplug every further transfer on the handle fails at once
-// with the same fault: a reply that comes late would otherwise be taken for
-// the answer to the next request. Opening again reads such replies away.
+// 64-byte interface 1, and reads away replies that an earlier program left
+// behind. The driver reads from the dongle only while the node is open, so
+// the reply to a request that program sent just before it closed the node is
+// still in the dongle and comes a few milliseconds after our open: open
+// waits a settle window for each such reply until one passes quietly.
+//
+// Each transfer runs on the caller's thread: write (once more after waiting
+// for room if the driver's four writes are in flight), then poll for the
+// reply with the time-out, then read. A reply that cannot answer the request
+// written last (another report ID, another count) is read away and the wait
+// goes on. A dongle that stops answering fails the call after the time-out
+// instead of hanging it. After a time-out or an unplug every further transfer
+// on the handle fails at once with the same fault: a reply that comes late
+// would otherwise be taken for the answer to the next request. Opening again
+// reads such replies away.
 //
 // One LinuxKit is active at a time: the latest of those alive.
 // LinuxKitFunctions() drives the active one (open gives null with none). Whenever a kit call fails, LastFault() says why.
@@ -62,11 +69,17 @@ class ScopedSystemCalls {
   const SystemCalls* previous_;
 };
 
+// How long the node must stay quiet after open before no more replies of an
+// earlier program are expected: a reply held in the dongle, or the answer to
+// a request still on the I2C bus, comes within a few milliseconds.
+inline constexpr int kSettleWindowMs = 20;
+
 struct LinuxKitOptions {
   SystemCalls calls = DefaultSystemCalls();
   DongleSelector selector;
   int timeoutMs = kDefaultReplyTimeoutMs;
-  std::function<void(std::string_view line)> trace;  // discovery and open, for --trace
+  std::function<void(std::string_view line)> trace;  // discovery, open and stale replies, for --trace
+  int settleMs = kSettleWindowMs;
 };
 
 class LinuxKit {
@@ -86,24 +99,25 @@ class LinuxKit {
   std::uint32_t ProductId(DongleHandle handle);
 
   Discovery Discover() const;
-  // The dongles attached, each with the serial number IOW_GETINFO gives
-  // where it can be opened, else the one sysfs shows.
+  // The dongles attached, each with the serial number sysfs shows, or where
+  // it shows none, the one IOW_GETINFO gives if the node can be opened.
   std::vector<DongleNode> ListDongles();
   void Select(DongleSelector selector) { options_.selector = std::move(selector); }
   // Why the last kit call failed; kind kNone after a call that succeeded.
   const DongleFault& LastFault() const { return fault_; }
-  // The serial number IOW_GETINFO gave for an open handle.
+  // The serial number of the dongle of an open handle, as ListDongles gives it.
   std::string SerialOf(DongleHandle handle) const;
 
  private:
   struct Session;
-  DongleHandle OpenNode(const std::string& node);
+  DongleHandle OpenNode(const DongleNode& dongle);
   Session* Find(DongleHandle handle) const;
   DongleFault OpenFault(DongleFaultKind kind, const std::string& node, int error) const;
   bool Usable(Session* session, std::uint32_t pipe, const char* buffer);
   bool AwaitReady(Session& session, short events, TransferStep step);
   bool Fail(Session& session, TransferStep step, int error);
   int Drain(Session& session);
+  bool Answers(const Session& session, const char* reply, ssize_t length) const;
   void Trace(const std::string& line) const;
 
   LinuxKitOptions options_;

@@ -10,6 +10,8 @@ constexpr std::uint8_t kReadReportId = 0x03;
 constexpr std::uint8_t kStartCondition = 0x80;
 constexpr std::uint8_t kStopCondition = 0x40;
 constexpr std::size_t kHeaderSize = 2;  // report ID and flags/count or status
+constexpr std::uint8_t kErrorBits = 0xC0;
+constexpr std::uint8_t kCountBits = 0x3F;
 
 }  // namespace
 
@@ -34,6 +36,13 @@ Report MakeReadRequest(std::uint32_t reportSize, std::uint8_t count, std::uint8_
   report.bytes[1] = count;
   report.bytes[2] = address;
   return report;
+}
+
+bool CanAnswer(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply) {
+  if (request.size() < kHeaderSize || reply.size() < kHeaderSize) return true;  // nothing to tell by
+  if (reply[0] != request[0]) return false;
+  if (request[0] != kReadReportId || (reply[1] & kErrorBits) != 0) return true;
+  return (reply[1] & kCountBits) == request[1];
 }
 
 Outcome Exchange(const KitFunctions& kit, DongleHandle handle, Report& report) {

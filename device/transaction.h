@@ -24,6 +24,11 @@ Report MakeWriteReport(std::uint32_t reportSize, std::uint8_t address, std::span
 // 0x03, count, address; the reply carries count bytes from offset 2.
 Report MakeReadRequest(std::uint32_t reportSize, std::uint8_t count, std::uint8_t address);
 
+// Whether reply can be the dongle's answer to request: it carries the
+// request's report ID and, for a read that raised no error bit, the count
+// asked for. One that cannot is left over from an earlier request.
+bool CanAnswer(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply);
+
 enum class Outcome { kNotSent, kShortWrite, kShortRead, kReplied };
 
 // Writes the report, clears it, reads the reply into it. A report that does not

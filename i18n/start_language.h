@@ -27,4 +27,14 @@ UiLanguage StartLanguageOfLocale(std::string_view locale);
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 UiLanguage StartLanguageOfEnvironment(const EnvironmentLookup& lookup);
 
+// The console tool's rule, as programs on a console read the locale: the
+// language part decides, so de_AT and de_CH give German too.
+constexpr UiLanguage ConsoleLanguageOfLangId(unsigned langId) {
+  return (langId & 0x3FF) == (kLanguageIdGerman & 0x3FF) ? UiLanguage::German : UiLanguage::English;
+}
+UiLanguage ConsoleLanguageOfLocale(std::string_view locale);
+// The first entry of LANGUAGE when it is set, else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty; English when none is.
+UiLanguage ConsoleLanguageOfEnvironment(const EnvironmentLookup& lookup);
+
 }  // namespace tkr

@@ -57,6 +57,8 @@ inline constexpr unsigned kStrCauseAccessDenied = 142;
 inline constexpr unsigned kStrCauseInUse = 143;
 inline constexpr unsigned kStrCausePathTooLong = 144;
 inline constexpr unsigned kStrCauseDiskFull = 145;
+inline constexpr unsigned kStrCauseNotAFile = 380;
+inline constexpr unsigned kStrCauseBrokenLink = 381;
 
 // The configuration report: the File-menu item that saves one, and the
 // report's own words. A report that cannot be written gets kStrFileSaveFailed.
@@ -78,9 +80,193 @@ inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, k
 
 // The causes above, indexed like FileCause (config/file_cause.h); a cause
 // past the end has no text of ours and takes the system's.
-inline constexpr std::array<unsigned, 5> kStrFileCauses = {kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,
-                                                           kStrCausePathTooLong, kStrCauseDiskFull};
+inline constexpr std::array<unsigned, 7> kStrFileCauses = {
+    kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,    kStrCausePathTooLong,
+    kStrCauseDiskFull, kStrCauseNotAFile,     kStrCauseBrokenLink};
 
+// --- console tool (tkr20): 200..379 ---
+// The console tool's texts: messages, help and warnings, %s places filled in
+// order (cli/messages.h).
+inline constexpr unsigned kStrCliDescription = 200;
+inline constexpr unsigned kStrCliHelpFooter = 201;
+inline constexpr unsigned kStrCliHelpHelp = 202;
+inline constexpr unsigned kStrCliHelpVersion = 203;
+inline constexpr unsigned kStrCliHelpKit = 204;
+inline constexpr unsigned kStrCliHelpDongle = 205;
+inline constexpr unsigned kStrCliHelpTimeout = 206;
+inline constexpr unsigned kStrCliHelpLang = 207;
+inline constexpr unsigned kStrCliHelpTrace = 208;
+inline constexpr unsigned kStrCliHelpAddress = 209;
+inline constexpr unsigned kStrCliHelpJson = 210;
+inline constexpr unsigned kStrCliHelpStrict = 211;
+inline constexpr unsigned kStrCliHelpLenient = 212;
+inline constexpr unsigned kStrCliHelpScan = 213;
+inline constexpr unsigned kStrCliHelpRead = 214;
+inline constexpr unsigned kStrCliHelpReadOutput = 215;
+inline constexpr unsigned kStrCliHelpWrite = 216;
+inline constexpr unsigned kStrCliHelpWriteFile = 217;
+inline constexpr unsigned kStrCliHelpNoVerify = 218;
+inline constexpr unsigned kStrCliHelpDryRun = 219;
+inline constexpr unsigned kStrCliHelpShow = 220;
+inline constexpr unsigned kStrCliHelpFileOrStdin = 221;
+inline constexpr unsigned kStrCliHelpDiff = 222;
+inline constexpr unsigned kStrCliHelpDiffA = 223;
+inline constexpr unsigned kStrCliHelpDiffB = 224;
+inline constexpr unsigned kStrCliHelpSet = 225;
+inline constexpr unsigned kStrCliHelpSetFile = 226;
+inline constexpr unsigned kStrCliHelpSetEdits = 227;
+inline constexpr unsigned kStrCliHelpSetFields = 228;
+inline constexpr unsigned kStrCliHelpReport = 229;
+inline constexpr unsigned kStrCliHelpReportSource = 230;
+inline constexpr unsigned kStrCliHelpReportOutput = 231;
+inline constexpr unsigned kStrCliHelpReportFormat = 232;
+inline constexpr unsigned kStrCliLabelUsage = 233;
+inline constexpr unsigned kStrCliLabelOptions = 234;
+inline constexpr unsigned kStrCliLabelPositionals = 235;
+inline constexpr unsigned kStrCliLabelRequired = 236;
+inline constexpr unsigned kStrCliLabelExcludes = 237;
+inline constexpr unsigned kStrCliLabelSubcommand = 238;
+inline constexpr unsigned kStrCliLabelNeeds = 239;
+inline constexpr unsigned kStrCliLabelOptionGroup = 240;
+inline constexpr unsigned kStrCliLabelSubcommands = 241;
+inline constexpr unsigned kStrCliExitCodes = 242;
+inline constexpr unsigned kStrCliExit0 = 243;
+inline constexpr unsigned kStrCliExit1 = 244;
+inline constexpr unsigned kStrCliExit2 = 245;
+inline constexpr unsigned kStrCliExit3 = 246;
+inline constexpr unsigned kStrCliExit4 = 247;
+inline constexpr unsigned kStrCliExit5 = 248;
+inline constexpr unsigned kStrCliExit6 = 249;
+inline constexpr unsigned kStrCliExit7 = 250;
+inline constexpr unsigned kStrCliExit8 = 251;
+inline constexpr unsigned kStrCliSeeHelp = 252;
+inline constexpr unsigned kStrCliNoSubcommand = 253;
+inline constexpr unsigned kStrCliSubcommandMissing = 254;
+inline constexpr unsigned kStrCliNotExpected = 255;
+inline constexpr unsigned kStrCliNotUnderstood = 256;
+inline constexpr unsigned kStrCliRequired = 257;
+inline constexpr unsigned kStrCliExcludes = 258;
+inline constexpr unsigned kStrCliNeedsValue = 259;
+inline constexpr unsigned kStrCliTooMany = 260;
+inline constexpr unsigned kStrCliBadValue = 261;
+inline constexpr unsigned kStrCliNotOneOf = 262;
+inline constexpr unsigned kStrCliEmptyValue = 263;
+inline constexpr unsigned kStrCliBadAddress = 264;
+inline constexpr unsigned kStrCliBadTimeout = 265;
+inline constexpr unsigned kStrCliBadDongle = 266;
+inline constexpr unsigned kStrCliKitOptionOnlyLinux = 267;
+inline constexpr unsigned kStrCliOutputFailed = 268;
+inline constexpr unsigned kStrCliConfirmationLost = 269;
+inline constexpr unsigned kStrCliOutputIsTerminal = 270;
+inline constexpr unsigned kStrCliSimCannotStart = 271;
+inline constexpr unsigned kStrCliSimNoDongle = 272;
+inline constexpr unsigned kStrCliIowkitOnlyWindows = 273;
+inline constexpr unsigned kStrCliLinuxOnlyLinux = 274;
+inline constexpr unsigned kStrCliNoIowkit = 275;
+inline constexpr unsigned kStrCliNoIowarrior = 276;
+inline constexpr unsigned kStrCliFaultNoDongle = 277;
+inline constexpr unsigned kStrCliFaultNoDriver = 278;
+inline constexpr unsigned kStrCliFaultNoPermission = 279;
+inline constexpr unsigned kStrCliFaultBusy = 280;
+inline constexpr unsigned kStrCliFaultSeveralDongles = 281;
+inline constexpr unsigned kStrCliFaultNoSuchDongle = 282;
+inline constexpr unsigned kStrCliFaultWrongInterface = 283;
+inline constexpr unsigned kStrCliFaultOpenFailed = 284;
+inline constexpr unsigned kStrCliFaultTimeout = 285;
+inline constexpr unsigned kStrCliFaultUnplugged = 286;
+inline constexpr unsigned kStrCliFaultTransfer = 287;
+inline constexpr unsigned kStrCliFaultStepWrite = 288;
+inline constexpr unsigned kStrCliFaultStepRead = 289;
+inline constexpr unsigned kStrCliFaultStepTransfer = 290;
+inline constexpr unsigned kStrCliFaultStepOf = 291;
+inline constexpr unsigned kStrCliFaultStepOn = 292;
+inline constexpr unsigned kStrCliOperationFailed = 293;
+inline constexpr unsigned kStrCliStepFailed = 294;
+inline constexpr unsigned kStrCliWrongProduct = 295;
+inline constexpr unsigned kStrCliWhatI2cMode = 296;
+inline constexpr unsigned kStrCliI2cModeFailed = 297;
+inline constexpr unsigned kStrCliWhatProbe = 298;
+inline constexpr unsigned kStrCliNoDeviceAt = 299;
+inline constexpr unsigned kStrCliWhatScan = 300;
+inline constexpr unsigned kStrCliNoDeviceOnBus = 301;
+inline constexpr unsigned kStrCliWhatType = 302;
+inline constexpr unsigned kStrCliNotTkr20 = 303;
+inline constexpr unsigned kStrCliSeveralSwitchesRefused = 304;
+inline constexpr unsigned kStrCliSeveralSwitchesLowest = 305;
+inline constexpr unsigned kStrCliWhatRead = 306;
+inline constexpr unsigned kStrCliWhatWrite = 307;
+inline constexpr unsigned kStrCliResultCode = 308;
+inline constexpr unsigned kStrCliResultShortRead = 309;
+inline constexpr unsigned kStrCliResultShortWrite = 310;
+inline constexpr unsigned kStrCliResultI2cError = 311;
+inline constexpr unsigned kStrCliResultNothingDone = 312;
+inline constexpr unsigned kStrCliResultUnknown = 313;
+inline constexpr unsigned kStrCliStepReason = 314;
+inline constexpr unsigned kStrCliReasonShortWrite = 315;
+inline constexpr unsigned kStrCliReasonNoReply = 316;
+inline constexpr unsigned kStrCliReasonShortRead = 317;
+inline constexpr unsigned kStrCliReasonI2cError = 318;
+inline constexpr unsigned kStrCliSeveralDonglesListed = 319;
+inline constexpr unsigned kStrCliScanning = 320;
+inline constexpr unsigned kStrCliNoTypeGiven = 321;
+inline constexpr unsigned kStrCliNoTkr20SomeUntyped = 322;
+inline constexpr unsigned kStrCliNoTkr20OnlyOthers = 323;
+inline constexpr unsigned kStrCliStandardInput = 324;
+inline constexpr unsigned kStrCliStandardInputFailed = 325;
+inline constexpr unsigned kStrCliFileRefused = 326;
+inline constexpr unsigned kStrCliRefusalNotText = 327;
+inline constexpr unsigned kStrCliRefusalNoSecondValue = 328;
+inline constexpr unsigned kStrCliRemakeFileWindow = 329;
+inline constexpr unsigned kStrCliRemakeFileTool = 330;
+inline constexpr unsigned kStrCliFileCannotRead = 331;
+inline constexpr unsigned kStrCliFileCannotWrite = 332;
+inline constexpr unsigned kStrCliLenientWarning = 333;
+inline constexpr unsigned kStrCliLenientNotHex = 334;
+inline constexpr unsigned kStrCliLenientStrayText = 335;
+inline constexpr unsigned kStrCliLenientShortLine = 336;
+inline constexpr unsigned kStrCliLenientMissingLines = 337;
+inline constexpr unsigned kStrCliLenientExtraLines = 338;
+inline constexpr unsigned kStrCliLenientRefusal = 339;
+inline constexpr unsigned kStrCliStrictRefusal = 340;
+inline constexpr unsigned kStrCliFieldRockerByte = 341;
+inline constexpr unsigned kStrCliFieldKeySide = 342;
+inline constexpr unsigned kStrCliFieldSlot = 343;
+inline constexpr unsigned kStrCliFieldAddressByte = 344;
+inline constexpr unsigned kStrCliFieldFunctionByte = 345;
+inline constexpr unsigned kStrCliVerifying = 346;
+inline constexpr unsigned kStrCliVerifyMismatch = 347;
+inline constexpr unsigned kStrCliWouldChange = 348;
+inline constexpr unsigned kStrCliWouldChangeNothing = 349;
+inline constexpr unsigned kStrCliWritten = 350;
+inline constexpr unsigned kStrCliWrittenVerified = 351;
+inline constexpr unsigned kStrCliSetNoField = 352;
+inline constexpr unsigned kStrCliSetNoFieldOrSide = 353;
+inline constexpr unsigned kStrCliSetFieldTwice = 354;
+inline constexpr unsigned kStrCliSetNoFields = 355;
+inline constexpr unsigned kStrCliSetNeedsSide = 356;
+inline constexpr unsigned kStrCliSetSideNotInUse = 357;
+inline constexpr unsigned kStrCliSetFollowsA = 358;
+inline constexpr unsigned kStrCliSetModeNotOffered = 359;
+inline constexpr unsigned kStrCliSetNoScene = 360;
+inline constexpr unsigned kStrCliSetSceneRange = 361;
+inline constexpr unsigned kStrCliSetLevelRange = 362;
+inline constexpr unsigned kStrCliSetAddressRange = 363;
+inline constexpr unsigned kStrCliSetNoSuchMode = 364;
+inline constexpr unsigned kStrCliSetSceneNumber = 365;
+inline constexpr unsigned kStrCliSetLevelNumber = 366;
+inline constexpr unsigned kStrCliSetLevelMode = 367;
+inline constexpr unsigned kStrCliSetAddressForm = 368;
+inline constexpr unsigned kStrCliSetRockersRange = 369;
+inline constexpr unsigned kStrCliSetNotStdin = 370;
+inline constexpr unsigned kStrCliSetUnchanged = 371;
+inline constexpr unsigned kStrCliReportFormatNeeded = 372;
+inline constexpr unsigned kStrCliReportExtension = 373;
+inline constexpr unsigned kStrCliReportCannotWrite = 374;
+inline constexpr unsigned kFirstConsoleString = 200;
+inline constexpr unsigned kLastConsoleString = 374;
+// --- end of the console tool's texts ---
+
+// --- console tool, commissioning a building: 400..499 ---
 // Commissioning a building (plans, the station, the journal, the building
 // report): texts of the console tool, in the tables like the window's.
 inline constexpr unsigned kStrStationWaiting = 400;  // waiting line of the station; %s: the location or file it waits for
@@ -114,18 +300,26 @@ inline constexpr unsigned kStrYes = 427;  // yes and no in a table
 inline constexpr unsigned kStrNo = 428;
 inline constexpr unsigned kStrPlanSummary = 429;  // plan check's last line; %s: locations, %s: done
 inline constexpr unsigned kStrSettingsWord = 430;  // a configuration made by setting columns
+inline constexpr unsigned kStrCliHelpReportJournal = 431;
 inline constexpr unsigned kFirstStationString = kStrStationWaiting;
-inline constexpr unsigned kLastStationString = kStrSettingsWord;
+inline constexpr unsigned kLastStationString = kStrCliHelpReportJournal;
 
-// Every number a language library must answer: the blocks below, except
-// kStrErrorMessage.
-inline constexpr unsigned kFirstLibraryString = kStrConnect;
-inline constexpr unsigned kLastString = kStrReportSourceDevice;
-struct StringRange {
+// Every number a language library must answer: each block, first to last,
+// except kStrErrorMessage. Each part of the program adds its own block.
+// --- console tool, Linux kit faults: 600.. ---
+inline constexpr unsigned kStrCliFaultDriverRefused = 600;
+inline constexpr unsigned kStrCliFaultNodeMissing = 601;
+
+struct StringBlock {
   unsigned first;
   unsigned last;
 };
-inline constexpr std::array<StringRange, 2> kLibraryStringRanges = {
-    {{kFirstLibraryString, kLastString}, {kFirstStationString, kLastStationString}}};
+inline constexpr StringBlock kLibraryStringBlocks[] = {
+    {kStrConnect, kStrReportSourceDevice},
+    {kFirstConsoleString, kLastConsoleString},
+    {kStrCauseNotAFile, kStrCauseBrokenLink},
+    {kFirstStationString, kLastStationString},
+    {kStrCliFaultDriverRefused, kStrCliFaultNodeMissing},
+};
 
 }  // namespace tkr

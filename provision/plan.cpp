@@ -123,9 +123,12 @@ class RowReader {
   }
 
   void Fail(Column column, std::string message) { Fail(header_.spelling.at(column), std::move(message)); }
-  void Fail(std::string column, std::string message) {
-    errors_.push_back({row_, std::move(column), std::move(message)});
+  void Fail(std::string column, std::string message, SettingRefusal refusal = {}) {
+    errors_.push_back({row_, std::move(column), std::move(message), std::move(refusal)});
     failed_ = true;
+  }
+  void Fail(Column column, const SettingRefusal& refusal) {
+    Fail(header_.spelling.at(column), SettingRefusalText(refusal, UiLanguage::English), refusal);
   }
 
   bool Load(Column column, const std::string& name, ConfigBlock& block) {
@@ -172,7 +175,7 @@ class RowReader {
     } else {
       const auto parsed = ParseSettingEdit(SettingWords(cell), false);
       if (const auto* refusal = std::get_if<SettingRefusal>(&parsed)) {
-        Fail(column, refusal->message);
+        Fail(column, *refusal);
         return false;
       }
       edit = std::get<SettingEdit>(parsed);
@@ -187,7 +190,7 @@ class RowReader {
     }
     const auto applied = ApplySettingEdit(block, edit);
     if (const auto* refusal = std::get_if<SettingRefusal>(&applied)) {
-      Fail(column, refusal->message);
+      Fail(column, *refusal);
       return false;
     }
     block = std::get<ConfigBlock>(applied);
@@ -247,11 +250,13 @@ Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
   return plan;
 }
 
-std::string DescribePlanError(const PlanError& error) {
+std::string DescribePlanError(const PlanError& error) { return DescribePlanError(error, error.message); }
+
+std::string DescribePlanError(const PlanError& error, const std::string& message) {
   std::string where;
   if (error.row != 0) where = "row " + std::to_string(error.row);
   if (!error.column.empty()) where += (where.empty() ? "" : ", ") + std::string("column ") + error.column;
-  return where.empty() ? error.message : where + ": " + error.message;
+  return where.empty() ? message : where + ": " + message;
 }
 
 std::string StarterPlan(const std::string& file) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/setting_edit.h"
 #include "device/block_order.h"
 #include "provision/spreadsheet_text.h"
 
@@ -30,6 +31,7 @@ struct PlanError {
   std::size_t row = 0;   // 0: the file as a whole
   std::string column;    // as the header spells it; empty when the row as a whole is meant
   std::string message;   // what is wrong, in English
+  SettingRefusal refusal;  // for a refused setting cell (text not 0): the message in any language
 };
 
 struct Plan {
@@ -47,8 +49,9 @@ using TkrLoader = std::function<std::string(const std::string& name, ConfigBlock
 
 Plan ReadPlan(std::string_view bytes, const TkrLoader& load);
 
-// "row 4, column 1A: ..." for a message.
+// "row 4, column 1A: ..." for a message; `message` replaces the English one.
 std::string DescribePlanError(const PlanError& error);
+std::string DescribePlanError(const PlanError& error, const std::string& message);
 
 // A starter plan: the header and one example row, with `file` when a file is
 // given, else with setting columns.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "device/dongle_discovery.h"
 
@@ -40,13 +41,29 @@ FakeNode::~FakeNode() {
 }
 
 void FakeNode::QueueReply(const DriverReport& reply) {
-  // The driver's ring is full: a new reply has no room and is lost.
-  if (replies_.size() < kDriverReplyQueue) replies_.push_back(reply);
+  // The driver's ring is full: it drops the oldest report to make room.
+  if (replies_.size() == kDriverReplyQueue) replies_.pop_front();
+  QueuedReport& queued = replies_.emplace_back();
+  std::copy(reply.begin(), reply.end(), queued.begin());
+  queued.back() = sequence_++;
+}
+
+void FakeNode::Answer(const DriverReport& reply) {
+  // The dongle sends its replies in order: a new one waits behind those held.
+  if (held_.empty()) QueueReply(reply);
+  else held_.push_back(reply);
+}
+
+void FakeNode::Arrive() {
+  if (!open_ || !plugged_ || held_.empty()) return;
+  QueueReply(held_.front());
+  held_.pop_front();
 }
 
 int FakeNode::Write(const void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock) {
   if (unplugAtWrite_ > 0 && --unplugAtWrite_ == 0) plugged_ = false;
   if (!plugged_) return Failure(ENODEV);
+  if (length == 0) return 0;
   if (length != kDriverReportSize) return Failure(EINVAL);
   if (inFlight_ >= kDriverWritesInFlight) {
     if (!nonBlocking) ++wouldBlock;
@@ -67,7 +84,7 @@ int FakeNode::Write(const void* buffer, std::size_t length, bool nonBlocking, in
     if (simulator->ReplyPending()) {
       DriverReport reply{};
       if (simulator->Read(simHandle_, kSpecialModePipe, reinterpret_cast<char*>(reply.data()), size) == size) {
-        QueueReply(reply);
+        Answer(reply);
       }
     }
   }
@@ -75,23 +92,28 @@ int FakeNode::Write(const void* buffer, std::size_t length, bool nonBlocking, in
 }
 
 int FakeNode::Read(void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock) {
+  // The driver only tries its lock for a non-blocking read.
+  if (std::exchange(lockHeld_, false)) {
+    if (nonBlocking) return Failure(EAGAIN);
+    ++wouldBlock;
+  }
   if (!plugged_) return Failure(ENODEV);
-  if (length != kDriverReportSize) return Failure(EINVAL);
+  if (length != kDriverReportSize && length != kDriverReportSize + 1) return Failure(EINVAL);
   if (replies_.empty()) {
     if (!nonBlocking) ++wouldBlock;
     return Failure(EAGAIN);
   }
-  std::memcpy(buffer, replies_.front().data(), kDriverReportSize);
+  std::memcpy(buffer, replies_.front().data(), length);
   replies_.pop_front();
-  return static_cast<int>(kDriverReportSize);
+  return static_cast<int>(length);
 }
 
 short FakeNode::Ready(short events) const {
   if (!plugged_) return POLLERR | POLLHUP;
   short ready = 0;
-  if ((events & POLLIN) && !replies_.empty()) ready |= POLLIN;
-  if ((events & POLLOUT) && inFlight_ < kDriverWritesInFlight) ready |= POLLOUT;
-  return ready;
+  if (!replies_.empty()) ready |= POLLIN | POLLRDNORM;
+  if (inFlight_ < kDriverWritesInFlight) ready |= POLLOUT | POLLWRNORM;
+  return static_cast<short>(ready & events);
 }
 
 FakeNode& FakeKernel::AddNode(FakeNodeSetup setup) {
@@ -148,6 +170,8 @@ int FakeKernel::Poll(pollfd* fds, nfds_t count, int timeoutMs) {
   int ready = 0;
   for (nfds_t i = 0; i < count; ++i) {
     Descriptor* descriptor = Find(fds[i].fd);
+    // A poll that waits gives a reply held in the dongle the time to come.
+    if (descriptor != nullptr && timeoutMs != 0) descriptor->node->Arrive();
     fds[i].revents = descriptor == nullptr ? POLLNVAL : descriptor->node->Ready(fds[i].events);
     if (fds[i].revents != 0) ++ready;
   }

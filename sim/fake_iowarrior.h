@@ -1,12 +1,19 @@
 // A fake of the kernel's iowarrior driver: device nodes reached through the
 // same system calls as the real /dev/usb/iowarrior<N> (Linux only).
 //
-// A node behaves as the driver does: a write must be exactly 64 bytes
-// (EINVAL otherwise) and is queued; four writes may wait for the dongle, a
-// fifth gives EAGAIN; replies wait in a queue of 15 that outlives close and
-// open; a read of an empty queue gives EAGAIN; one opener at a time (EBUSY);
-// after an unplug every call on an open descriptor gives ENODEV and poll
-// reports POLLERR | POLLHUP. IOW_GETINFO fills the 40-byte layout.
+// A node behaves as the driver does: a write of 0 bytes gives 0, any other
+// must be exactly 64 bytes (EINVAL otherwise) and is queued; four writes may
+// wait for the dongle, a fifth gives EAGAIN; replies wait in a queue of 15
+// that outlives close and open, and a 16th drops the oldest; a read takes 64
+// bytes, or 65 with the driver's sequence number of the report last; a read
+// of an empty queue gives EAGAIN; one opener at a time (EBUSY); after an
+// unplug every call on an open descriptor gives ENODEV and poll reports
+// POLLERR | POLLHUP. IOW_GETINFO fills the 40-byte layout.
+//
+// While no program has the node open the driver does not read from the
+// dongle: replies held there (HoldInDongle) enter the queue only once the
+// node is open again, one for each poll that waits, and a newer reply comes
+// behind them.
 //
 // A node joined to a Simulator hands each request to it and queues its reply
 // at once. Nothing ever blocks or sleeps: a call that would block on the real
@@ -34,6 +41,8 @@ inline constexpr std::size_t kDriverReplyQueue = 15;
 inline constexpr int kDriverWritesInFlight = 4;
 
 using DriverReport = std::array<std::uint8_t, kDriverReportSize>;
+// A report as the driver queues it: the report, then its sequence number.
+using QueuedReport = std::array<std::uint8_t, kDriverReportSize + 1>;
 
 IowInfo Iowarrior56Info(const std::string& serial = "0000A1B2");
 
@@ -51,12 +60,17 @@ class FakeNode {
 
   // What the test arranges.
   void QueueReply(const DriverReport& reply);  // e.g. one left by an earlier program
+  // A reply still in the dongle, as when the program that asked for it
+  // closed the node before it came.
+  void HoldInDongle(const DriverReport& reply) { held_.push_back(reply); }
+  void HoldLockForNextRead() { lockHeld_ = true; }  // a non-blocking read finds the driver busy: EAGAIN
   void Unplug() { plugged_ = false; }
   void UnplugAtWrite(int n) { unplugAtWrite_ = n; }  // the n-th write from now finds it gone
   void SetSilent(bool silent) { silent_ = silent; }  // requests stay in flight, no replies
 
   // What the test looks at.
   std::size_t QueuedReplies() const { return replies_.size(); }
+  std::size_t HeldReplies() const { return held_.size(); }
   int Writes() const { return writes_; }
   bool IsOpen() const { return open_; }
   const FakeNodeSetup& Setup() const { return setup_; }
@@ -66,16 +80,21 @@ class FakeNode {
   int Write(const void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock);
   int Read(void* buffer, std::size_t length, bool nonBlocking, int& wouldBlock);
   short Ready(short events) const;
+  void Arrive();  // the next reply held in the dongle reaches the queue
+  void Answer(const DriverReport& reply);
 
   FakeNodeSetup setup_;
   DongleHandle simHandle_ = nullptr;
-  std::deque<DriverReport> replies_;
+  std::deque<QueuedReport> replies_;
+  std::deque<DriverReport> held_;
+  std::uint8_t sequence_ = 0;
   int inFlight_ = 0;
   int writes_ = 0;
   int unplugAtWrite_ = 0;
   bool open_ = false;
   bool plugged_ = true;
   bool silent_ = false;
+  bool lockHeld_ = false;
 };
 
 class FakeKernel {

@@ -51,7 +51,7 @@ std::uint32_t SimulatedReportSize(std::uint32_t productId) {
   switch (productId) {
     case kProductIoWarrior40:
     case kProductIoWarrior24:
-    case kProductIoWarrior28:
+    case kProductIoWarrior24Sag:
       return 8;
     default:
       return 64;

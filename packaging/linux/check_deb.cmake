@@ -1,5 +1,6 @@
-# Builds the .deb with CPack in a build tree and checks what it installs
-# (cmake -P -DCPACK=<cpack> -DBUILD=<build tree> -DVERSION=<version>).
+# Builds the .deb with CPack in a build tree, checks what it installs, and
+# has lintian find no error and no warning in it
+# (cmake -P -DCPACK=<cpack> -DBUILD=<build tree> -DVERSION=<version> -DLINTIAN=<lintian>).
 cmake_minimum_required(VERSION 3.25)
 set(out "${BUILD}/deb-check")
 file(REMOVE_RECURSE "${out}")
@@ -28,7 +29,13 @@ list(SORT files)
 set(expected
   "lib/udev/rules.d/60-tkr20.rules -rw-r--r-- root/root"
   "usr/bin/tkr20 -rwxr-xr-x root/root"
-  "usr/share/man/man1/tkr20.1.gz -rw-r--r-- root/root")
+  "usr/share/bash-completion/completions/tkr20 -rw-r--r-- root/root"
+  "usr/share/doc/tkr20/README.md -rw-r--r-- root/root"
+  "usr/share/doc/tkr20/changelog.Debian.gz -rw-r--r-- root/root"
+  "usr/share/doc/tkr20/copyright -rw-r--r-- root/root"
+  "usr/share/lintian/overrides/tkr20 -rw-r--r-- root/root"
+  "usr/share/man/man1/tkr20.1.gz -rw-r--r-- root/root"
+  "usr/share/metainfo/tkr20.metainfo.xml -rw-r--r-- root/root")
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "package holds:\n  ${files}\nexpected:\n  ${expected}")
 endif()
@@ -40,4 +47,14 @@ endforeach()
 if(NOT Package STREQUAL "tkr20" OR NOT Version STREQUAL "${VERSION}")
   message(FATAL_ERROR "package ${Package} ${Version}, expected tkr20 ${VERSION}")
 endif()
-message(STATUS "${debs} holds exactly: ${files}")
+execute_process(COMMAND dpkg-deb -f "${debs}" Maintainer OUTPUT_VARIABLE maintainer OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT maintainer MATCHES "^[^<>]+ <[^@<> ]+@[^@<> ]+\\.[a-z]+>$")
+  message(FATAL_ERROR "Maintainer '${maintainer}' is not 'Name <address>'")
+endif()
+
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning "${debs}"
+                OUTPUT_VARIABLE findings ERROR_VARIABLE findings RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian finds (exit ${result}):\n${findings}")
+endif()
+message(STATUS "${debs} holds exactly: ${files}; lintian: ${findings}")

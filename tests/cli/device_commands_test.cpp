@@ -135,9 +135,11 @@ TEST_F(Tkr20Test, WriteReadsStandardInputOnce) {
 }
 
 TEST_F(Tkr20Test, WriteOfAShortFileKeepsTheSwitchsOtherBytes) {
-  // The window reads the switch on connecting and opens the file over that block.
+  // The window reads the switch on connecting and opens the file over that
+  // block; the tool does so only when told to take a file read leniently.
   const std::string file = WriteBytes("short.tkr", std::string("0\0" "1\0\n\0", 6));
-  ASSERT_EQ(0, Run({"write", file, "--kit", "sim"}).code);
+  ASSERT_EQ(8, Run({"write", file, "--kit", "sim"}).code);
+  ASSERT_EQ(0, Run({"write", file, "--kit", "sim", "--lenient"}).code);
   ConfigBlock expected = DefaultBlock();
   expected[kRockerByteIndex] = 1;
   EXPECT_EQ(expected, SwitchBlock());
@@ -147,8 +149,9 @@ TEST_F(Tkr20Test, RefusedFileStopsWriteBeforeTheDongle) {
   const std::string file = WriteBytes("bad.tkr", std::string("0\0" "0\0\n\0" "F\0" "E\0\n\0", 12));
   const Tkr20Run run = Run({"write", file, "--kit", "sim"});
   EXPECT_EQ(8, run.code);
-  EXPECT_EQ("tkr20: the file " + file + " was refused: line 2 has no second value; correct it or save it again "
-            "from the window\n", run.err);
+  // On Linux there is no window to save it from.
+  EXPECT_EQ("tkr20: the file " + file + " was refused: line 2 has no second value; correct it, or make it anew "
+            "with tkr20 read -o FILE.tkr\n", run.err);
   EXPECT_EQ(0, sim_->Counts().opens);
 }
 

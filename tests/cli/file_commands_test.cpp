@@ -81,7 +81,7 @@ TEST_F(Tkr20Test, DiffPrintsTheFieldsThatDiffer) {
   const Tkr20Run equal = Run({"diff", a, WriteTkr("same.tkr", base)});
   EXPECT_EQ(0, equal.code);
   EXPECT_EQ("", equal.out);
-  EXPECT_EQ("{\n  \"differences\": [],\n  \"equal\": true\n}\n", Run({"diff", a, a, "--json"}).out);
+  EXPECT_EQ("{\n  \"differences\": [],\n  \"equal\": true,\n  \"schema\": 1\n}\n", Run({"diff", a, a, "--json"}).out);
 }
 
 TEST_F(Tkr20Test, DiffJsonOfASideThatStartsFollowingNamesItsASide) {
@@ -246,7 +246,7 @@ TEST_F(Tkr20Test, UsageErrorsAreExitTwo) {
       {"write"},
       {"diff", "a.tkr"},
       {"read", "--json", "-o", "x.tkr"},
-      {"read", "-o", "-"},
+      {"read", "-o", ""},
       {"scan", "--frobnicate"},
   };
   for (const Args& args : cases) {
@@ -262,8 +262,8 @@ TEST_F(Tkr20Test, FileFailuresNameTheCauseInTheWindowsWords) {
   EXPECT_EQ("tkr20: the file " + Path("missing.tkr") + " cannot be read (the file or a folder on its path was not "
             "found); check the name and the folder\n",
             Run({"show", Path("missing.tkr")}).err);
-  EXPECT_EQ("tkr20: the file " + dir_.string() + " cannot be written (access was denied); choose another folder or "
-            "file name\n",
+  EXPECT_EQ("tkr20: the file " + dir_.string() + " cannot be written (the name belongs to a folder, a device or "
+            "something else that is not an ordinary file); choose another folder or file name\n",
             Run({"read", "--kit", "sim", "-o", dir_.string()}).err);
 }
 

@@ -64,7 +64,7 @@ TEST_F(Tkr20Test, ReportFailuresLeaveNoReport) {
       {{"report", good, "-o", Path("no/such/folder/r.html")}, 8, "the report " + Path("no/such/folder/r.html") +
                                                                      " cannot be written (",
        Path("no/such/folder/r.html")},
-      {{"report", good}, 2, "--output is required", ""},
+      {{"report", good}, 2, "--output is missing; see tkr20 help report", ""},
   };
   for (const Case& c : cases) {
     const Tkr20Run run = Run(c.arguments);

@@ -149,6 +149,28 @@ TEST_F(Tkr20LinuxTest, SeveralDonglesAreListedAndPicked) {
             run.err);
 }
 
+TEST_F(Tkr20LinuxTest, SerialFromSysfsWhereTheDriverGivesNone) {
+  Plug({.port = "1", .serial = "0000AAAA", .firstNode = 0}, 0, false);
+  // The driver gives a serial number only when it has exactly 8 characters.
+  sysfs_->Add({.port = "2", .serial = "A1B2C3", .firstNode = 4});
+  kernel_->AddNode({"iowarrior5", sim::Iowarrior56Info(""), 0, sim_.get()});
+  Tkr20Run run = Tkr20({"scan"});
+  EXPECT_EQ("dongle\tnode\tserial\n1\t/dev/usb/iowarrior1\t0000AAAA\n2\t/dev/usb/iowarrior5\tA1B2C3\n", run.out);
+  run = Tkr20({"--dongle", "a1b2c3", "scan"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("0x40\t13\tTKR20"));
+}
+
+TEST_F(Tkr20LinuxTest, RepliesAnEarlierProgramLeftInTheDongleAnswerNothing) {
+  // Its last probes found a device; their replies come after our open.
+  sim::FakeNode* node = Plug();
+  for (int i = 0; i < sim::kDriverWritesInFlight; ++i) node->HoldInDongle({0x03, 0x02});
+  const Tkr20Run run = Tkr20({"scan"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ("address\ttype\tdevice\n0x40\t13\tTKR20\n", run.out);
+  EXPECT_EQ(0u, node->HeldReplies());
+}
+
 TEST_F(Tkr20LinuxTest, DongleFaultsEndWithTheirExitCodeAndAdvice) {
   const struct {
     const char* name;
@@ -159,7 +181,16 @@ TEST_F(Tkr20LinuxTest, DongleFaultsEndWithTheirExitCodeAndAdvice) {
   } cases[] = {
       {"nothing on USB", [] {}, {"scan"}, 3, "there is no dongle"},
       {"no driver", [&] { Plug({.nodes = Nodes::kNone}); }, {"read"}, 3, "sudo modprobe iowarrior"},
-      {"no permission", [&] { Plug({}, EACCES); }, {"read"}, 4, "install the udev rule"},
+      {"driver refused the I2C interface", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, {"read"}, 3,
+       "'sudo dmesg | grep -i iowarrior' says why"},
+      {"node not made yet", [&] { sysfs_->Add({}); }, {"scan"}, 3,
+       "/dev/usb/iowarrior1 is not there: the dongle went away, or udev has not made the node yet"},
+      // The remedies in order: the rule and a replug, then the group for SSH and services.
+      {"no permission", [&] { Plug({}, EACCES); }, {"read"}, 4,
+       "1. install the tkr20 package, whose udev rule /lib/udev/rules.d/60-tkr20.rules opens the dongle to you "
+       "(without the package copy packaging/linux/60-tkr20.rules there and run 'sudo udevadm control "
+       "--reload-rules'), then unplug the dongle and plug it in again; 2. logged in over SSH or running as a "
+       "service, the rule's uaccess does not cover you: join the group plugdev that the rule names"},
       {"busy",
        [&] {
          Plug();

@@ -32,7 +32,7 @@ function(step name expected)
   endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_SETUP --unset=TKR_SIM_CONFIG ${config}
-            TKR_SIM_MEMORY_FILE=${memory} ${S_ENV} ${RUNNER} ${TKR20} ${S_ARGS} ${kit_args}
+            TKR_SIM_MEMORY_FILE=${memory} LC_ALL=C.UTF-8 LANGUAGE= ${S_ENV} ${RUNNER} ${TKR20} ${S_ARGS} ${kit_args}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected)
     message(FATAL_ERROR "${name}: exit ${code}, expected ${expected}\nstdout: ${out}\nstderr: ${err}")
@@ -64,9 +64,23 @@ step(show-from-switch 0 SETUP one-switch.sim ARGS read --lang de OUT "Dimmwert: 
 step(no-dongle 3 SETUP no-dongle.sim ARGS scan ERR "^tkr20: [^\n]*dongle[^\n]*\n$")
 step(empty-bus-scan 5 SETUP empty-bus.sim ARGS scan ERR "^tkr20: no device answers on the I2C bus")
 step(empty-bus-read 5 SETUP empty-bus.sim ARGS read ERR "^tkr20: no device answers on the I2C bus")
+# A configuration through a pipe: read -o - | write -, the .tkr file's bytes unchanged on the way.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_SETUP TKR_SIM_CONFIG=${WORK}/one-switch.sim
+          TKR_SIM_MEMORY_FILE=${memory} ${RUNNER} ${TKR20} read -o - ${kit_args}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=TKR_SIM_SETUP TKR_SIM_CONFIG=${WORK}/one-switch.sim
+          TKR_SIM_MEMORY_FILE=${memory} ${RUNNER} ${TKR20} write - --json ${kit_args}
+  RESULTS_VARIABLE codes OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT codes STREQUAL "0;0" OR NOT out MATCHES "\"verified\": true" OR NOT out MATCHES "\"changes\": \\[\\]")
+  message(FATAL_ERROR "read -o - | write -: exits ${codes}\nstdout: ${out}\nstderr: ${err}")
+endif()
+message(STATUS "read -o - | write -: the configuration went through the pipe unchanged")
+# On the console the language part of the locale decides.
+step(german-for-austria 8 ENV LC_ALL=de_AT.UTF-8 LANG=de_AT.UTF-8 ARGS show ${place}${WORK}/missing.tkr
+     ERR "^tkr20: die Datei [^\n]*missing.tkr kann nicht gelesen werden")
 if(RUNNER)
   # A German Windows words its error texts in German and the ANSI code page;
-  # the message stays English and UTF-8.
-  step(system-cause-in-english 8 ENV LC_ALL=de_DE.UTF-8 ARGS show "Z:\\no<name>.tkr"
+  # the message in English stays English and UTF-8.
+  step(system-cause-in-english 8 ENV LC_ALL=de_DE.UTF-8 ARGS show "Z:\\no<name>.tkr" --lang en
        ERR "^tkr20: the file Z:\\\\no<name>.tkr cannot be read \\(Invalid name\\); check the name and the folder\r?\n$")
 endif()

@@ -94,8 +94,8 @@ TEST_F(TkrFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const std::vector<std::uint8_t> old = Utf16Le(u"01\nFE;14\n");
   struct Case { const char* name; fs::path target; fs::path blocker; FileCause cause; };
   const Case cases[] = {
-      // The target is a folder: the finished file cannot take its place.
-      {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr", FileCause::kAccessDenied},
+      // The target is a folder: refused before anything is made.
+      {"target is a folder", dir_ / "folder.tkr", dir_ / "folder.tkr", FileCause::kNotAFile},
       // The temporary file cannot be created.
       {"folder missing", dir_ / "missing" / "switch.tkr", fs::path(), FileCause::kNotFound},
       {"name too long", dir_ / std::string(300, 'x'), fs::path(), FileCause::kPathTooLong},
@@ -169,7 +169,7 @@ TEST_F(TkrFileTest, RefusedOrUnreadableFileLeavesTheBlockUnchanged) {
       {dir_ / "zeros.tkr", TkrFileStatus::kRefusedContent, TkrRefusal::kNotText, 1, FileCause::kOther},
       {dir_ / "missing.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kNotFound},
       {dir_ / "missing" / "x.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kNotFound},
-      {dir_ / "folder.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kAccessDenied},
+      {dir_ / "folder.tkr", TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kNotAFile},
       {dir_ / std::string(300, 'x'), TkrFileStatus::kCannotOpen, TkrRefusal::kNone, 0, FileCause::kPathTooLong},
   };
   for (const Case& c : cases) {

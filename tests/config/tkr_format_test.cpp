@@ -106,6 +106,46 @@ TEST_F(TkrReadingTest, AcceptedFiles) {
   }
 }
 
+// Every departure from what the programs write is noted, one entry per line;
+// what they write, in either encoding and with CR LF, is read strictly.
+TEST_F(TkrReadingTest, LinesReadLenientlyAreNoted) {
+  using L = TkrLeniency;
+  struct Note { std::size_t line; L kind; const char* readAs; std::size_t counted; };
+  struct Case { const char* name; std::u16string text; std::vector<Note> notes; };
+  std::u16string eighteenLines = kSampleText;
+  eighteenLines += u"AA;BB\n\nCC\n";
+  std::u16string badSlot = kSampleText;
+  badSlot.replace(badSlot.find(u"BF;4F"), 5, u"BF;4G");
+  const Case cases[] = {
+      {"as written", kSampleText, {}},
+      {"CR LF and a byte-order mark", u"\uFEFF" + WithCrLf(kSampleText), {}},
+      {"empty file", u"", {{1, L::kMissingLines, "", 0}}},
+      {"first line alone", u"01\n", {{2, L::kMissingLines, "", 1}}},
+      {"not hex", badSlot, {{4, L::kNotHex, "BF;40", 0}}},
+      {"one-character value", u"1\n", {{1, L::kShortLine, "", 0}, {2, L::kMissingLines, "", 0}}},
+      {"second value of one digit", u"00\nFE;1\n", {{2, L::kNotHex, "FE;10", 0}, {3, L::kMissingLines, "", 2}}},
+      {"other separator, more text", u"00x\nFEx14\n", {{1, L::kStrayText, "", 0}, {2, L::kStrayText, "", 0},
+                                                         {3, L::kMissingLines, "", 2}}},
+      {"after the seventeenth line", eighteenLines, {{18, L::kExtraLines, "", 0}}},
+  };
+  for (const Case& c : cases) {
+    const TkrParseResult result = ParseTkrFile(Utf16Le(c.text), current_);
+    ASSERT_TRUE(result.accepted) << c.name;
+    ASSERT_EQ(c.notes.size(), result.lenient.size()) << c.name;
+    for (std::size_t i = 0; i < c.notes.size(); ++i) {
+      EXPECT_EQ(c.notes[i].line, result.lenient[i].line) << c.name << " note " << i;
+      EXPECT_EQ(c.notes[i].kind, result.lenient[i].kind) << c.name << " note " << i;
+      EXPECT_EQ(c.notes[i].readAs, result.lenient[i].readAs) << c.name << " note " << i;
+      if (c.notes[i].kind == L::kMissingLines) EXPECT_EQ(c.notes[i].counted, result.lenient[i].counted) << c.name;
+    }
+  }
+  for (std::size_t value = 0; value < 256; value += 51) {
+    ConfigBlock block;
+    block.fill(static_cast<std::uint8_t>(value));
+    EXPECT_TRUE(ParseTkrFile(FormatTkrFile(block), current_).lenient.empty()) << value;
+  }
+}
+
 TEST_F(TkrReadingTest, ALaterLineWithoutSecondValueRefusesTheFile) {
   struct Case { std::u16string text; std::size_t badLine; };
   const Case cases[] = {

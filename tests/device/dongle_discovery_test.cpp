@@ -27,6 +27,7 @@ TEST(DongleDiscoveryTest, FindsInterfaceOneOfEachIoWarrior56) {
     std::vector<Dongle> plugged;
     std::vector<std::string> expected;
     int onUsb;
+    int refused = 0;  // with a node for interface 0 only
   } cases[] = {
       {"none", {}, {}, 0},
       {"one", {{}}, {"/dev/usb/iowarrior1 0000A1B2 1-1"}, 1},
@@ -34,10 +35,16 @@ TEST(DongleDiscoveryTest, FindsInterfaceOneOfEachIoWarrior56) {
        {{.port = "3", .serial = "0000BBBB", .firstNode = 12}, {.port = "2", .serial = "0000AAAA", .firstNode = 4}},
        {"/dev/usb/iowarrior5 0000AAAA 1-2", "/dev/usb/iowarrior13 0000BBBB 1-3"},
        2},
-      {"node on interface 0 only", {{.nodes = Nodes::kInterface0Only}}, {}, 1},
+      {"node on interface 0 only", {{.nodes = Nodes::kInterface0Only}}, {}, 1, 1},
+      {"one whole, one on interface 0 only",
+       {{.port = "1"}, {.port = "2", .firstNode = 4, .nodes = Nodes::kInterface0Only}},
+       {"/dev/usb/iowarrior1 0000A1B2 1-1"},
+       2,
+       1},
       {"no driver", {{.nodes = Nodes::kNone}}, {}, 1},
       {"no serial", {{.serial = ""}}, {"/dev/usb/iowarrior1  1-1"}, 1},
       {"another IO-Warrior", {{.product = "1500"}}, {}, 0},
+      {"another IO-Warrior on interface 0 only", {{.product = "1500", .nodes = Nodes::kInterface0Only}}, {}, 0},
       {"another vendor", {{.vendor = "04d8"}}, {}, 0},
   };
   for (const auto& c : cases) {
@@ -49,6 +56,7 @@ TEST(DongleDiscoveryTest, FindsInterfaceOneOfEachIoWarrior56) {
     const Discovery found = DiscoverDongles(sysfs.Root());
     EXPECT_EQ(c.expected, Names(found));
     EXPECT_EQ(c.onUsb, found.onUsb);
+    EXPECT_EQ(c.refused, found.refused);
   }
 }
 
@@ -100,6 +108,8 @@ TEST(DongleSelectorTest, PickTellsWhyNoneFits) {
   const Discovery none;
   Discovery driverless;
   driverless.onUsb = 1;
+  Discovery refused = driverless;
+  refused.refused = 1;
   const struct {
     const char* name;
     const Discovery& found;
@@ -115,6 +125,7 @@ TEST(DongleSelectorTest, PickTellsWhyNoneFits) {
       {"unknown serial", one, {0, "0000AAAA"}, nullptr, DongleFaultKind::kNoSuchDongle},
       {"nothing on USB", none, {1, ""}, nullptr, DongleFaultKind::kNoDongle},
       {"on USB without node", driverless, {}, nullptr, DongleFaultKind::kNoDriver},
+      {"node for interface 0 only", refused, {}, nullptr, DongleFaultKind::kDriverRefused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,18 +55,34 @@ TEST_F(LinuxKitSimTest, EmptyBusScansAllAddressesWithoutTimeouts) {
   EXPECT_FALSE(kit_->LastFault());
 }
 
-TEST_F(LinuxKitSimTest, StaleReplyOfAnEarlierProgramDoesNotAnswerOurRequest) {
-  Simulate("switch 0x40");
-  node_ = Plug();
-  // Replies an earlier program left: a block read that found no switch.
-  for (int i = 0; i < 3; ++i) node_->QueueReply({0x03, 0x80});
-  Kit();
-  handle_ = kit().open();
-  ASSERT_NE(nullptr, handle_);
-  EnableI2cMode(kit(), handle_);
-  ConfigBlock block{};
-  EXPECT_EQ(kOk, ReadOutConfig(kit(), handle_, 0x40, block));
-  EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), block);
+TEST_F(LinuxKitSimTest, StaleRepliesOfAnEarlierProgramDoNotAnswerOurRequests) {
+  const struct {
+    const char* name;
+    sim::DriverReport reply;
+    int queued;  // in the driver's queue
+    int held;    // still in the dongle: the program closed the node before they came
+  } cases[] = {
+      {"block reads that found no switch, queued", {0x03, 0x80}, 3, 0},
+      {"a failed select, held", {0x02, 0x80}, 0, 1},
+      {"four failed selects, held", {0x02, 0x80}, 0, sim::kDriverWritesInFlight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Simulate("switch 0x40");
+    node_ = Plug();
+    for (int i = 0; i < c.queued; ++i) node_->QueueReply(c.reply);
+    for (int i = 0; i < c.held; ++i) node_->HoldInDongle(c.reply);
+    Kit();
+    handle_ = kit().open();
+    ASSERT_NE(nullptr, handle_);
+    EnableI2cMode(kit(), handle_);
+    ConfigBlock block{};
+    EXPECT_EQ(kOk, ReadOutConfig(kit(), handle_, 0x40, block));
+    EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), block);
+    EXPECT_EQ(0u, node_->HeldReplies());
+    kit().close(handle_);
+  }
 }
 
 TEST_F(LinuxKitSimTest, FaultsReachTheCallerAsResultCodes) {

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "device/i2c_transport.h"
 #include "tests/device/linux_kit_fixture.h"
@@ -52,8 +54,8 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
   } cases[] = {
       {"nothing on USB", [] {}, DongleFaultKind::kNoDongle, "there is no dongle"},
       {"no driver", [&] { Plug({.nodes = Nodes::kNone}); }, DongleFaultKind::kNoDriver, "modprobe iowarrior"},
-      {"interface 0 only", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, DongleFaultKind::kNoDriver,
-       "modprobe iowarrior"},
+      {"interface 0 only", [&] { Plug({.nodes = Nodes::kInterface0Only}); }, DongleFaultKind::kDriverRefused,
+       "dmesg"},
       {"EACCES", [&] { Plug({}, EACCES); }, DongleFaultKind::kNoPermission, "/dev/usb/iowarrior1"},
       {"EPERM", [&] { Plug({}, EPERM); }, DongleFaultKind::kNoPermission, "udev rule"},
       {"another opener",
@@ -62,7 +64,8 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
          ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior1", O_RDWR), 0);
        },
        DongleFaultKind::kBusy, "another program"},
-      {"node missing in /dev", [&] { sysfs().Add({}); }, DongleFaultKind::kOpenFailed, "missing"},
+      {"node missing in /dev", [&] { sysfs().Add({}); }, DongleFaultKind::kNodeMissing,
+       "/dev/usb/iowarrior1 is not there: the dongle went away, or udev has not made the node yet"},
       {"not interface 1",
        [&] {
          sysfs().Add({});
@@ -113,32 +116,105 @@ TEST_F(LinuxKitTest, SelectorPicksOneOfSeveral) {
   }
 }
 
-TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereItCan) {
-  // Sysfs shows no serial for the first; the second is held by another program.
+TEST_F(LinuxKitTest, ListingTakesSerialsFromTheDriverWhereSysfsHasNone) {
+  // Sysfs shows no serial for the first; the second is held by another
+  // program; the driver gives none for the third (not 8 characters long) and
+  // cuts the fourth to 8.
   sysfs().Add({.port = "1", .serial = "", .firstNode = 0});
   kernel().AddNode({"iowarrior1", sim::Iowarrior56Info("0000AAAA"), 0, nullptr});
   Plug({.port = "2", .serial = "0000BBBB", .firstNode = 2});
   ASSERT_GE(kernel().Calls(sysfs().Root()).open("/dev/usb/iowarrior3", O_RDWR), 0);
+  sysfs().Add({.port = "3", .serial = "A1B2", .firstNode = 4});
+  kernel().AddNode({"iowarrior5", sim::Iowarrior56Info(""), 0, nullptr});
+  sysfs().Add({.port = "4", .serial = "A1B2C3D4E5", .firstNode = 6});
+  kernel().AddNode({"iowarrior7", sim::Iowarrior56Info("A1B2C3D4"), 0, nullptr});
   Kit();
   std::vector<std::string> listed;
   for (const DongleNode& d : kit_->ListDongles()) listed.push_back(d.node + " " + d.serial);
-  EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB"}), listed);
+  EXPECT_EQ((std::vector<std::string>{"/dev/usb/iowarrior1 0000AAAA", "/dev/usb/iowarrior3 0000BBBB",
+                                      "/dev/usb/iowarrior5 A1B2", "/dev/usb/iowarrior7 A1B2C3D4E5"}),
+            listed);
   EXPECT_FALSE(kit_->LastFault()) << "a dongle in use is listed all the same";
   EXPECT_EQ(1, kernel().OpenDescriptors()) << "only the other program's";
 }
 
 TEST_F(LinuxKitTest, StaleRepliesAreReadAwayAtOpen) {
-  for (const std::size_t stale : {std::size_t{1}, std::size_t{3}, sim::kDriverReplyQueue}) {
-    SCOPED_TRACE(stale);
+  // Replies an earlier program left: in the driver's queue, or still in the
+  // dongle, whence they come only after the open.
+  const struct {
+    const char* name;
+    std::size_t queued;
+    std::size_t held;
+    bool driverBusy;  // the first non-blocking read finds the driver's lock taken
+  } cases[] = {
+      {"queued", 3, 0, false},
+      {"a full queue", sim::kDriverReplyQueue, 0, false},
+      {"held in the dongle", 0, 1, false},
+      {"four held in the dongle", 0, sim::kDriverWritesInFlight, false},
+      {"queued and held", 2, 3, false},
+      {"driver busy", 1, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Reset();
     sim::FakeNode* node = Plug();
-    for (std::size_t i = 0; i < stale; ++i) node->QueueReply({0x02, 0x80});
-    ASSERT_EQ(stale, node->QueuedReplies());
+    for (std::size_t i = 0; i < c.queued; ++i) node->QueueReply({0x02, 0x80});
+    for (std::size_t i = 0; i < c.held; ++i) node->HoldInDongle({0x02, 0x80});
+    if (c.driverBusy) node->HoldLockForNextRead();
+    Kit();
+    DongleHandle handle = kit().open();
+    ASSERT_NE(nullptr, handle) << DescribeDongleFault(kit_->LastFault());
+    EXPECT_EQ(0u, node->QueuedReplies());
+    EXPECT_EQ(0u, node->HeldReplies());
+    EXPECT_EQ(0, kernel().WouldBlock());
+    kit().close(handle);
+  }
+}
+
+TEST_F(LinuxKitTest, ChatteringDongleCannotHoldTheOpenForEver) {
+  sim::FakeNode* node = Plug();
+  for (int i = 0; i < 1000; ++i) node->HoldInDongle({0x02, 0x80});
+  Kit();
+  DongleHandle handle = kit().open();
+  EXPECT_NE(nullptr, handle);
+  EXPECT_LT(kernel().Polls(), 200);
+  EXPECT_GT(node->HeldReplies(), 0u);
+  kit().close(handle);
+}
+
+TEST_F(LinuxKitTest, ReplyThatCannotAnswerTheRequestIsReadAway) {
+  const std::vector<std::uint8_t> select{0x02, 0xC2, 0x40, 0xF0};
+  const std::vector<std::uint8_t> probe{0x03, 0x02, 0x40};
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> request;
+    sim::DriverReport stale;
+    bool toldApart;
+  } cases[] = {
+      {"another report ID", select, {0x03, 0x21}, true},
+      {"a write reply to a read", probe, {0x02, 0x00}, true},
+      {"another count", probe, {0x03, 0x21}, true},
+      {"an error carries no count", probe, {0x03, 0x80}, false},
+      {"same report ID", select, {0x02, 0x80}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    sim::FakeNode* node = Plug();
     Kit();
     DongleHandle handle = kit().open();
     ASSERT_NE(nullptr, handle);
-    EXPECT_EQ(0u, node->QueuedReplies());
-    EXPECT_EQ(0, kernel().WouldBlock());
+    const sim::DriverReport answer{c.request[0], static_cast<std::uint8_t>(c.request[0] == 0x03 ? c.request[1] : 0)};
+    node->QueueReply(c.stale);  // came after the open's settle window
+    node->QueueReply(answer);
+    char report[64] = {};
+    std::copy(c.request.begin(), c.request.end(), report);
+    ASSERT_EQ(64u, kit().write(handle, kSpecialModePipe, report, 64));
+    ASSERT_EQ(64u, ReadReport(handle, report));
+    const sim::DriverReport& expected = c.toldApart ? answer : c.stale;
+    EXPECT_EQ(expected[0], std::uint8_t(report[0]));
+    EXPECT_EQ(expected[1], std::uint8_t(report[1]));
+    EXPECT_EQ(c.toldApart ? 0u : 1u, node->QueuedReplies());
     kit().close(handle);
   }
 }

@@ -66,8 +66,8 @@ constexpr BuiltinCase kBuiltinTexts[] = {
 
 std::vector<unsigned> LibraryIds() {
   std::vector<unsigned> ids;
-  for (const StringRange& range : kLibraryStringRanges) {
-    for (unsigned id = range.first; id <= range.last; ++id)
+  for (const StringBlock& block : kLibraryStringBlocks) {
+    for (unsigned id = block.first; id <= block.last; ++id)
       if (id != kStrErrorMessage) ids.push_back(id);
   }
   return ids;

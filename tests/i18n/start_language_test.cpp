@@ -55,5 +55,33 @@ TEST(StartLanguage, FirstSetLocaleVariableDecides) {
   }
 }
 
+// On the console the language part of the locale decides; LANGUAGE comes first.
+TEST(ConsoleLanguage, LanguagePartDecides) {
+  using Env = std::map<std::string, std::string>;
+  const struct {
+    Env env;
+    UiLanguage expected;
+  } cases[] = {
+      {{}, UiLanguage::English},
+      {{{"LANG", "de_AT.UTF-8"}}, UiLanguage::German},
+      {{{"LC_ALL", "de_CH"}}, UiLanguage::German},
+      {{{"LANGUAGE", "de"}}, UiLanguage::German},
+      {{{"LANGUAGE", "de:en"}, {"LANG", "en_US.UTF-8"}}, UiLanguage::German},
+      {{{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}}, UiLanguage::English},
+      {{{"LANGUAGE", ""}, {"LC_MESSAGES", "de_LU"}}, UiLanguage::German},
+      {{{"LANG", "deu"}}, UiLanguage::English},
+      {{{"LANG", "C.UTF-8"}}, UiLanguage::English},
+  };
+  for (const auto& c : cases) {
+    const auto lookup = [&](const char* name) -> std::optional<std::string> {
+      const auto found = c.env.find(name);
+      return found == c.env.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    EXPECT_EQ(c.expected, ConsoleLanguageOfEnvironment(lookup)) << ::testing::PrintToString(c.env);
+  }
+  for (unsigned langId : {1031u, 3079u, 2055u, 4103u}) EXPECT_EQ(UiLanguage::German, ConsoleLanguageOfLangId(langId));
+  for (unsigned langId : {1033u, 1036u, 0u}) EXPECT_EQ(UiLanguage::English, ConsoleLanguageOfLangId(langId));
+}
+
 }  // namespace
 }  // namespace tkr::test

@@ -8,14 +8,30 @@ namespace tkr {
 namespace {
 
 TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
-  for (const StringRange& range : kLibraryStringRanges) {
-    for (unsigned id = range.first; id <= range.last; ++id) {
+  for (const StringBlock& block : kLibraryStringBlocks) {
+    for (unsigned id = block.first; id <= block.last; ++id) {
       if (id == kStrErrorMessage) continue;
       EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
       EXPECT_FALSE(TextOf(UiLanguage::English, id).empty()) << "English id " << id;
     }
   }
   EXPECT_TRUE(TextOf(UiLanguage::English, 999).empty());
+}
+
+std::size_t Places(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find("%s"); at != std::string_view::npos; at = text.find("%s", at + 2)) ++count;
+  return count;
+}
+
+// A pattern filled with fewer or more arguments in one language would drop or
+// misplace a file name.
+TEST(TextTable, BothLanguagesHaveTheSamePlaces) {
+  for (const StringBlock& block : kLibraryStringBlocks) {
+    for (unsigned id = block.first; id <= block.last; ++id) {
+      EXPECT_EQ(Places(TextOf(UiLanguage::English, id)), Places(TextOf(UiLanguage::German, id))) << "id " << id;
+    }
+  }
 }
 
 struct TextCase {

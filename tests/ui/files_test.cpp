@@ -184,6 +184,8 @@ TEST_F(ConfigFiles, FailuresNameTheFileAndChangeNothing) {
   const std::wstring notSaved = L"\" konnte nicht gespeichert werden:\n";
   const std::wstring notChanged = L"\nDie Einstellungen wurden nicht geändert.";
   const std::wstring notFound = L"Die Datei oder ein Ordner auf ihrem Pfad wurde nicht gefunden.";
+  const std::wstring notAFile =
+      L"Der Name gehört zu einem Ordner, einem Gerät oder etwas anderem, das keine gewöhnliche Datei ist.";
   const std::vector<Case> cases = {
       {"a line without its second value", false, folder / "bad.tkr", Utf16("00\nFE;14\nFE\n"), false,
        L"Die Datei \"", L"\" ist keine gültige Konfigurationsdatei.\nDie Einstellungen wurden nicht geändert."},
@@ -202,6 +204,11 @@ TEST_F(ConfigFiles, FailuresNameTheFileAndChangeNothing) {
        notOpened + SystemMessageText(ERROR_INVALID_NAME, kLanguageIdGerman) + notChanged},
       {"a name too long", false, folder / std::string(300, 'x'), {}, false, L"Die Datei \"",
        notOpened + L"Der Pfad oder ein Name darin ist zu lang." + notChanged},
+      // Names of devices and folders are refused before anything is opened or made.
+      {"a device name, to save", true, folder / "NUL.tkr", {}, false, L"Die Datei \"", notSaved + notAFile + L"\n"},
+      {"a device name, to open", false, folder / "com1", {}, false, L"Die Datei \"",
+       notOpened + notAFile + notChanged},
+      {"a folder, to open", false, folder, {}, false, L"Die Datei \"", notOpened + notAFile + notChanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -261,13 +261,13 @@ TEST(ExecutableResources, VersionBlockNamesTheProduct) {
   EXPECT_EQ(fixed->dwProductVersionLS, kLs);
 }
 
-TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAware) {
+TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAwareLongPaths) {
   HRSRC resource = ::FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_NE(resource, nullptr);
   const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(nullptr, resource)));
   const std::string manifest(bytes, ::SizeofResource(nullptr, resource));
   for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-                           "level=\"asInvoker\"", ">true</dpiAware>"}) {
+                           "level=\"asInvoker\"", ">true</dpiAware>", ">true</longPathAware>"}) {
     EXPECT_NE(manifest.find(part), std::string::npos) << "manifest lacks " << part;
   }
 }

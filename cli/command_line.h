@@ -1,0 +1,29 @@
+// The command line as tkr20 takes it before CLI11 parses it: global options
+// before or after the subcommand, "tkr20 help [SUBCOMMAND]", and the language
+// and --json known before parsing, so even a parse error speaks them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "i18n/text_table.h"
+
+namespace tkr::cli {
+
+struct CommandLine {
+  std::vector<std::string> arguments;  // for CLI11: the subcommand first
+  UiLanguage language = UiLanguage::English;
+  bool json = false;
+  std::string subcommand;  // the one named, for the pointer to its help
+};
+
+// --lang's value where it is one of ours, else the default; --json anywhere
+// before a "--".
+CommandLine ReadCommandLine(const std::vector<std::string>& given, const std::function<UiLanguage()>& defaultLanguage);
+
+// Moves the first subcommand named to the front (its own options and the
+// global ones then all follow it) and turns "help" into --help.
+void ArrangeCommandLine(CommandLine& line, const std::vector<std::string>& subcommands);
+
+}  // namespace tkr::cli
