@@ -119,7 +119,8 @@ TEST_F(Tkr20Test, ParseErrorsInTheToolsOwnWords) {
       {{"read", "--json", "-o", "a.tkr"}, "tkr20: --output and --json cannot be given together; see tkr20 help read\n"},
       {{"read", "--address", "0x40", "--address", "0x42"},
        "tkr20: --address is given too often or with too many values; see tkr20 help read\n"},
-      {{"frobnicate"}, "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report; "
+      {{"frobnicate"}, "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, "
+                       "plan, provision, audit; "
                        "see tkr20 help\n"},
       {{}, "tkr20: name a subcommand; see tkr20 help\n"},
       {{"--kit", "sim", "--dongle", "2", "scan"},
