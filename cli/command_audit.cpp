@@ -3,10 +3,12 @@
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/interrupt.h"
+#include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "cli/station_output.h"
 #include "cli/station_source.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -32,7 +34,7 @@ Result<provision::Target> TargetOf(const AuditOptions& options, const StationSou
   }
   const provision::PlanRow* row = source.plan->Find(options.location);
   if (row == nullptr) {
-    return Failure{ExitCode::kUsage, "the plan " + options.source + " has no location '" + options.location + "'"};
+    return Failure{ExitCode::kUsage, Message(kStrCliPlanNoLocation, {options.source, options.location})};
   }
   return RowTarget(*row, options.address);
 }

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/config_source.h"
+#include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "cli/tool.h"
 #include "config/file_access.h"
@@ -106,7 +107,7 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
 Outcome RunNew(const PlanOptions& options) {
   const std::filesystem::path path = PathFromUtf8(options.plan);
   if (std::filesystem::exists(path)) {
-    return Failure{ExitCode::kUsage, "the plan " + options.plan + " is already there; name a new file"};
+    return Failure{ExitCode::kUsage, Message(kStrCliPlanExists, {options.plan})};
   }
   std::string file;
   if (!options.from.empty()) {
@@ -124,7 +125,7 @@ Outcome RunNew(const PlanOptions& options) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (const FileError error = ReplaceWholeFile(path.native(), {bytes, text.size()})) {
     return Failure{ExitCode::kFileFailed,
-                   "the plan " + options.plan + " cannot be written; choose another folder or file name"};
+                   Message(kStrCliPlanCannotWrite, {options.plan})};
   }
   return ExitCode::kSuccess;
 }

@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "cli/interrupt.h"
+#include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "cli/station_output.h"
 #include "cli/station_source.h"
 #include "cli/tool.h"
+#include "i18n/string_ids.h"
 #include "tkr_version.h"
 
 namespace tkr::cli {
@@ -98,7 +100,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
       output.Show(done);
       return ExitCode::kSuccess;
     }
-    if (row == nullptr) return Usage("the plan " + source.name + " has no location '" + options.location + "'");
+    if (row == nullptr) return Usage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
     target = RowTarget(*row, options.address);
   }
   Result<OpenedDongle> opened = OpenStationDongle(tool);

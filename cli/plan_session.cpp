@@ -8,8 +8,8 @@
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
-#include "cli/messages.h"
 #include "cli/file_cause_text.h"
+#include "cli/messages.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 
@@ -46,7 +46,7 @@ Result<provision::Plan> ReadPlanFile(const std::string& name) {
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.is_open() || in.bad()) {
-    return Failure{ExitCode::kFileFailed, "the plan " + name + " cannot be read; check the name and the folder"};
+    return Failure{ExitCode::kFileFailed, Message(kStrCliPlanCannotRead, {name})};
   }
   const std::filesystem::path folder = path.parent_path();
   const provision::TkrLoader load = [&folder](const std::string& file, ConfigBlock& block) -> std::string {
@@ -69,10 +69,10 @@ std::string PlanErrorText(const provision::PlanError& error) {
 Failure PlanRefused(const std::string& name, const provision::Plan& plan) {
   std::string message;
   for (const provision::PlanError& error : plan.errors) {
-    message += (message.empty() ? "" : "\ntkr20: ") + name + ": " + provision::DescribePlanError(error, PlanErrorText(error));
+    message += (message.empty() ? "" : "\ntkr20: ") + name + ": " +
+               provision::DescribePlanError(error, PlanErrorText(error));
   }
-  return Failure{ExitCode::kFileFailed, message + "\ntkr20: the plan " + name +
-                                            " was refused; correct it in the spreadsheet (nothing was written)"};
+  return Failure{ExitCode::kFileFailed, message + "\ntkr20: " + Message(kStrCliPlanRefused, {name})};
 }
 
 Result<provision::Plan> LoadPlan(const std::string& name) {

@@ -301,8 +301,13 @@ inline constexpr unsigned kStrNo = 428;
 inline constexpr unsigned kStrPlanSummary = 429;  // plan check's last line; %s: locations, %s: done
 inline constexpr unsigned kStrSettingsWord = 430;  // a configuration made by setting columns
 inline constexpr unsigned kStrCliHelpReportJournal = 431;
+inline constexpr unsigned kStrCliPlanNoLocation = 432;  // %s: the plan, %s: the location
+inline constexpr unsigned kStrCliPlanExists = 433;
+inline constexpr unsigned kStrCliPlanCannotWrite = 434;
+inline constexpr unsigned kStrCliPlanCannotRead = 435;
+inline constexpr unsigned kStrCliPlanRefused = 436;
 inline constexpr unsigned kFirstStationString = kStrStationWaiting;
-inline constexpr unsigned kLastStationString = kStrCliHelpReportJournal;
+inline constexpr unsigned kLastStationString = kStrCliPlanRefused;
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
