@@ -1,22 +1,10 @@
 #include "cli/arguments.h"
 
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 
+#include "config/mode_keys.h"
+
 namespace tkr::cli {
-namespace {
-
-std::optional<unsigned> ParseUnsigned(std::string_view text, int base) {
-  unsigned value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::string FormatHex(std::uint32_t value, int digits) {
   char text[16];
@@ -24,32 +12,12 @@ std::string FormatHex(std::uint32_t value, int digits) {
   return text;
 }
 
-std::string FormatAddress(std::uint8_t address) { return FormatHex(address, 2); }
+std::string FormatAddress(std::uint8_t address) { return FormatBusAddress(address); }
 
-std::optional<std::uint8_t> ParseAddress(std::string_view text) {
-  std::optional<unsigned> value;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    value = ParseUnsigned(text.substr(2), 16);
-  } else {
-    value = ParseUnsigned(text, 10);
-  }
-  if (!value || *value < 2 || *value > 254 || *value % 2 != 0) return std::nullopt;
-  return static_cast<std::uint8_t>(*value);
-}
+std::optional<std::uint8_t> ParseAddress(std::string_view text) { return ParseBusAddress(text); }
 
-std::optional<int> ParseNumber(std::string_view text) {
-  const std::optional<unsigned> value = text.size() <= 9 ? ParseUnsigned(text, 10) : std::nullopt;
-  if (!value) return std::nullopt;
-  return static_cast<int>(*value);
-}
+std::optional<int> ParseNumber(std::string_view text) { return ParseDecimal(text); }
 
-std::optional<KeySide> ParseKeySide(std::string_view text) {
-  if (text.size() != 2) return std::nullopt;
-  const std::string upper{text[0], static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])))};
-  for (KeySide side : kKeySides) {
-    if (KeySideName(side) == upper) return side;
-  }
-  return std::nullopt;
-}
+std::optional<KeySide> ParseKeySide(std::string_view text) { return tkr::ParseKeySide(text); }
 
 }  // namespace tkr::cli

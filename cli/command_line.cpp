@@ -8,8 +8,9 @@ namespace tkr::cli {
 namespace {
 
 // Options whose value is the next argument, unless given as --name=value.
-constexpr std::array<std::string_view, 7> kValueOptions = {"--kit",     "--dongle", "--timeout", "--lang",
-                                                           "--address", "-o",       "--output"};
+constexpr std::array<std::string_view, 12> kValueOptions = {
+    "--kit", "--dongle", "--timeout", "--lang",     "--address", "-o",
+    "--output", "--format", "--journal", "--location", "--count", "--from"};
 
 bool TakesValue(std::string_view argument) {
   return std::find(kValueOptions.begin(), kValueOptions.end(), argument) != kValueOptions.end();

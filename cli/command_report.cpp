@@ -4,10 +4,12 @@
 
 #include "cli/config_source.h"
 #include "cli/config_sources.h"
+#include "cli/building_report_command.h"
 #include "cli/file_cause_text.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
+#include "cli/plan_session.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 #include "device/i2c_transport.h"
@@ -20,6 +22,7 @@ struct ReportOptions {
   std::string source;
   std::optional<std::uint8_t> address;
   std::string output;
+  std::string journal;
   std::string format;  // svg or html; empty: from the extension of -o
   bool strict = false;
   bool json = false;
@@ -43,6 +46,7 @@ Result<ReportFormat> FormatOf(const ReportOptions& options) {
 }
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
+  if (IsPlanName(options.source)) return RunBuildingReport(tool, options.source, options.output, options.journal);
   const Result<ReportFormat> format = FormatOf(options);
   if (auto* failure = std::get_if<Failure>(&format)) return *failure;
   const bool toStandardOutput = options.output == kStandardOutput;
@@ -86,14 +90,15 @@ CommandAction AddReportCommand(CLI::App& app, Tool& tool) {
   CLI::App* command = app.add_subcommand("report", Message(kStrCliHelpReport));
   command->add_option("source", options->source, Message(kStrCliHelpReportSource))
       ->required()
-      ->type_name("FILE.tkr|-|device");
+      ->type_name("FILE.tkr|-|device|PLAN.csv");
   command->add_option("-o,--output", options->output, Message(kStrCliHelpReportOutput))
       ->required()
       ->check(NotEmpty())
-      ->type_name("OUT.svg|OUT.html|-");
+      ->type_name("OUT.svg|OUT.html|-|DIR/");
   command->add_option("--format", options->format, Message(kStrCliHelpReportFormat))
       ->check(OneOf({"svg", "html"}))
       ->type_name("svg|html");
+  command->add_option("--journal", options->journal, Message(kStrCliHelpReportJournal))->type_name("FILE");
   AddAddressOption(*command, options->address);
   AddJsonFlag(*command, options->json);
   AddStrictFlag(*command, options->strict);

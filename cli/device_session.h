@@ -57,6 +57,10 @@ class DeviceSession {
   std::uint32_t ProductId() const { return productId_; }
   // How long each transaction took, in microseconds (see KitObserver).
   const std::vector<std::int64_t>& TransactionMicros() const { return observer_.TransactionMicros(); }
+  // The kit (traced when --trace is on) and the open dongle, for the
+  // provisioning core, which drives the switch itself.
+  const KitFunctions& Kit() const { return observer_.Kit(); }
+  DongleHandle Handle() const { return handle_; }
 
   // The kit's own reason why the latest transfer failed (no answer in time,
   // unplugged), as a failure of `what`; nullopt when it gives none.

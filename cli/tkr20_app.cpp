@@ -20,9 +20,9 @@ namespace {
 
 // One entry per subcommand, in the order --help, the man page and the
 // completion list them.
-constexpr std::array<CommandRegistration, 8> kCommands = {AddScanCommand, AddReadCommand, AddWriteCommand,
-                                                         AddShowCommand, AddDiffCommand, AddSetCommand,
-                                                         AddReportCommand, AddDoctorCommand};
+constexpr std::array<CommandRegistration, 11> kCommands = {
+    AddScanCommand, AddReadCommand,   AddWriteCommand, AddShowCommand,      AddDiffCommand,  AddSetCommand,
+    AddReportCommand, AddPlanCommand, AddProvisionCommand, AddAuditCommand, AddDoctorCommand};
 
 std::string Footer() {
   return Message(kStrCliHelpFooter) + "\n\n" + ExitCodeHelp();

@@ -2,6 +2,7 @@
 // choice and the common options.
 #pragma once
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +35,10 @@ struct Context {
   std::function<void()> rawOutput = [] {};  // before bytes that must reach standard output unchanged
   EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };  // LC_ALL, LC_MESSAGES, LANG
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
+  // How the station waits between probes; a test passes one that does not sleep.
+  std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+  };
 };
 
 struct CommonOptions {
@@ -99,6 +105,9 @@ CommandAction AddDiffCommand(CLI::App& app, Tool& tool);
 CommandAction AddSetCommand(CLI::App& app, Tool& tool);
 CommandAction AddReportCommand(CLI::App& app, Tool& tool);
 CommandAction AddDoctorCommand(CLI::App& app, Tool& tool);
+CommandAction AddPlanCommand(CLI::App& app, Tool& tool);
+CommandAction AddProvisionCommand(CLI::App& app, Tool& tool);
+CommandAction AddAuditCommand(CLI::App& app, Tool& tool);
 
 // --address A, checked as an even bus address 2..254.
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);

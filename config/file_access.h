@@ -37,6 +37,10 @@ struct SaveTarget {
   bool exists = false;  // false: a new file of that name is made
 };
 
+// Appends `bytes` to `path`, creating it, and returns once they are on the
+// disk: what a journal needs so that each line survives a crash.
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes);
+
 // Finds where a save of `path` goes without opening anything there. Refuses
 // a link to nothing (kBrokenLink), anything but a regular file (kNotAFile:
 // nothing may be renamed over a device), and a file the user may not write.

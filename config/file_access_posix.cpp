@@ -150,6 +150,19 @@ FileError WriteTemporary(const FilePath& temporary, const SaveTarget& target, st
   return error;
 }
 
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (file == nullptr) return LastError();
+  FileError error;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
+      fsync(fileno(file)) != 0) {
+    error = LastError();
+  }
+  if (std::fclose(file) != 0 && !error) error = LastError();
+  return error;
+}
+
 FileError PutInPlace(const FilePath& temporary, const SaveTarget& target) {
   errno = 0;
   if (Rename(temporary, target.path, target.exists) != 0) return LastError();

@@ -181,6 +181,16 @@ FileError WriteTemporary(const FilePath& temporary, const SaveTarget& target, st
   return {};
 }
 
+FileError AppendDurably(const FilePath& path, std::span<const std::uint8_t> bytes) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return PathError(path);
+  FileError error;
+  if (!WriteAll(file, bytes) || !FlushFileBuffers(file)) error = LastError();
+  if (!CloseHandle(file) && !error) error = LastError();
+  return error;
+}
+
 FileError PutInPlace(const FilePath& temporary, const SaveTarget& target) {
   const wchar_t* to = target.path.c_str();
   if (target.exists) {

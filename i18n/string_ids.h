@@ -266,6 +266,49 @@ inline constexpr unsigned kFirstConsoleString = 200;
 inline constexpr unsigned kLastConsoleString = 374;
 // --- end of the console tool's texts ---
 
+// --- console tool, commissioning a building: 400..499 ---
+// Commissioning a building (plans, the station, the journal, the building
+// report): texts of the console tool, in the tables like the window's.
+inline constexpr unsigned kStrStationWaiting = 400;  // waiting line of the station; %s: the location or file it waits for
+inline constexpr unsigned kStrResultVerified = 401;  // result words of one switch, 401..403
+inline constexpr unsigned kStrResultUnchanged = 402;
+inline constexpr unsigned kStrResultFailed = 403;
+inline constexpr unsigned kStrStationTwoSwitches = 404;  // %s: the addresses that answered
+inline constexpr unsigned kStrAdviceDetect = 405;  // what to do after a failure, by step: 405 detect, 406 type (%s: the type), 407 read or write, 408 verify
+inline constexpr unsigned kStrAdviceType = 406;
+inline constexpr unsigned kStrAdviceTransfer = 407;
+inline constexpr unsigned kStrAdviceVerify = 408;
+inline constexpr unsigned kStrAdviceAddress = 409;  // %s: the address probed
+inline constexpr unsigned kStrStationStopped = 410;  // the loop's last line: 410 interrupted, 411 count reached, 412 plan done
+inline constexpr unsigned kStrStationCountReached = 411;
+inline constexpr unsigned kStrStationPlanDone = 412;
+inline constexpr unsigned kStrStateOpen = 413;  // states of a location, indexed like LocationState: open, done, failed, changed
+inline constexpr unsigned kStrStateDone = 414;
+inline constexpr unsigned kStrStateFailed = 415;
+inline constexpr unsigned kStrStateChanged = 416;
+inline constexpr unsigned kStrJournalTorn = 417;  // journal warnings; %s: the journal file
+inline constexpr unsigned kStrJournalDamaged = 418;  // %s: the journal file, %s: the line number
+inline constexpr unsigned kStrAuditEqual = 419;  // audit results
+inline constexpr unsigned kStrAuditDifferent = 420;
+inline constexpr unsigned kStrBuildingTitle = 421;  // building report: title of the summary page, then its column headings 421..425
+inline constexpr unsigned kStrColumnLocation = 422;
+inline constexpr unsigned kStrColumnConfiguration = 423;
+inline constexpr unsigned kStrColumnState = 424;
+inline constexpr unsigned kStrColumnTime = 425;
+inline constexpr unsigned kStrColumnVerified = 426;
+inline constexpr unsigned kStrYes = 427;  // yes and no in a table
+inline constexpr unsigned kStrNo = 428;
+inline constexpr unsigned kStrPlanSummary = 429;  // plan check's last line; %s: locations, %s: done
+inline constexpr unsigned kStrSettingsWord = 430;  // a configuration made by setting columns
+inline constexpr unsigned kStrCliHelpReportJournal = 431;
+inline constexpr unsigned kStrCliPlanNoLocation = 432;  // %s: the plan, %s: the location
+inline constexpr unsigned kStrCliPlanExists = 433;
+inline constexpr unsigned kStrCliPlanCannotWrite = 434;
+inline constexpr unsigned kStrCliPlanCannotRead = 435;
+inline constexpr unsigned kStrCliPlanRefused = 436;
+inline constexpr unsigned kFirstStationString = kStrStationWaiting;
+inline constexpr unsigned kLastStationString = kStrCliPlanRefused;
+
 // --- console tool, Linux kit faults: 600.. ---
 inline constexpr unsigned kStrCliFaultDriverRefused = 600;
 inline constexpr unsigned kStrCliFaultNodeMissing = 601;
@@ -338,6 +381,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrConnect, kStrReportSourceDevice},
     {kFirstConsoleString, kLastConsoleString},
     {kStrCauseNotAFile, kStrCauseBrokenLink},
+    {kFirstStationString, kLastStationString},
     {kStrCliFaultDriverRefused, kStrCliFaultNodeMissing},
     {kStrRecordingUnreadable, kStrCliHelpDoctor},
     {kStrDoctorOk, kStrDoctorFailure},

@@ -78,14 +78,18 @@ std::string SideTable(const ReportInput& input) {
 
 }  // namespace
 
-std::string ReportPageHtml(const ReportInput& input) {
-  const UiLanguage language = input.language;
-  const std::string title = Text(language, kStrReportTitle);
+std::string ReportDocument(UiLanguage language, const std::string& title, const std::string& body,
+                           std::string_view extraStyle) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"";
   out += language == UiLanguage::German ? "de" : "en";
   out += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + XmlEscape(title + " \xE2\x80\x93 TKR20") +
-         "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  out += Cell("h1", title) + "\n";
+         "</title>\n<style>" + std::string(kStyle) + std::string(extraStyle) + "</style>\n</head>\n<body>\n";
+  return out + body + "</body>\n</html>\n";
+}
+
+std::string ReportPageBody(const ReportInput& input) {
+  const UiLanguage language = input.language;
+  std::string out = Cell("h1", input.title.empty() ? Text(language, kStrReportTitle) : input.title) + "\n";
   out += "<table class=\"facts\">\n";
   out += FactRow(Text(language, kStrReportSource), input.source);
   out += FactRow(Text(language, kStrReportDate), input.createdAt);
@@ -94,7 +98,12 @@ std::string ReportPageHtml(const ReportInput& input) {
   out += SideTable(input);
   out += "<p class=\"raw\">" + XmlEscape(Text(language, kStrReportRawBytes)) + ":<br/>\n<code>" +
          HexBytes(input.block) + "</code></p>\n";
-  return out + "</body>\n</html>\n";
+  return out;
+}
+
+std::string ReportPageHtml(const ReportInput& input) {
+  return ReportDocument(input.language, input.title.empty() ? Text(input.language, kStrReportTitle) : input.title,
+                        ReportPageBody(input));
 }
 
 std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::uint32_t dongleProductId) {

@@ -20,9 +20,15 @@ struct ReportInput {
   std::string source;                             // UTF-8: a file's path, or DeviceSource(...)
   std::string createdAt;                          // ReportTimestamp(...)
   std::string programVersion = TKR_VERSION_STRING;
+  std::string title;                              // UTF-8; empty: the report's own title
 };
 
 std::string ReportPageHtml(const ReportInput& input);
+// The page without its document around it, for a report of several pages.
+std::string ReportPageBody(const ReportInput& input);
+// The page's document around `body`: head, style (with `extraStyle`) and body.
+std::string ReportDocument(UiLanguage language, const std::string& title, const std::string& body,
+                           std::string_view extraStyle = {});
 
 // "Wandtaster an I2C-Adresse 0x40, USB-Dongle 0x1503": the switch's address
 // and the dongle's product ID.

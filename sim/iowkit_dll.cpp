@@ -175,4 +175,13 @@ void TkrSimKeepLog(std::int32_t keep) {
   Instance().KeepLog(g_keepLog);
 }
 
+std::int32_t TkrSimPlug(std::uint8_t address, std::int32_t type, const std::uint8_t* memory33) {
+  if (address == 0 || address % 2 != 0 || type > 0xFF) return 0;
+  if (type < 0) return Instance().Unplug(address) ? 1 : 0;
+  tkr::sim::SwitchSetup device{address, static_cast<std::uint8_t>(type), tkr::sim::DefaultMemory()};
+  if (memory33 != nullptr) std::memcpy(device.memory.data(), memory33, device.memory.size());
+  Instance().Plug(device);
+  return 1;
+}
+
 }  // extern "C"

@@ -23,11 +23,25 @@ struct SwitchSetup {
   DeviceBlock memory{};                          // device order
 };
 
+// A switch that appears on the bus or leaves it while a program runs, for
+// tests of a station that waits for one switch after another. It fires on a
+// request of the simulated dongle, so a schedule does not depend on time:
+// just before the n-th request of a kind ("at"), or just before the k-th
+// probe after the n-th request of a kind has run ("after ... probes k").
+struct PlugEvent {
+  Operation operation = Operation::kProbe;
+  int occurrence = 1;   // 1 = the first such request since set-up
+  int probesAfter = 0;  // 0: just before that request; k: before the k-th probe after it
+  bool plug = true;     // false: the switch at device.address leaves the bus
+  SwitchSetup device;   // plug: the switch that appears, replacing one at its address
+};
+
 struct Setup {
   bool dongleAttached = true;
   std::uint32_t productId = kDefaultProductId;
   std::vector<SwitchSetup> switches;  // an empty bus unless listed
   std::vector<Fault> faults;
+  std::vector<PlugEvent> plugEvents;  // switches plugged in or pulled while it runs
   std::string memoryFile;  // where the switches keep their memory across runs
   std::string logFile;     // transaction log in hex, one line per kit call
   // Also keep the log in memory, for a test that reads it. Off by default: it

@@ -49,13 +49,16 @@ bool ParseByte(std::string_view word, std::uint8_t& value) {
   return true;
 }
 
-bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
-  SwitchSetup device{0, kDefaultSwitchType, DefaultMemory()};
-  if (words.size() < 2 || !ParseByte(words[1], device.address) || device.address == 0 || device.address % 2 != 0) {
+// "<address> [type <n>] [memory <hex>]" from words[first] on.
+bool ParseSwitchWords(const std::vector<std::string_view>& words, std::size_t first, SwitchSetup& device,
+                      std::string& error) {
+  device = SwitchSetup{0, kDefaultSwitchType, DefaultMemory()};
+  if (words.size() <= first || !ParseByte(words[first], device.address) || device.address == 0 ||
+      device.address % 2 != 0) {
     error = "switch needs an even address 2..254";
     return false;
   }
-  for (std::size_t i = 2; i < words.size(); i += 2) {
+  for (std::size_t i = first + 1; i < words.size(); i += 2) {
     if (i + 1 >= words.size()) {
       error = "switch: '" + std::string(words[i]) + "' needs a value";
       return false;
@@ -75,6 +78,12 @@ bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::
       return false;
     }
   }
+  return true;
+}
+
+bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+  SwitchSetup device;
+  if (!ParseSwitchWords(words, 1, device, error)) return false;
   for (const SwitchSetup& other : setup.switches) {
     if (other.address == device.address) {
       error = "two switches at one address";
@@ -85,21 +94,30 @@ bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::
   return true;
 }
 
-bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
-  Fault fault;
+// "<operation> <occurrence from 1>" at words[first], words[first + 1].
+bool ParseOccurrence(const std::vector<std::string_view>& words, std::size_t first, Operation& operation,
+                     int& occurrence) {
   bool known = false;
-  for (std::size_t i = 0; words.size() > 1 && i < kOperationNames.size(); ++i) {
-    if (words[1] == kOperationNames[i]) {
-      fault.operation = static_cast<Operation>(i);
+  for (std::size_t i = 0; words.size() > first && i < kOperationNames.size(); ++i) {
+    if (words[first] == kOperationNames[i]) {
+      operation = static_cast<Operation>(i);
       known = true;
     }
   }
-  std::uint32_t occurrence = 0;
-  if (!known || words.size() < 4 || !ParseNumber(words[2], 1'000'000, occurrence) || occurrence == 0) {
+  std::uint32_t number = 0;
+  if (!known || words.size() <= first + 1 || !ParseNumber(words[first + 1], 1'000'000, number) || number == 0) {
+    return false;
+  }
+  occurrence = static_cast<int>(number);
+  return true;
+}
+
+bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+  Fault fault;
+  if (!ParseOccurrence(words, 1, fault.operation, fault.occurrence) || words.size() < 4) {
     error = "fault needs an operation, an occurrence from 1 and a kind";
     return false;
   }
-  fault.occurrence = static_cast<int>(occurrence);
   if (words[3] == "short-write" && words.size() == 4) {
     fault.kind = FaultKind::kShortWrite;
   } else if (words[3] == "short-read" && words.size() == 4) {
@@ -114,6 +132,33 @@ bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::s
   return true;
 }
 
+// at <operation> <n> plug|unplug <address> ...
+// after <operation> <n> probes <k> plug|unplug <address> ...
+bool ParsePlugEvent(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+  PlugEvent event;
+  std::size_t next = 3;
+  bool understood = ParseOccurrence(words, 1, event.operation, event.occurrence);
+  if (understood && words[0] == "after") {
+    std::uint32_t probes = 0;
+    understood = words.size() > 4 && words[3] == "probes" && ParseNumber(words[4], 1'000'000, probes) && probes > 0;
+    event.probesAfter = static_cast<int>(probes);
+    next = 5;
+  }
+  if (!understood || words.size() <= next || (words[next] != "plug" && words[next] != "unplug")) {
+    error = std::string(words[0]) + " needs an operation, an occurrence from 1" +
+            (words[0] == "after" ? ", probes <k>" : "") + ", then plug or unplug";
+    return false;
+  }
+  event.plug = words[next] == "plug";
+  if (!ParseSwitchWords(words, next + 1, event.device, error)) return false;
+  if (!event.plug && words.size() != next + 2) {
+    error = "unplug takes only the address";
+    return false;
+  }
+  setup.plugEvents.push_back(event);
+  return true;
+}
+
 bool ApplyStatement(std::string_view line, Setup& setup, std::string& error) {
   const std::vector<std::string_view> words = Words(line);
   if (words.empty()) return true;
@@ -125,6 +170,8 @@ bool ApplyStatement(std::string_view line, Setup& setup, std::string& error) {
     return ParseSwitch(words, setup, error);
   } else if (keyword == "fault") {
     return ParseFault(words, setup, error);
+  } else if (keyword == "at" || keyword == "after") {
+    return ParsePlugEvent(words, setup, error);
   } else if (keyword == "memory-file" && words.size() >= 2) {
     setup.memoryFile = Rest(line, keyword);
   } else if (keyword == "log" && words.size() >= 2) {

@@ -5,6 +5,8 @@
 //   product <id>
 //   switch <address> [type <n>] [memory <66 hex digits, device order>]
 //   fault <operation> <occurrence> short-write|short-read|status <byte>
+//   at <operation> <occurrence> plug <address> [type <n>] [memory <hex>] | unplug <address>
+//   after <operation> <occurrence> probes <k> plug ... | unplug <address>
 //   memory-file <path>
 //   log <path>
 // Numbers are decimal or 0x-prefixed hex. A set-up text describes the whole

@@ -64,6 +64,13 @@ typedef void (*TkrSimClearLogFn)(void);
 enum { TKR_SIM_KEEP_LOG = 106 };
 typedef void (*TkrSimKeepLogFn)(int32_t keep);
 
+/* Ordinal 107: a switch of the given type (0..255) appears at address with
+   memory33 (device order; null: the default configuration), in place of one
+   already there; with type < 0 the switch at address leaves the bus. 1 on
+   success; 0 for an odd address or, unplugging, when no switch sat there. */
+enum { TKR_SIM_PLUG = 107 };
+typedef int32_t (*TkrSimPlugFn)(uint8_t address, int32_t type, const uint8_t* memory33);
+
 /* Ordinal 110: while the DLL answers from a recording (TKR_SIM_REPLAY), how
    the replay went: 0 while every call matched its recorded one, else 1 with
    the first call that differed described in buffer (as ordinal 103 copies). */

@@ -105,7 +105,10 @@ std::uint32_t Simulator::Write(DongleHandle handle, std::uint32_t pipe, char* bu
     const Operation operation = Classify(report);
     const auto index = static_cast<std::size_t>(operation);
     ++counters_.operations[index];
-    const std::optional<Fault> fault = FindFault(setup_.faults, operation, ++occurrences_[index]);
+    const int occurrence = ++occurrences_[index];
+    FireBefore(operation, occurrence);
+    if (onRequest_) onRequest_(operation, occurrence);
+    const std::optional<Fault> fault = FindFault(setup_.faults, operation, occurrence);
     pending_.reset();
     if (fault && fault->kind == FaultKind::kShortWrite) {
       result = length - 1;  // the request never reached the bus
@@ -115,6 +118,7 @@ std::uint32_t Simulator::Write(DongleHandle handle, std::uint32_t pipe, char* bu
       if (pending_ && fault && fault->kind == FaultKind::kShortRead) pending_->shortRead = true;
       result = length;
     }
+    ArmAfter(operation, occurrence);
   }
   Record({Call::kWrite, HandleNumber(handle), pipe, length, result, Bytes(buffer, length)});
   return result;
@@ -189,6 +193,53 @@ Simulator::Reply Simulator::ExecuteRead(const std::uint8_t* report) {
   device->Read({reply.bytes.data() + 2, count});
   reply.bytes[1] = count;
   return reply;
+}
+
+void Simulator::FireBefore(Operation operation, int occurrence) {
+  for (const PlugEvent& event : setup_.plugEvents) {
+    if (event.probesAfter == 0 && event.operation == operation && event.occurrence == occurrence) Fire(event);
+  }
+  if (operation != Operation::kProbe) return;
+  // Events armed earlier count this probe; those whose count runs out fire.
+  std::vector<PlugEvent> due;
+  for (auto it = armed_.begin(); it != armed_.end();) {
+    if (--it->first == 0) {
+      due.push_back(it->second);
+      it = armed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const PlugEvent& event : due) Fire(event);
+}
+
+void Simulator::ArmAfter(Operation operation, int occurrence) {
+  for (const PlugEvent& event : setup_.plugEvents) {
+    if (event.probesAfter > 0 && event.operation == operation && event.occurrence == occurrence) {
+      armed_.emplace_back(event.probesAfter, event);
+    }
+  }
+}
+
+void Simulator::Fire(const PlugEvent& event) {
+  if (event.plug) {
+    Plug(event.device);
+  } else {
+    Unplug(event.device.address);
+  }
+}
+
+void Simulator::Plug(const SwitchSetup& device) {
+  Unplug(device.address);
+  switches_.emplace_back(device);
+}
+
+bool Simulator::Unplug(std::uint8_t address) {
+  const auto gone = std::remove_if(switches_.begin(), switches_.end(),
+                                   [address](const SimulatedSwitch& device) { return device.Address() == address; });
+  const bool found = gone != switches_.end();
+  switches_.erase(gone, switches_.end());
+  return found;
 }
 
 SimulatedSwitch* Simulator::FindSwitch(std::uint8_t address) {

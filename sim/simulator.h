@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,13 @@ class Simulator {
   // What a test looks at or changes.
   std::optional<DeviceBlock> Memory(std::uint8_t address) const;
   bool SetMemory(std::uint8_t address, const DeviceBlock& memory);
+  // A switch appears on the bus, in place of one at its address; or the
+  // switch at an address leaves it (false when none sat there).
+  void Plug(const SwitchSetup& device);
+  bool Unplug(std::uint8_t address);
+  // Called just before each request of the dongle runs, with its kind and
+  // occurrence: a test's way to act at an exact point of a command.
+  void OnRequest(std::function<void(Operation operation, int occurrence)> hook) { onRequest_ = std::move(hook); }
   bool I2cModeOn() const { return i2cMode_; }
   int OpenHandles() const;
   const Counters& Counts() const { return counters_; }
@@ -83,6 +91,11 @@ class Simulator {
   Reply ExecuteRead(const std::uint8_t* report);
   SimulatedSwitch* FindSwitch(std::uint8_t address);
   void Record(LogEntry entry);
+  // The plug events due before a request of this kind and occurrence runs,
+  // and those armed by it to fire some probes later.
+  void FireBefore(Operation operation, int occurrence);
+  void ArmAfter(Operation operation, int occurrence);
+  void Fire(const PlugEvent& event);
 
   Setup setup_;
   std::uint32_t reportSize_;
@@ -91,6 +104,8 @@ class Simulator {
   bool i2cMode_ = false;
   std::optional<Reply> pending_;
   std::array<int, kOperationCount> occurrences_{};
+  std::vector<std::pair<int, PlugEvent>> armed_;  // probes still to come, event
+  std::function<void(Operation, int)> onRequest_;
   Counters counters_;
   std::vector<LogEntry> log_;
   std::ofstream logFile_;

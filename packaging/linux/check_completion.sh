@@ -31,7 +31,7 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-tkr20 |diff doctor help read report scan set show write 
+tkr20 |audit diff doctor help plan provision read report scan set show write 
 tkr20 wr|write 
 tkr20 --kit |iowkit linux sim 
 tkr20 --lang d|de 
@@ -41,6 +41,7 @@ tkr20 show --s|--strict
 tkr20 read -o |a.tkr b.tkr sub 
 tkr20 diff a.tkr d|device 
 tkr20 --json set a.tkr --j|--json 
+tkr20 provision --lo|--location --loop 
 CASES
 [[ $failed == 0 ]] && echo "the completion offers what each case expects"
 exit $failed

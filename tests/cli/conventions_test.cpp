@@ -120,8 +120,8 @@ TEST_F(Tkr20Test, ParseErrorsInTheToolsOwnWords) {
       {{"read", "--address", "0x40", "--address", "0x42"},
        "tkr20: --address is given too often or with too many values; see tkr20 help read\n"},
       {{"frobnicate"},
-       "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, doctor; see "
-       "tkr20 help\n"},
+       "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, plan, "
+       "provision, audit, doctor; see tkr20 help\n"},
       {{}, "tkr20: name a subcommand; see tkr20 help\n"},
       {{"--kit", "sim", "--dongle", "2", "scan"},
        "tkr20: --dongle belongs to --kit linux and has no effect with the kit sim; leave it out\n"},

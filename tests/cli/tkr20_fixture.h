@@ -67,6 +67,10 @@ class Tkr20Test : public ::testing::Test {
     std::ostringstream err;
     std::istringstream in(input);
     cli::Context context{out, err, in, errIsTerminal};
+    context.pause = [this](std::chrono::milliseconds) {
+      ++pauses_;
+      if (onPause_) onPause_(pauses_);
+    };
     context.environment = [this](const char* name) -> std::optional<std::string> {
       const auto found = environment_.find(name);
       return found == environment_.end() ? std::nullopt : std::optional<std::string>(found->second);
@@ -112,6 +116,9 @@ class Tkr20Test : public ::testing::Test {
     return cli::Failure{cli::ExitCode::kNoDongle, "no dongle in the simulator"};
   };
   std::map<std::string, std::string> environment_;
+  // The station's waits between probes do not sleep here; a test may act on the n-th.
+  int pauses_ = 0;
+  std::function<void(int pause)> onPause_;
   std::filesystem::path dir_;
 };
 

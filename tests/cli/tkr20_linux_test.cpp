@@ -74,6 +74,7 @@ class Tkr20LinuxTest : public ::testing::Test {
     std::ostringstream err;
     std::istringstream in;
     cli::Context context{out, err, in};
+    context.pause = [](std::chrono::milliseconds) {};  // the station's waits; the schedule counts probes
     Tkr20Run run;
     run.code = cli::RunTkr20(arguments, context);
     run.out = out.str();
@@ -263,6 +264,23 @@ TEST_F(Tkr20LinuxTest, RecordsAnUnplugDuringARead) {
     std::filesystem::copy_file(recording, std::filesystem::path(out) / "unplugged-during-read.jsonl",
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+TEST_F(Tkr20LinuxTest, StationProvisionsSwitchAfterSwitchThroughTheDriverNode) {
+  const std::string zero(66, '0');
+  Simulate("at probe 1 plug 0x40 memory " + zero + "; after block-read 2 probes 1 unplug 0x40; " +
+           "after block-read 2 probes 3 plug 0x40 memory " + zero);
+  Plug({.serial = "0000BEEF"});
+  std::ofstream(Path("plan.csv")) << "location,rockers,1A\nOne,1,\nTwo,2,mode=deadman\n";
+  const Tkr20Run run = Tkr20({"provision", Path("plan.csv"), "--loop", "--count", "2", "--json"});
+  EXPECT_EQ(0, run.code) << run.err;
+  std::ifstream journal(Path("plan.journal.csv"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(journal, line);) lines.push_back(line);
+  ASSERT_EQ(3u, lines.size());
+  EXPECT_THAT(lines[1], HasSubstr(",One,0000BEEF,0x40,verified,"));
+  EXPECT_THAT(lines[2], HasSubstr(",Two,0000BEEF,0x40,verified,"));
+  EXPECT_THAT(run.out, HasSubstr("\"event\":\"removed\""));
 }
 
 TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {

@@ -86,5 +86,27 @@ TEST_F(KitLoaderTest, ControlFunctionsConfigureTheBus) {
   configure(nullptr);
 }
 
+TEST_F(KitLoaderTest, PlugControlMakesSwitchesAppearAndLeave) {
+  const auto configure = Control<TkrSimConfigureFn>(TKR_SIM_CONFIGURE);
+  const auto plug = Control<TkrSimPlugFn>(TKR_SIM_PLUG);
+  ASSERT_NE(nullptr, plug);
+  ASSERT_EQ(1, configure("dongle present"));
+  CloseDongle(LoadedKit(), handle_);
+  handle_ = LoadedKit().open();
+  EnableI2cMode(LoadedKit(), handle_);
+  EXPECT_EQ(0, FindSwitch(LoadedKit(), handle_)) << "an empty bus";
+  const std::uint8_t memory[33] = {0x11};
+  ASSERT_EQ(1, plug(0x40, 13, memory));
+  EXPECT_EQ(0x40, FindSwitch(LoadedKit(), handle_));
+  DeviceBlock read{};
+  ASSERT_EQ(kOk, ReadConfigBlock(LoadedKit(), handle_, 0x40, read));
+  EXPECT_EQ(0x11, read[0]);
+  EXPECT_EQ(1, plug(0x40, -1, nullptr));
+  EXPECT_EQ(0, FindSwitch(LoadedKit(), handle_)) << "pulled";
+  EXPECT_EQ(0, plug(0x40, -1, nullptr)) << "nothing left to pull";
+  EXPECT_EQ(0, plug(0x41, 13, nullptr)) << "an odd address";
+  configure(nullptr);
+}
+
 }  // namespace
 }  // namespace tkr::test

@@ -41,7 +41,9 @@ TEST_F(SimulatorTest, SetupTextRefusesWhatItCannotUse) {
   const char* texts[] = {"switch 0x41", "switch 0", "switch 0x40 type 300", "switch 0x40 memory 00",
                          "switch 0x40 colour red", "switch 0x40; switch 0x40", "fault probe 0 status 2",
                          "fault nothing 1 short-read", "fault probe 1 status", "product 0x10000",
-                         "dongle maybe", "bogus"};
+                         "dongle maybe", "bogus", "at probe 0 plug 0x40", "at probe 1 plug 0x41",
+                         "at probe 1 unplug 0x40 type 3", "after probe 1 plug 0x40", "after probe 1 probes 0 plug 0x40",
+                         "at probe 1 remove 0x40"};
   for (const char* text : texts) {
     sim::Setup setup;
     std::string error;
@@ -156,6 +158,25 @@ TEST_F(SimulatorTest, LogShowsEveryReportInHex) {
   std::stringstream content;
   content << file.rdbuf();
   EXPECT_EQ("open -> h1\nwrite h1 pipe 1 len 64 -> 64: 01 01\n" + expected, content.str());
+}
+
+TEST_F(SimulatorTest, SwitchesArePluggedAndPulledOnSchedule) {
+  Start("at probe 2 plug 0x40 type 7; after block-read 1 probes 2 unplug 0x40; at block-write 1 plug 0x42");
+  ASSERT_TRUE(EnableI2cMode(kit(), handle_));
+  EXPECT_FALSE(ProbeSwitchAddress(kit(), handle_, 0x40)) << "probe 1: not yet";
+  EXPECT_TRUE(ProbeSwitchAddress(kit(), handle_, 0x40)) << "probe 2: plugged just before it";
+  EXPECT_EQ(7, ReadSwitchType(kit(), handle_, 0x40));
+  DeviceBlock block{};
+  ASSERT_EQ(kOk, ReadConfigBlock(kit(), handle_, 0x40, block));
+  EXPECT_TRUE(ProbeSwitchAddress(kit(), handle_, 0x40)) << "first probe after the read";
+  EXPECT_FALSE(ProbeSwitchAddress(kit(), handle_, 0x40)) << "second probe after the read: pulled";
+  EXPECT_EQ(kOk, WriteConfigBlock(kit(), handle_, 0x42, ConfigBlock{})) << "plugged just before that request";
+  EXPECT_TRUE(ProbeSwitchAddress(kit(), handle_, 0x42));
+
+  simulator().Unplug(0x42);
+  EXPECT_FALSE(ProbeSwitchAddress(kit(), handle_, 0x42));
+  simulator().Plug({0x44, 13, {}});
+  EXPECT_TRUE(ProbeSwitchAddress(kit(), handle_, 0x44)) << "a test may plug directly too";
 }
 
 TEST_F(SimulatorTest, NoReplyOutsideI2cModeOrAfterClose) {

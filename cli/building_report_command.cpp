@@ -1,0 +1,113 @@
+#include "cli/building_report_command.h"
+
+#include <ctime>
+#include <filesystem>
+#include <set>
+
+#include "cli/config_source.h"
+#include "cli/file_cause_text.h"
+#include "cli/plan_session.h"
+#include "config/file_access.h"
+#include "i18n/string_ids.h"
+#include "report/building_report.h"
+#include "report/report_file.h"
+
+namespace tkr::cli {
+namespace {
+
+bool NamesFolder(const std::string& output) {
+  return (!output.empty() && (output.back() == '/' || output.back() == '\\')) ||
+         std::filesystem::is_directory(PathFromUtf8(output));
+}
+
+// A file name from a location: characters a file system refuses become '_'.
+std::string FileNameOf(const std::string& location) {
+  std::string name;
+  for (char c : location) {
+    const bool refused =
+        static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    name += refused ? '_' : c;
+  }
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  return name.empty() ? "_" : name;
+}
+
+std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provision::JournalText& journal,
+                                        UiLanguage language, const std::string& createdAt) {
+  std::vector<BuildingLocation> locations;
+  for (const provision::PlanRow& row : plan.rows) {
+    BuildingLocation location;
+    const provision::LocationState state = provision::StateOf(journal, row.location, row.block);
+    const provision::JournalEntry* last = provision::LastEntry(journal, row.location);
+    location.configuration = row.file.empty() ? ConfigurationSummary(row.block) : row.file;
+    location.state = StateText(language, state);
+    location.time = last != nullptr ? last->time : std::string();
+    location.verified = state == provision::LocationState::kDone;
+    location.page.block = row.block;
+    location.page.language = language;
+    location.page.title = row.location;
+    location.page.source = row.file.empty() ? std::string(TextOf(language, kStrSettingsWord)) : row.file;
+    location.page.createdAt = createdAt;
+    locations.push_back(std::move(location));
+  }
+  return locations;
+}
+
+Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocation>& locations) {
+  const std::filesystem::path path = PathFromUtf8(folder);
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) return ReportWriteFailure(folder, {FileCauseOfErrno(error.value()), error});
+  std::set<std::string> taken;
+  for (const BuildingLocation& location : locations) {
+    std::string name = FileNameOf(location.page.title);
+    for (int n = 2; !taken.insert(name).second; ++n) name = FileNameOf(location.page.title) + "-" + std::to_string(n);
+    const std::filesystem::path file = path / PathFromUtf8(name + ".svg");
+    if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, location.page)) {
+      const auto u8 = file.u8string();
+      return ReportWriteFailure(std::string(u8.begin(), u8.end()), failed);
+    }
+  }
+  return ExitCode::kSuccess;
+}
+
+}  // namespace
+
+Failure ReportWriteFailure(const std::string& name, const FileError& error) {
+  TkrFileResult result;
+  result.status = TkrFileStatus::kCannotWrite;
+  result.error = error.code;
+  result.cause = error.cause;
+  return Failure{ExitCode::kFileFailed, "the report " + name + " cannot be written (" + FileCauseText(result) +
+                                            "); choose another folder or file name"};
+}
+
+Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal) {
+  const bool folder = NamesFolder(output);
+  const std::optional<ReportFormat> format = ReportFormatOf(PathFromUtf8(output));
+  if (!folder && format != ReportFormat::kHtml) {
+    return Failure{ExitCode::kUsage, "a plan's report is OUT.html (every location) or a folder DIR/ (a picture "
+                                     "per location); " + output + " is neither"};
+  }
+  Result<provision::Plan> loaded = LoadPlan(plan);
+  if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
+  Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, JournalNameFor(plan, journal));
+  if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
+
+  BuildingReportInput input;
+  input.language = tool.Language();
+  input.plan = plan;
+  input.createdAt = ReportTimestamp(std::time(nullptr));
+  input.locations = Locations(std::get<provision::Plan>(loaded),
+                              std::get<std::unique_ptr<provision::Journal>>(opened)->Text(), input.language,
+                              input.createdAt);
+  if (folder) return WritePictures(output, input.locations);
+  const std::string html = BuildingReportHtml(input);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.data());
+  if (const FileError error = ReplaceWholeFile(PathFromUtf8(output).native(), {bytes, html.size()})) {
+    return ReportWriteFailure(output, error);
+  }
+  return ExitCode::kSuccess;
+}
+
+}  // namespace tkr::cli

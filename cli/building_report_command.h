@@ -1,0 +1,17 @@
+// tkr20 report PLAN.csv: the building report (a summary table, then one
+// page per location) or a picture per location into a folder.
+#pragma once
+
+#include <string>
+
+#include "cli/tool.h"
+#include "config/file_cause.h"
+
+namespace tkr::cli {
+
+Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal);
+
+// "the report X cannot be written (cause); ..." (kFileFailed).
+Failure ReportWriteFailure(const std::string& name, const FileError& error);
+
+}  // namespace tkr::cli

@@ -1,0 +1,157 @@
+// tkr20 plan check | plan new: a plan validated and shown with each
+// location's state from the journal; a starter plan to fill in.
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/arguments.h"
+#include "cli/config_source.h"
+#include "cli/messages.h"
+#include "cli/plan_session.h"
+#include "cli/tool.h"
+#include "config/file_access.h"
+#include "i18n/format_text.h"
+#include "i18n/string_ids.h"
+
+namespace tkr::cli {
+namespace {
+
+struct PlanOptions {
+  std::string plan;
+  std::string journal;
+  std::string from;
+  bool json = false;
+  CLI::App* check = nullptr;
+  CLI::App* create = nullptr;
+};
+
+std::string_view EncodingKey(provision::TextEncoding encoding) {
+  switch (encoding) {
+    case provision::TextEncoding::kUtf8: return "utf-8";
+    case provision::TextEncoding::kUtf8WithBom: return "utf-8-bom";
+    case provision::TextEncoding::kWindows1252: break;
+  }
+  return "windows-1252";
+}
+
+std::string Configuration(const provision::PlanRow& row) {
+  const std::string summary = ConfigurationSummary(row.block);
+  return row.file.empty() ? summary : row.file + (row.fromSettings ? " + " : ": ") + summary;
+}
+
+// A plan in error: every error, as data with --json.
+Outcome Refused(Tool& tool, const PlanOptions& options, const provision::Plan& plan) {
+  if (!options.json) return PlanRefused(options.plan, plan);
+  nlohmann::json errors = nlohmann::json::array();
+  for (const provision::PlanError& error : plan.errors) {
+    errors.push_back({{"row", error.row}, {"column", error.column}, {"message", PlanErrorText(error)}});
+  }
+  tool.out() << nlohmann::json{{"schema", 1}, {"plan", options.plan}, {"errors", errors}}.dump(2) << '\n';
+  return ExitCode::kFileFailed;
+}
+
+Outcome RunCheck(Tool& tool, const PlanOptions& options) {
+  Result<provision::Plan> loaded = ReadPlanFile(options.plan);
+  if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
+  const provision::Plan& plan = std::get<provision::Plan>(loaded);
+  if (!plan.errors.empty()) return Refused(tool, options, plan);
+  const std::string journalName = JournalNameFor(options.plan, options.journal);
+  Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
+  if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
+  const provision::JournalText& entries = std::get<std::unique_ptr<provision::Journal>>(journal)->Text();
+
+  const UiLanguage language = tool.Language();
+  nlohmann::json locations = nlohmann::json::array();
+  int done = 0;
+  if (!options.json) {
+    tool.out() << TextOf(language, kStrColumnLocation) << '\t' << TextOf(language, kStrColumnState) << '\t'
+               << TextOf(language, kStrColumnTime) << '\t' << TextOf(language, kStrColumnConfiguration) << '\n';
+  }
+  for (const provision::PlanRow& row : plan.rows) {
+    const provision::LocationState state = provision::StateOf(entries, row.location, row.block);
+    const provision::JournalEntry* last = provision::LastEntry(entries, row.location);
+    done += state == provision::LocationState::kDone;
+    const std::string time = last != nullptr ? last->time : std::string();
+    if (options.json) {
+      locations.push_back({{"location", row.location},
+                           {"row", row.row},
+                           {"state", provision::LocationStateKey(state)},
+                           {"time", last != nullptr ? nlohmann::json(time) : nullptr},
+                           {"configuration", Configuration(row)},
+                           {"file", row.file.empty() ? nlohmann::json(nullptr) : nlohmann::json(row.file)},
+                           {"address", row.address ? nlohmann::json(FormatAddress(*row.address)) : nullptr},
+                           {"note", row.note}});
+    } else {
+      tool.out() << row.location << '\t' << StateText(language, state) << '\t' << (time.empty() ? "-" : time) << '\t'
+                 << Configuration(row) << '\n';
+    }
+  }
+  if (options.json) {
+    tool.out() << nlohmann::json{{"schema", 1},
+                                 {"plan", options.plan},
+                                 {"journal", journalName},
+                                 {"encoding", EncodingKey(plan.encoding)},
+                                 {"separator", std::string(1, plan.separator)},
+                                 {"locations", locations},
+                                 {"done", done}}
+                      .dump(2)
+               << '\n';
+  } else {
+    tool.out() << FormatText(TextOf(language, kStrPlanSummary),
+                             {std::to_string(plan.rows.size()), std::to_string(done)})
+               << '\n';
+  }
+  return ExitCode::kSuccess;
+}
+
+Outcome RunNew(const PlanOptions& options) {
+  const std::filesystem::path path = PathFromUtf8(options.plan);
+  if (std::filesystem::exists(path)) {
+    return Failure{ExitCode::kUsage, Message(kStrCliPlanExists, {options.plan})};
+  }
+  std::string file;
+  if (!options.from.empty()) {
+    std::istringstream none;
+    if (Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet}); std::holds_alternative<Failure>(checked)) {
+      return std::get<Failure>(checked);
+    }
+    // Relative to the plan's folder, as the plan reads it.
+    const std::filesystem::path relative =
+        std::filesystem::proximate(PathFromUtf8(options.from), std::filesystem::absolute(path).parent_path());
+    const auto u8 = relative.generic_u8string();
+    file.assign(u8.begin(), u8.end());
+  }
+  const std::string text = provision::StarterPlan(file);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  if (const FileError error = ReplaceWholeFile(path.native(), {bytes, text.size()})) {
+    return Failure{ExitCode::kFileFailed,
+                   Message(kStrCliPlanCannotWrite, {options.plan})};
+  }
+  return ExitCode::kSuccess;
+}
+
+}  // namespace
+
+CommandAction AddPlanCommand(CLI::App& app, Tool& tool) {
+  auto options = std::make_shared<PlanOptions>();
+  CLI::App* command = app.add_subcommand("plan", "check a plan of locations (CSV), or start a new one");
+  command->require_subcommand(1);
+  options->check = command->add_subcommand(
+      "check", "validate the plan and list its locations, each with its configuration and its state from the "
+               "journal (open, done, failed, plan changed)");
+  options->check->add_option("plan", options->plan, "the plan")->required()->type_name("PLAN.csv");
+  options->check->add_option("--journal", options->journal, "the journal (default: PLAN.journal.csv)")
+      ->type_name("FILE");
+  AddJsonFlag(*options->check, options->json);
+  options->create = command->add_subcommand("new", "write a starter plan: the header and one example row");
+  options->create->add_option("plan", options->plan, "the plan to create")->required()->type_name("PLAN.csv");
+  options->create->add_option("--from", options->from, "the example row takes this .tkr file")
+      ->type_name("FILE.tkr");
+  for (CLI::App* sub : {options->check, options->create}) {
+    sub->fallthrough();
+    sub->footer(ExitCodeHelp());
+  }
+  return [&tool, options] { return options->check->parsed() ? RunCheck(tool, *options) : RunNew(*options); };
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,204 @@
+// tkr20 provision: a plan's location (or a .tkr file) to the switch, written,
+// verified and journalled; with --loop the station, switch after switch.
+#include <chrono>
+
+#include "cli/interrupt.h"
+#include "cli/messages.h"
+#include "cli/plan_session.h"
+#include "cli/station_output.h"
+#include "cli/station_source.h"
+#include "cli/tool.h"
+#include "i18n/string_ids.h"
+#include "tkr_version.h"
+
+namespace tkr::cli {
+namespace {
+
+struct ProvisionOptions {
+  std::string source;
+  std::string location;
+  bool next = false;
+  bool loop = false;
+  int count = 0;
+  bool stopOnFailure = false;
+  std::string journal;
+  std::optional<std::uint8_t> address;
+  bool json = false;
+};
+
+Failure Usage(std::string message) {
+  return Failure{ExitCode::kUsage, std::move(message) + "; see tkr20 provision --help"};
+}
+
+std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
+  const int chosen = (options.location.empty() ? 0 : 1) + (options.next ? 1 : 0) + (options.loop ? 1 : 0);
+  if (plan && chosen != 1) return Usage("with a plan, give exactly one of --location NAME, --next and --loop");
+  if (!plan && (!options.location.empty() || options.next)) {
+    return Usage("--location and --next choose a plan's row; " + options.source + " is a .tkr file");
+  }
+  if (options.count != 0 && !options.loop) return Usage("--count belongs to --loop");
+  if (options.stopOnFailure && !options.loop) return Usage("--stop-on-failure belongs to --loop");
+  return std::nullopt;
+}
+
+// Writes the journal line of an attempt; the switch has its block whatever
+// happens here, so a journal that cannot be written ends the run at once.
+class Recorder {
+ public:
+  Recorder(provision::Journal& journal, std::string journalName, std::string dongle)
+      : journal_(journal), journalName_(std::move(journalName)), dongle_(std::move(dongle)) {}
+
+  bool Record(const std::string& location, const provision::Attempt& attempt) {
+    provision::JournalEntry entry;
+    entry.time = provision::FormatUtc(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    entry.location = location;
+    entry.dongle = dongle_;
+    if (attempt.address != 0) entry.address = attempt.address;
+    entry.result = attempt.JournalResult();
+    entry.before = attempt.before;
+    entry.after = attempt.after;
+    entry.version = TKR_VERSION_STRING;
+    if (const FileError error = journal_.Append(entry)) {
+      failure_ = Failure{ExitCode::kFileFailed, "the journal " + journalName_ +
+                                                    " cannot be written; the switch at this step is not journalled; "
+                                                    "free the disk or name another journal with --journal"};
+    }
+    return !failure_;
+  }
+  const std::optional<Failure>& JournalFailure() const { return failure_; }
+
+ private:
+  provision::Journal& journal_;
+  std::string journalName_;
+  std::string dongle_;
+  std::optional<Failure> failure_;
+};
+
+provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
+                             StationOutput& output) {
+  return provision::ProvisionSwitch(dongle.Kit(), dongle.Handle(), address, target.block, [&] {
+    provision::StationEvent written;
+    written.kind = provision::StationEventKind::kWritten;
+    written.location = target.location;
+    written.address = address;
+    output.Show(written);
+  });
+}
+
+Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource& source,
+                provision::Journal& journal, const std::string& journalName) {
+  StationOutput output(tool, options.json);
+  provision::Target target = source.FileTarget(options.address);
+  if (source.plan) {
+    const provision::PlanRow* row = options.next ? NextOpenRow(*source.plan, journal.Text())
+                                                 : source.plan->Find(options.location);
+    if (row == nullptr && options.next) {
+      provision::StationEvent done;
+      done.kind = provision::StationEventKind::kStopped;
+      done.stop = provision::StopReason::kPlanDone;
+      output.Show(done);
+      return ExitCode::kSuccess;
+    }
+    if (row == nullptr) return Usage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
+    target = RowTarget(*row, options.address);
+  }
+  Result<OpenedDongle> opened = OpenStationDongle(tool);
+  if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
+  const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
+
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint8_t address = AddressFor(dongle, target);
+  provision::Attempt attempt;
+  if (address != 0) attempt = Provision(dongle, address, target, output);
+  Recorder recorder(journal, journalName, dongle.serial);
+  if (!recorder.Record(target.location, attempt)) return *recorder.JournalFailure();
+
+  provision::StationEvent result;
+  result.kind = attempt.result == provision::Attempt::Result::kVerified    ? provision::StationEventKind::kVerified
+                : attempt.result == provision::Attempt::Result::kUnchanged ? provision::StationEventKind::kUnchanged
+                                                                           : provision::StationEventKind::kFailed;
+  result.location = target.location;
+  if (address != 0) result.address = address;
+  result.attempt = &attempt;
+  result.planned = &target.block;
+  result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  output.Show(result);
+  return attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt);
+}
+
+Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource& source,
+                provision::Journal& journal, const std::string& journalName) {
+  Result<OpenedDongle> opened = OpenStationDongle(tool);
+  if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
+  const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
+  StationOutput output(tool, options.json);
+  Recorder recorder(journal, journalName, dongle.serial);
+  InterruptWatch interrupt;
+
+  provision::StationSettings settings;
+  settings.count = options.count;
+  settings.stopOnFailure = options.stopOnFailure;
+  provision::Station station(
+      dongle.Kit(), dongle.Handle(),
+      StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); },
+                      [&] { return InterruptWatch::Requested() || recorder.JournalFailure().has_value(); }),
+      settings);
+  const auto next = [&]() -> std::optional<provision::Target> {
+    if (!source.plan) return source.FileTarget(options.address);
+    const provision::PlanRow* row = NextOpenRow(*source.plan, journal.Text());
+    if (row == nullptr) return std::nullopt;
+    return RowTarget(*row, options.address);
+  };
+  const auto work = [&](std::uint8_t address, const provision::Target& target) {
+    provision::Attempt attempt = Provision(dongle, address, target, output);
+    recorder.Record(target.location, attempt);
+    return attempt;
+  };
+  const provision::StationSummary summary = station.Run(next, work);
+  if (recorder.JournalFailure()) return *recorder.JournalFailure();
+  return summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess;
+}
+
+Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
+  if (auto failure = CheckChoice(options, IsPlanName(options.source))) return *failure;
+  // A plan or file in error stops the command before the dongle is touched.
+  Result<StationSource> source = LoadStationSource(tool, options.source);
+  if (auto* failure = std::get_if<Failure>(&source)) return *failure;
+  const std::string journalName = JournalNameFor(options.source, options.journal);
+  Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
+  if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
+  auto& opened = *std::get<std::unique_ptr<provision::Journal>>(journal);
+  const StationSource& loaded = std::get<StationSource>(source);
+  return options.loop ? RunLoop(tool, options, loaded, opened, journalName)
+                      : RunOnce(tool, options, loaded, opened, journalName);
+}
+
+}  // namespace
+
+CommandAction AddProvisionCommand(CLI::App& app, Tool& tool) {
+  auto options = std::make_shared<ProvisionOptions>();
+  CLI::App* command = app.add_subcommand(
+      "provision", "write a plan's location (or a .tkr file) to the switch, verify it and record it in the journal; "
+                   "a switch that already holds the block is not written again; --loop is the station: switch "
+                   "after switch, each written once, until Ctrl-C, --count or the end of the plan");
+  command->add_option("source", options->source, "the plan (.csv) or a .tkr file")
+      ->required()
+      ->type_name("PLAN.csv|FILE.tkr");
+  command->add_option("--location", options->location, "the plan's location to provision")->type_name("NAME");
+  command->add_flag("--next", options->next, "the plan's first location not yet done by the journal");
+  command->add_flag("--loop", options->loop,
+                    "the station: wait for a switch, provision it, wait until it is unplugged, repeat");
+  command->add_option("--count", options->count, "with --loop: end after N switches")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  command->add_flag("--stop-on-failure", options->stopOnFailure, "with --loop: end after the first failed switch");
+  command->add_option("--journal", options->journal,
+                      "the journal to append to (default: PLAN.journal.csv or FILE.journal.csv beside the source)")
+      ->type_name("FILE");
+  AddAddressOption(*command, options->address);
+  command->add_flag("--json", options->json, "one JSON object per event (JSON Lines; schema in the README)");
+  return [&tool, options] { return RunProvision(tool, *options); };
+}
+
+}  // namespace tkr::cli

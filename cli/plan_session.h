@@ -1,0 +1,47 @@
+// A plan and its journal as the commands open them: the plan read whole (a
+// plan with any error is refused before the dongle is touched), the .tkr
+// files it names read relative to its folder, the journal beside it or where
+// --journal says, with a warning for every line it ignores.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/tool.h"
+#include "provision/journal.h"
+#include "provision/plan.h"
+
+namespace tkr::cli {
+
+// True for a name that ends in .csv (any letter case): a plan, not a .tkr file.
+bool IsPlanName(std::string_view name);
+
+// PLAN.journal.csv beside PLAN.csv (FILE.journal.csv beside FILE.tkr), or `chosen`.
+std::string JournalNameFor(const std::string& source, const std::string& chosen);
+
+// The plan as read, errors and all; a failure only when it cannot be read.
+Result<provision::Plan> ReadPlanFile(const std::string& name);
+
+// Every error of a plan as one message line each (kFileFailed).
+// A plan error's message in the tool's language where the tables have it.
+std::string PlanErrorText(const provision::PlanError& error);
+
+Failure PlanRefused(const std::string& name, const provision::Plan& plan);
+
+// The plan, refused whole when any row is in error.
+Result<provision::Plan> LoadPlan(const std::string& name);
+
+// The journal; its warnings go to the tool's messages in the user's language.
+Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name);
+
+// The configuration in the set syntax, one line: "rockers=2; 1A mode=dim-2-button address=all; ...".
+std::string ConfigurationSummary(const ConfigBlock& block);
+
+// The word for a location's state, in the user's language.
+std::string StateText(UiLanguage language, provision::LocationState state);
+
+// The dongle's serial number where the kit can tell it, for the journal.
+std::string DongleSerial(const KitBackend& backend, const KitOptions& options);
+
+}  // namespace tkr::cli

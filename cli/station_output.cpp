@@ -1,0 +1,168 @@
+#include "cli/station_output.h"
+
+#include <array>
+#include <cstdio>
+
+#include "cli/arguments.h"
+#include "cli/config_output.h"
+#include "device/result_codes.h"
+#include "i18n/format_text.h"
+#include "i18n/string_ids.h"
+
+namespace tkr::cli {
+namespace {
+
+using provision::Attempt;
+using provision::StationEvent;
+using provision::StationEventKind;
+
+constexpr std::array<std::string_view, 10> kEventKeys = {"waiting",  "found",     "failed",  "written", "verified",
+                                                         "unchanged", "failed",   "audited", "removed", "stopped"};
+
+std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(language, id)); }
+
+std::string Seconds(std::chrono::milliseconds taken) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(taken.count()) / 1000.0);
+  return text;
+}
+
+std::string Hex(const std::optional<ConfigBlock>& block) {
+  if (!block) return {};
+  std::string hex;
+  for (std::uint8_t byte : *block) hex += FormatHex(byte, 2).substr(2);
+  return hex;
+}
+
+std::string AddressList(const std::vector<std::uint8_t>& addresses) {
+  std::string list;
+  for (std::uint8_t address : addresses) list += (list.empty() ? "" : ", ") + FormatAddress(address);
+  return list;
+}
+
+std::string ResultText(UiLanguage language, const Attempt& attempt) {
+  switch (attempt.result) {
+    case Attempt::Result::kVerified: return Text(language, kStrResultVerified);
+    case Attempt::Result::kUnchanged: return Text(language, kStrResultUnchanged);
+    case Attempt::Result::kFailed: break;
+  }
+  return Text(language, kStrResultFailed) + " (" + std::string(provision::StepKey(attempt.step)) + ")";
+}
+
+std::string StopText(UiLanguage language, provision::StopReason reason) {
+  switch (reason) {
+    case provision::StopReason::kRequested:
+    case provision::StopReason::kFailure:
+      return Text(language, kStrStationStopped);
+    case provision::StopReason::kCount: return Text(language, kStrStationCountReached);
+    case provision::StopReason::kPlanDone: break;
+  }
+  return Text(language, kStrStationPlanDone);
+}
+
+std::string_view StopKey(provision::StopReason reason) {
+  constexpr std::array<std::string_view, 4> kKeys = {"interrupted", "count", "plan-done", "failure"};
+  return kKeys[static_cast<std::size_t>(reason)];
+}
+
+}  // namespace
+
+std::string AdviceText(UiLanguage language, const Attempt& attempt) {
+  switch (attempt.step) {
+    case provision::Step::kDetect:
+      if (attempt.code == kNothingDone && attempt.address != 0) {
+        return FormatText(TextOf(language, kStrAdviceAddress), {FormatAddress(attempt.address)});
+      }
+      return Text(language, kStrAdviceDetect);
+    case provision::Step::kType:
+      return FormatText(TextOf(language, kStrAdviceType), {std::to_string(attempt.code)});
+    case provision::Step::kRead:
+    case provision::Step::kWrite:
+      return Text(language, kStrAdviceTransfer);
+    case provision::Step::kVerify:
+      return Text(language, attempt.code == kOk ? kStrAdviceVerify : kStrAdviceTransfer);
+  }
+  return {};
+}
+
+ExitCode ExitCodeOf(const Attempt& attempt) {
+  switch (attempt.step) {
+    case provision::Step::kDetect:
+    case provision::Step::kType:
+      return ExitCode::kNoSwitch;
+    case provision::Step::kVerify:
+      return attempt.code == kOk ? ExitCode::kMismatch : ExitCode::kDeviceFailed;
+    default:
+      return ExitCode::kDeviceFailed;
+  }
+}
+
+void StationOutput::Show(const StationEvent& event) {
+  if (json_) {
+    ShowJson(event);
+  } else {
+    ShowText(event);
+  }
+  tool_.out().flush();
+}
+
+void StationOutput::ShowText(const StationEvent& event) {
+  std::ostream& out = tool_.out();
+  switch (event.kind) {
+    case StationEventKind::kWaiting:
+      out << FormatText(TextOf(language_, kStrStationWaiting), {event.location}) << '\n';
+      break;
+    case StationEventKind::kTwoSwitches:
+      out << FormatText(TextOf(language_, kStrStationTwoSwitches), {AddressList(event.addresses)}) << '\n';
+      break;
+    case StationEventKind::kVerified:
+    case StationEventKind::kUnchanged:
+    case StationEventKind::kFailed:
+      out << event.location << '\t' << ResultText(language_, *event.attempt) << '\t' << Seconds(event.taken);
+      if (!event.attempt->Done()) out << '\t' << AdviceText(language_, *event.attempt);
+      out << '\n';
+      break;
+    case StationEventKind::kAudited: {
+      out << event.location << '\t' << Text(language_, event.equal ? kStrAuditEqual : kStrAuditDifferent) << '\t'
+          << Seconds(event.taken) << '\n';
+      const auto differences = Differences(ViewOf(*event.planned), ViewOf(*event.attempt->after), language_);
+      PrintDifferences(out, differences, language_);
+      break;
+    }
+    case StationEventKind::kStopped:
+      out << StopText(language_, event.stop) << '\n';
+      break;
+    case StationEventKind::kFound:
+    case StationEventKind::kWritten:
+    case StationEventKind::kRemoved:
+      break;  // the waiting line and the result line say enough
+  }
+}
+
+void StationOutput::ShowJson(const StationEvent& event) {
+  nlohmann::json object = {{"schema", 1},
+                           {"event", kEventKeys[static_cast<std::size_t>(event.kind)]},
+                           {"location", event.location},
+                           {"address", event.address ? nlohmann::json(FormatAddress(*event.address)) : nullptr}};
+  if (event.kind == StationEventKind::kTwoSwitches) {
+    object["step"] = "two-switches";
+    object["addresses"] = nlohmann::json::array();
+    for (std::uint8_t address : event.addresses) object["addresses"].push_back(FormatAddress(address));
+  }
+  if (const Attempt* attempt = event.attempt) {
+    object["result"] = attempt->JournalResult();
+    object["milliseconds"] = event.taken.count();
+    object["before"] = attempt->before ? nlohmann::json(Hex(attempt->before)) : nullptr;
+    object["after"] = attempt->after ? nlohmann::json(Hex(attempt->after)) : nullptr;
+    if (!attempt->Done()) object["step"] = provision::StepKey(attempt->step);
+  }
+  if (event.kind == StationEventKind::kAudited) {
+    object["equal"] = event.equal;
+    object["differences"] =
+        DifferencesJson(Differences(ViewOf(*event.planned), ViewOf(*event.attempt->after), language_));
+  }
+  if (event.kind == StationEventKind::kStopped) object["reason"] = StopKey(event.stop);
+  tool_.out() << object.dump() << '\n';
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,61 @@
+#include "cli/station_source.h"
+
+#include "cli/config_source.h"
+#include "cli/plan_session.h"
+#include "device/wall_switch.h"
+
+namespace tkr::cli {
+
+provision::Target StationSource::FileTarget(std::optional<std::uint8_t> address) const {
+  return provision::Target{name, fileBlock, address};
+}
+
+Result<StationSource> LoadStationSource(Tool& tool, const std::string& name) {
+  StationSource source;
+  source.name = name;
+  if (IsPlanName(name)) {
+    Result<provision::Plan> plan = LoadPlan(name);
+    if (auto* failure = std::get_if<Failure>(&plan)) return *failure;
+    source.plan = std::move(std::get<provision::Plan>(plan));
+    return source;
+  }
+  const Result<ConfigBlock> block = LoadConfigFile(name, tool.context().in, tool.ReadingRulesOf(false));
+  if (auto* failure = std::get_if<Failure>(&block)) return *failure;
+  source.fileBlock = std::get<ConfigBlock>(block);
+  return source;
+}
+
+provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address) {
+  return provision::Target{row.location, row.block, row.address ? row.address : address};
+}
+
+const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal) {
+  for (const provision::PlanRow& row : plan.rows) {
+    if (provision::StateOf(journal, row.location, row.block) != provision::LocationState::kDone) return &row;
+  }
+  return nullptr;
+}
+
+Result<OpenedDongle> OpenStationDongle(Tool& tool) {
+  Result<Tool::Connection> connection = tool.OpenDongle();
+  if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
+  OpenedDongle dongle{std::move(std::get<Tool::Connection>(connection)), {}};
+  dongle.serial = DongleSerial(*dongle.connection.backend, tool.options().kit);
+  return dongle;
+}
+
+std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target) {
+  if (target.address) return *target.address;
+  return FindSwitch(dongle.Kit(), dongle.Handle());
+}
+
+provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
+                                        const std::function<bool()>& stop) {
+  provision::StationHooks hooks;
+  hooks.report = show;
+  hooks.pause = tool.context().pause;
+  hooks.stopRequested = stop;
+  return hooks;
+}
+
+}  // namespace tkr::cli

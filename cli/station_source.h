@@ -1,0 +1,52 @@
+// What provision and audit work towards: a plan (its rows, each a location
+// with its block) or one .tkr file; the target a single run or a station
+// round takes from it; and the dongle opened for the provisioning core.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/tool.h"
+#include "provision/journal.h"
+#include "provision/plan.h"
+#include "provision/station.h"
+
+namespace tkr::cli {
+
+struct StationSource {
+  std::string name;                     // as given: PLAN.csv or FILE.tkr
+  std::optional<provision::Plan> plan;  // nullopt for a file
+  ConfigBlock fileBlock{};              // a file's block, over the zero block
+
+  // The file as a target, located by its name; `address` where the user names one.
+  provision::Target FileTarget(std::optional<std::uint8_t> address) const;
+};
+
+Result<StationSource> LoadStationSource(Tool& tool, const std::string& name);
+
+// A plan row as a target; --address stands in for a row without an address.
+provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address);
+
+// The first row that is not done by the journal, or nullopt.
+const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal);
+
+// The dongle open in I2C mode, with the kit the core drives it through.
+struct OpenedDongle {
+  Tool::Connection connection;
+  std::string serial;  // for the journal, where the kit knows it
+
+  const KitFunctions& Kit() const { return connection.session->Kit(); }
+  DongleHandle Handle() const { return connection.session->Handle(); }
+};
+
+Result<OpenedDongle> OpenStationDongle(Tool& tool);
+
+// The address a single run works on: the target's, else the lowest that
+// answers; 0 when none does.
+std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target);
+
+// The station's hooks: its events to `show`, the tool's pause between probes, `stop` as the stop request.
+provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
+                                        const std::function<bool()>& stop);
+
+}  // namespace tkr::cli

@@ -1,0 +1,272 @@
+#include "provision/plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <variant>
+
+#include "config/mode_keys.h"
+#include "config/setting_edit.h"
+#include "provision/csv_records.h"
+
+namespace tkr::provision {
+namespace {
+
+enum class Column { kLocation, kFile, kBase, kRockers, k1A, k1B, k2A, k2B, kAddress, kNote };
+
+struct ColumnName {
+  Column column;
+  std::string_view english;
+  std::string_view german;
+};
+
+constexpr std::array<ColumnName, 10> kColumns = {{
+    {Column::kLocation, "location", "ort"},
+    {Column::kFile, "file", "datei"},
+    {Column::kBase, "base", "basis"},
+    {Column::kRockers, "rockers", "wippen"},
+    {Column::k1A, "1a", "1a"},
+    {Column::k1B, "1b", "1b"},
+    {Column::k2A, "2a", "2a"},
+    {Column::k2B, "2b", "2b"},
+    {Column::kAddress, "address", "adresse"},
+    {Column::kNote, "note", "notiz"},
+}};
+
+// The key-side columns in the order they are applied: an A side's mode
+// decides whether its B side follows it.
+constexpr std::array<std::pair<Column, KeySide>, 4> kSideColumns = {
+    {{Column::k1A, KeySide::k1A}, {Column::k1B, KeySide::k1B}, {Column::k2A, KeySide::k2A}, {Column::k2B, KeySide::k2B}}};
+
+std::string Trim(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  return std::string(text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1));
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<Column> ColumnOf(const std::string& heading) {
+  const std::string key = Lower(Trim(heading));
+  for (const ColumnName& name : kColumns) {
+    if (key == name.english || key == name.german) return name.column;
+  }
+  return std::nullopt;
+}
+
+struct Header {
+  std::map<Column, std::size_t> index;     // column -> field index
+  std::map<Column, std::string> spelling;  // column -> heading as written
+};
+
+Header ReadHeader(const CsvRecord& record, std::vector<PlanError>& errors) {
+  Header header;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    const std::string heading = Trim(record.fields[i]);
+    const std::optional<Column> column = ColumnOf(heading);
+    if (!column) {
+      errors.push_back({1, heading, "unknown column '" + heading +
+                                        "'; the columns are location (Ort), file (Datei) or rockers (Wippen), 1A, "
+                                        "1B, 2A, 2B with base (Basis), address (Adresse), note (Notiz)"});
+    } else if (!header.index.emplace(*column, i).second) {
+      errors.push_back({1, heading, "the column '" + heading + "' is there twice"});
+    } else {
+      header.spelling[*column] = heading;
+    }
+  }
+  if (header.index.count(Column::kLocation) == 0) {
+    errors.push_back({1, "location", "the plan has no column location (Ort); the header row names the columns"});
+  }
+  return header;
+}
+
+class RowReader {
+ public:
+  RowReader(const Header& header, const CsvRecord& record, std::size_t row, const TkrLoader& load,
+            std::vector<PlanError>& errors)
+      : header_(header), record_(record), row_(row), load_(load), errors_(errors) {}
+
+  std::optional<PlanRow> Read() {
+    PlanRow result;
+    result.row = row_;
+    if (record_.fields.size() > MaxIndex() + 1) {
+      Fail("", "the row has " + std::to_string(record_.fields.size()) + " cells but the header only " +
+                   std::to_string(MaxIndex() + 1));
+    }
+    result.location = Trim(Cell(Column::kLocation));
+    if (result.location.empty()) Fail(Column::kLocation, "the location is empty; every row needs one");
+    result.note = Cell(Column::kNote);
+    if (const std::string address = Trim(Cell(Column::kAddress)); !address.empty()) {
+      result.address = ParseBusAddress(address);
+      if (!result.address) Fail(Column::kAddress, "'" + address + "' is no even bus address 2..254 (e.g. 0x40)");
+    }
+    ReadBlock(result);
+    if (failed_) return std::nullopt;
+    return result;
+  }
+
+ private:
+  std::size_t MaxIndex() const {
+    std::size_t last = 0;
+    for (const auto& [column, index] : header_.index) last = std::max(last, index);
+    return last;
+  }
+
+  std::string Cell(Column column) const {
+    const auto found = header_.index.find(column);
+    if (found == header_.index.end() || found->second >= record_.fields.size()) return {};
+    return record_.fields[found->second];
+  }
+
+  void Fail(Column column, std::string message) { Fail(header_.spelling.at(column), std::move(message)); }
+  void Fail(std::string column, std::string message, SettingRefusal refusal = {}) {
+    errors_.push_back({row_, std::move(column), std::move(message), std::move(refusal)});
+    failed_ = true;
+  }
+  void Fail(Column column, const SettingRefusal& refusal) {
+    Fail(header_.spelling.at(column), SettingRefusalText(refusal, UiLanguage::English), refusal);
+  }
+
+  bool Load(Column column, const std::string& name, ConfigBlock& block) {
+    const std::string why = load_(name, block);
+    if (!why.empty()) Fail(column, name + ": " + why);
+    return why.empty();
+  }
+
+  void ReadBlock(PlanRow& result) {
+    const std::string file = Trim(Cell(Column::kFile));
+    const std::string base = Trim(Cell(Column::kBase));
+    std::vector<Column> settings;
+    if (!Trim(Cell(Column::kRockers)).empty()) settings.push_back(Column::kRockers);
+    for (const auto& [column, side] : kSideColumns) {
+      if (!Trim(Cell(column)).empty()) settings.push_back(column);
+    }
+    if (!file.empty()) {
+      if (!base.empty()) settings.insert(settings.begin(), Column::kBase);
+      if (!settings.empty()) {
+        return Fail(settings.front(), "a row takes either a file or setting cells (with base), not both; "
+                                      "empty this cell or the file cell");
+      }
+      result.file = file;
+      Load(Column::kFile, file, result.block);
+      return;
+    }
+    ConfigBlock block{};
+    if (!base.empty()) {
+      if (!Load(Column::kBase, base, block)) return;
+      result.file = base;
+    }
+    result.fromSettings = !settings.empty();
+    for (Column column : settings) {
+      if (!Apply(column, block)) return;
+    }
+    result.block = block;
+  }
+
+  bool Apply(Column column, ConfigBlock& block) {
+    const std::string cell = Trim(Cell(column));
+    SettingEdit edit;
+    if (column == Column::kRockers) {
+      edit.values.emplace("rockers", cell);
+    } else {
+      const auto parsed = ParseSettingEdit(SettingWords(cell), false);
+      if (const auto* refusal = std::get_if<SettingRefusal>(&parsed)) {
+        Fail(column, *refusal);
+        return false;
+      }
+      edit = std::get<SettingEdit>(parsed);
+      const auto side = std::find_if(kSideColumns.begin(), kSideColumns.end(),
+                                     [column](const auto& entry) { return entry.first == column; })->second;
+      if (edit.side && *edit.side != side) {
+        Fail(column, "the cell names the key side " + std::string(KeySideName(*edit.side)) +
+                         "; a cell of this column sets " + std::string(KeySideName(side)) + " only");
+        return false;
+      }
+      edit.side = side;
+    }
+    const auto applied = ApplySettingEdit(block, edit);
+    if (const auto* refusal = std::get_if<SettingRefusal>(&applied)) {
+      Fail(column, *refusal);
+      return false;
+    }
+    block = std::get<ConfigBlock>(applied);
+    return true;
+  }
+
+  const Header& header_;
+  const CsvRecord& record_;
+  std::size_t row_;
+  const TkrLoader& load_;
+  std::vector<PlanError>& errors_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+const PlanRow* Plan::Find(std::string_view location) const {
+  for (const PlanRow& row : rows) {
+    if (row.location == location) return &row;
+  }
+  return nullptr;
+}
+
+Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
+  Plan plan;
+  const DecodedText text = DecodeSpreadsheetText(bytes);
+  plan.encoding = text.encoding;
+  plan.separator = DetectSeparator(text.utf8);
+  const std::vector<CsvRecord> records = ParseCsv(text.utf8, plan.separator);
+  if (records.empty()) {
+    plan.errors.push_back({0, "", "the plan is empty; it needs a header row and a row per location"});
+    return plan;
+  }
+  const Header header = ReadHeader(records.front(), plan.errors);
+  if (!plan.errors.empty()) return plan;
+  std::map<std::string, std::size_t, std::less<>> seen;  // location -> row
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const std::size_t row = i + 1;
+    if (records[i].openQuote) {
+      plan.errors.push_back({row, "", "a quoted cell is not closed up to the end of the file; close its quote"});
+      continue;
+    }
+    std::optional<PlanRow> read = RowReader(header, records[i], row, load, plan.errors).Read();
+    if (!read) continue;
+    if (const auto [where, fresh] = seen.emplace(read->location, row); !fresh) {
+      plan.errors.push_back({row, header.spelling.at(Column::kLocation),
+                             "the location '" + read->location + "' is already in row " +
+                                 std::to_string(where->second) + "; each location once"});
+      continue;
+    }
+    plan.rows.push_back(std::move(*read));
+  }
+  if (plan.rows.empty() && plan.errors.empty()) {
+    plan.errors.push_back({0, "", "the plan has no row below its header"});
+  }
+  if (!plan.errors.empty()) plan.rows.clear();
+  return plan;
+}
+
+std::string DescribePlanError(const PlanError& error) { return DescribePlanError(error, error.message); }
+
+std::string DescribePlanError(const PlanError& error, const std::string& message) {
+  std::string where;
+  if (error.row != 0) where = "row " + std::to_string(error.row);
+  if (!error.column.empty()) where += (where.empty() ? "" : ", ") + std::string("column ") + error.column;
+  return where.empty() ? message : where + ": " + message;
+}
+
+std::string StarterPlan(const std::string& file) {
+  if (!file.empty()) {
+    return "location,file,address,note\n" + CsvField("Flur 1.OG", ',') + "," + CsvField(file, ',') +
+           ",,first switch\n";
+  }
+  return "location,rockers,1A,1B,2A,2B,address,note\n"
+         "Flur 1.OG,2,mode=dim-2-button address=all,,mode=go-to-scene scene=3 address=group:2,"
+         "mode=direct-level level=50 address=device:5,,first switch\n";
+}
+
+}  // namespace tkr::provision

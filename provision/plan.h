@@ -1,0 +1,60 @@
+// A plan: which location of a building gets which configuration, as a
+// spreadsheet's CSV file holds it. Read whole and checked whole: any error
+// leaves no row to provision.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/setting_edit.h"
+#include "device/block_order.h"
+#include "provision/spreadsheet_text.h"
+
+namespace tkr::provision {
+
+struct PlanRow {
+  std::size_t row = 0;  // spreadsheet row: the header is row 1
+  std::string location;
+  ConfigBlock block{};
+  std::optional<std::uint8_t> address;  // nullopt: connect as the window does
+  std::string note;
+  std::string file;  // the file or base named, for a person; empty for settings on the zero block
+  bool fromSettings = false;  // setting columns made or changed the block
+};
+
+struct PlanError {
+  std::size_t row = 0;   // 0: the file as a whole
+  std::string column;    // as the header spells it; empty when the row as a whole is meant
+  std::string message;   // what is wrong, in English
+  SettingRefusal refusal;  // for a refused setting cell (text not 0): the message in any language
+};
+
+struct Plan {
+  std::vector<PlanRow> rows;  // empty whenever errors is not
+  std::vector<PlanError> errors;
+  TextEncoding encoding = TextEncoding::kUtf8;
+  char separator = ',';
+
+  const PlanRow* Find(std::string_view location) const;
+};
+
+// Reads a .tkr file named in a plan (relative to the plan's folder) over the
+// zero block; an empty string on success, else why not.
+using TkrLoader = std::function<std::string(const std::string& name, ConfigBlock& block)>;
+
+Plan ReadPlan(std::string_view bytes, const TkrLoader& load);
+
+// "row 4, column 1A: ..." for a message; `message` replaces the English one.
+std::string DescribePlanError(const PlanError& error);
+std::string DescribePlanError(const PlanError& error, const std::string& message);
+
+// A starter plan: the header and one example row, with `file` when a file is
+// given, else with setting columns.
+std::string StarterPlan(const std::string& file);
+
+}  // namespace tkr::provision

@@ -1,0 +1,45 @@
+// The steps that give one switch its configuration: detect (the switch
+// answers and is a TKR20), compare (a switch that already holds the block is
+// not written), write, verify (read back, all 33 bytes), and the record of
+// the attempt for the journal. No input or output of its own: the front end
+// reports what comes back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "device/block_order.h"
+#include "device/kit.h"
+
+namespace tkr::provision {
+
+enum class Step { kDetect, kType, kRead, kWrite, kVerify };
+
+std::string_view StepKey(Step step);  // "detect", "type", "read", "write", "verify"
+
+struct Attempt {
+  enum class Result { kVerified, kUnchanged, kFailed };
+  Result result = Result::kFailed;
+  Step step = Step::kDetect;     // kFailed: where
+  int code = 0;                  // kFailed: the device result code, or the type byte for kType
+  std::uint8_t address = 0;
+  std::optional<ConfigBlock> before;  // as read before writing
+  std::optional<ConfigBlock> after;   // as read back (or as found, when unchanged)
+
+  bool Done() const { return result != Result::kFailed; }
+  // "verified", "unchanged", "failed:write", ... as the journal has it.
+  std::string JournalResult() const;
+};
+
+// The switch at `address` gets `block`, on a dongle already open in I2C mode;
+// `written` is called between the write and its verification.
+Attempt ProvisionSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const ConfigBlock& block,
+                        const std::function<void()>& written = {});
+
+// Reads the switch at `address` for an audit: detect, type, read.
+Attempt ReadSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address);
+
+}  // namespace tkr::provision

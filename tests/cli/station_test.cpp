@@ -1,0 +1,236 @@
+// The station and the single provisioning and audit commands, in process,
+// against a simulator whose switches are plugged in and pulled on schedule.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <nlohmann/json.hpp>
+
+#include "provision/journal.h"
+#include "tests/cli/tkr20_fixture.h"
+
+namespace tkr::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kZero(66, '0');
+
+// Three locations, each its own 1A address, over the zero block.
+constexpr std::string_view kPlan =
+    "location;rockers;1A\n"
+    "Flur 1.OG;2;mode=dim-1-button address=device:1\n"
+    "B\xC3\xBCro 1.04;2;mode=dim-1-button address=device:2\n"
+    "Keller;2;mode=dim-1-button address=device:3\n";
+
+// Switches at 0x40 one after another: each appears before the first probe
+// (or three probes after the previous one's last block read), and leaves at
+// the first probe after its verification. `reads` are the block reads after
+// which each switch is done (two for a written switch: before and verify).
+std::string OneAfterAnother(const std::vector<int>& reads) {
+  std::string setup = "dongle present; at probe 1 plug 0x40 memory " + kZero;
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    const std::string after = "; after block-read " + std::to_string(reads[i]);
+    setup += after + " probes 1 unplug 0x40";
+    if (i + 1 < reads.size()) setup += after + " probes 3 plug 0x40 memory " + kZero;
+  }
+  return setup;
+}
+
+class StationTest : public Tkr20Test {
+ protected:
+  void SetUp() override {
+    Tkr20Test::SetUp();
+    plan_ = WriteBytes("plan.csv", std::string(kPlan));
+  }
+
+  std::vector<provision::JournalEntry> Journal() const {
+    return provision::ParseJournal(ReadBytes(Path("plan.journal.csv"))).entries;
+  }
+  std::vector<std::string> Results() const {
+    std::vector<std::string> results;
+    for (const auto& entry : Journal()) results.push_back(entry.location + " " + entry.result);
+    return results;
+  }
+  int BlockWrites() const { return sim_->Counts().Of(sim::Operation::kBlockWrite); }
+
+  std::string plan_;
+};
+
+TEST_F(StationTest, ThreeSwitchesGetThreeLocationsEachVerifiedAndJournalled) {
+  Bus(OneAfterAnother({2, 4, 6}));
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "3"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified", "Keller verified"}),
+            Results());
+  for (const auto& entry : Journal()) {
+    EXPECT_EQ(std::optional<std::uint8_t>(0x40), entry.address);
+    EXPECT_EQ(ConfigBlock{}, entry.before);
+  }
+  EXPECT_NE(Journal()[0].after, Journal()[1].after) << "each location its own block";
+  EXPECT_THAT(run.out, HasSubstr("Waiting for a switch for Flur 1.OG"));
+  EXPECT_THAT(run.out, HasSubstr("Keller\twritten and verified\t"));
+  EXPECT_THAT(run.out, HasSubstr("Count reached.\n"));
+
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
+  EXPECT_EQ(0, check.code) << check.err;
+  EXPECT_THAT(check.out, HasSubstr("3 locations, 3 of them done"));
+}
+
+TEST_F(StationTest, EveryEventIsAJsonLine) {
+  Bus(OneAfterAnother({2, 4}));
+  const Tkr20Run run = Run({"--kit", "sim", "provision", plan_, "--loop", "--count", "2", "--json"});
+  EXPECT_EQ(0, run.code) << run.err;
+  std::vector<std::string> events;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    EXPECT_EQ(1, event["schema"]);
+    events.push_back(event["event"].get<std::string>());
+  }
+  EXPECT_EQ((std::vector<std::string>{"waiting", "found", "written", "verified", "removed", "waiting", "found",
+                                      "written", "verified", "stopped"}),
+            events);
+}
+
+TEST_F(StationTest, ASwitchThatStaysPluggedInIsWrittenOnce) {
+  Bus("switch 0x40 memory " + kZero);
+  onPause_ = [](int pause) {
+    if (pause == 20) std::raise(SIGINT);  // the operator gives up waiting
+  };
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "2"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(1, BlockWrites());
+  EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
+  EXPECT_EQ(20, pauses_) << "it waited for the switch to go";
+  EXPECT_THAT(run.out, HasSubstr("Stopped.\n"));
+}
+
+TEST_F(StationTest, AFailureIsJournalledAndTheLocationGoesToTheNextSwitch) {
+  struct Case {
+    std::string_view name;
+    std::string fault;
+    std::vector<int> reads;  // block reads after which each switch is done
+    std::string failed;
+    int code;
+  };
+  const Case cases[] = {
+      {"verification read fails on the second switch", "fault block-read 4 status 0x80", {2, 4, 6},
+       "B\xC3\xBCro 1.04 failed:verify", 6},
+      {"second switch pulled during the write", "at block-write 2 unplug 0x40", {2, 3, 5},
+       "B\xC3\xBCro 1.04 failed:write", 6},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove(Path("plan.journal.csv"));
+    Bus(OneAfterAnother(test.reads) + "; " + test.fault);
+    const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "3"});
+    EXPECT_EQ(test.code, run.code) << test.name << ": the last failure's code\n" << run.err;
+    EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", test.failed, "B\xC3\xBCro 1.04 verified"}), Results())
+        << test.name;
+    EXPECT_THAT(run.out, HasSubstr("failed (")) << test.name;
+    EXPECT_THAT(run.out, HasSubstr("plug it in again")) << test.name << ": says what to do";
+  }
+}
+
+TEST_F(StationTest, StopOnFailureEndsAfterTheFailedSwitch) {
+  Bus(OneAfterAnother({2, 4, 6}) + "; fault block-read 4 status 0x80");
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--stop-on-failure"});
+  EXPECT_EQ(6, run.code) << run.err;
+  EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 failed:verify"}), Results());
+}
+
+TEST_F(StationTest, CtrlCBetweenSwitchesEndsTheLoop) {
+  Bus(OneAfterAnother({2, 4, 6}));
+  onPause_ = [](int) { std::raise(SIGINT); };  // while waiting for the second switch
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "de", "provision", plan_, "--loop"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
+  EXPECT_THAT(run.out, HasSubstr("Beendet.\n"));
+}
+
+TEST_F(StationTest, CtrlCDuringAWriteEndsAfterItsVerificationAndJournalLine) {
+  Bus(OneAfterAnother({2, 4, 6}));
+  sim_->OnRequest([](sim::Operation operation, int) {
+    if (operation == sim::Operation::kBlockWrite) std::raise(SIGINT);
+  });
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
+  EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << "the write was verified";
+  EXPECT_THAT(run.out, HasSubstr("\"event\":\"stopped\""));
+  EXPECT_THAT(run.out, ::testing::Not(HasSubstr("\"event\":\"removed\""))) << "no wait for the unplug";
+}
+
+TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
+  Bus("switch 0x40 memory " + kZero + "; switch 0x42 memory " + kZero +
+      "; at probe 300 unplug 0x40; at probe 300 unplug 0x42; at probe 400 plug 0x40 memory " + kZero);
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--count", "1"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Several switches on the bus (0x40, 0x42): nothing is written this round"));
+  EXPECT_EQ(1, BlockWrites());
+  EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
+}
+
+TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
+  Bus("switch 0x40 memory " + kZero);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified"}), Results());
+
+  // A power loss tore the journal's last line: that attempt counts as never made.
+  const std::string journal = ReadBytes(Path("plan.journal.csv"));
+  WriteBytes("plan.journal.csv", journal.substr(0, journal.size() - 20));
+  const Tkr20Run resumed = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
+  EXPECT_EQ(0, resumed.code) << resumed.err;
+  EXPECT_THAT(resumed.err, HasSubstr("the last line is incomplete"));
+  // The switch already holds that block: it is journalled, not written again.
+  EXPECT_THAT(resumed.out, HasSubstr("B\xC3\xBCro 1.04\talready configured"));
+  EXPECT_EQ(2, BlockWrites());
+
+  WriteBytes("plan.csv", std::string(kPlan).replace(std::string(kPlan).find("device:1"), 8, "device:9"));
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
+  EXPECT_THAT(check.out, HasSubstr("Flur 1.OG\tplan changed"));
+  EXPECT_THAT(check.out, HasSubstr("Keller\topen"));
+  const Tkr20Run next = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
+  EXPECT_THAT(next.out, HasSubstr("Flur 1.OG\twritten and verified")) << "the edited row is not done any more";
+}
+
+TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
+  WriteBytes("plan.csv", "location,1A\nFlur,mode=go-to-scene scene=16\n");
+  const Tkr20Run run = Run({"--kit", "sim", "provision", plan_, "--next"});
+  EXPECT_EQ(8, run.code);
+  EXPECT_THAT(run.err, HasSubstr("row 2, column 1A: scene=16 is out of range"));
+  EXPECT_EQ(0, sim_->Counts().opens) << "the dongle is not even opened";
+  const Tkr20Run json = Run({"--kit", "sim", "plan", "check", plan_, "--json"});
+  EXPECT_EQ(8, json.code);
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(1, document["schema"]);
+  EXPECT_EQ(2, document["errors"][0]["row"]);
+  EXPECT_EQ("1A", document["errors"][0]["column"]);
+}
+
+TEST_F(StationTest, AuditComparesTheSwitchWithTheRow) {
+  Bus("switch 0x40 memory " + kZero);
+  Tkr20Run audit = Run({"--kit", "sim", "--lang", "en", "audit", plan_, "--location", "Keller"});
+  EXPECT_EQ(1, audit.code) << audit.err;
+  EXPECT_THAT(audit.out, HasSubstr("1A Mode:"));
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--location", "Keller"}).code);
+  audit = Run({"--kit", "sim", "audit", plan_, "--location", "Keller", "--json"});
+  EXPECT_EQ(0, audit.code) << audit.err;
+  EXPECT_EQ(true, nlohmann::json::parse(audit.out)["equal"]);
+}
+
+TEST_F(StationTest, AFileInTheLoopGoesToEverySwitchAndItsOwnJournal) {
+  Bus(OneAfterAnother({2, 4}));
+  ConfigBlock block{};
+  block[kRockerByteIndex] = 1;
+  const std::string file = WriteTkr("line.tkr", block);
+  const Tkr20Run run = Run({"--kit", "sim", "provision", file, "--loop", "--count", "2"});
+  EXPECT_EQ(0, run.code) << run.err;
+  const auto journal = provision::ParseJournal(ReadBytes(Path("line.journal.csv"))).entries;
+  ASSERT_EQ(2u, journal.size());
+  EXPECT_EQ(std::optional<ConfigBlock>(block), journal[1].after);
+}
+
+}  // namespace
+}  // namespace tkr::test
