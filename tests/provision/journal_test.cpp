@@ -110,9 +110,11 @@ TEST(Journal, AppendsBehindOneHeaderAndAfterATornLine) {
   EXPECT_EQ("Keller", again.Text().entries.back().location);
   EXPECT_EQ(std::vector<std::size_t>{3}, again.Text().damagedLines) << "the torn fragment stays a line of its own";
   EXPECT_FALSE(again.Text().tornLastLine);
-  std::ifstream file(path);
   std::string first;
-  std::getline(file, first);
+  {
+    std::ifstream file(path);  // closed before the folder goes: Windows removes no open file
+    std::getline(file, first);
+  }
   EXPECT_EQ(kJournalHeader, first);
   std::filesystem::remove_all(dir);
 }
