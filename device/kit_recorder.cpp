@@ -4,22 +4,12 @@
 #include <chrono>
 #include <utility>
 
+#include "device/kit_forwarding.h"
+
 namespace tkr {
 namespace {
 
 KitRecorder* g_activeRecorder = nullptr;
-
-DongleHandle Open() { return KitRecorder::Active()->Open(); }
-void Close(DongleHandle handle) { KitRecorder::Active()->Close(handle); }
-std::uint32_t ProductId(DongleHandle handle) { return KitRecorder::Active()->ProductId(handle); }
-std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitRecorder::Active()->Write(handle, pipe, buffer, length);
-}
-std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitRecorder::Active()->Read(handle, pipe, buffer, length);
-}
-
-constexpr KitFunctions kRecordingKit{Open, Close, Read, Write, ProductId};
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,7 +33,10 @@ KitRecorder::~KitRecorder() {
 
 KitRecorder* KitRecorder::Active() { return g_activeRecorder; }
 
-const KitFunctions& KitRecorder::Kit() const { return kRecordingKit; }
+const KitFunctions& KitRecorder::Kit() const {
+  static constexpr KitFunctions kKit = KitTableOf<KitRecorder>();
+  return kKit;
+}
 
 std::uint32_t KitRecorder::NumberOf(DongleHandle handle) {
   if (handle == nullptr) return 0;

@@ -4,22 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "device/kit_forwarding.h"
+
 namespace tkr {
 namespace {
 
 KitReplay* g_activeReplay = nullptr;
-
-DongleHandle Open() { return KitReplay::Active()->Open(); }
-void Close(DongleHandle handle) { KitReplay::Active()->Close(handle); }
-std::uint32_t ProductId(DongleHandle handle) { return KitReplay::Active()->ProductId(handle); }
-std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitReplay::Active()->Write(handle, pipe, buffer, length);
-}
-std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitReplay::Active()->Read(handle, pipe, buffer, length);
-}
-
-constexpr KitFunctions kReplayKit{Open, Close, Read, Write, ProductId};
 
 bool Matches(const RecordedCall& recorded, const RecordedCall& actual) {
   if (recorded.function != actual.function || recorded.handle != actual.handle) return false;
@@ -58,7 +48,10 @@ KitReplay::~KitReplay() { g_activeReplay = previous_; }
 
 KitReplay* KitReplay::Active() { return g_activeReplay; }
 
-const KitFunctions& KitReplay::Kit() const { return kReplayKit; }
+const KitFunctions& KitReplay::Kit() const {
+  static constexpr KitFunctions kKit = KitTableOf<KitReplay>();
+  return kKit;
+}
 
 std::optional<ReplayMismatch> KitReplay::Verdict() const {
   if (mismatch_ || next_ >= recording_.calls.size()) return mismatch_;
