@@ -2,20 +2,7 @@
 # output. Natively with --kit sim; under Wine tkr20.exe with the substitute
 # iowkit.dll beside it, through the real loader (the default kit).
 #   cmake -DTKR20=<tkr20 or tkr20.exe> -DWORK=<empty folder> [-DRUNNER=<wine>] [-DKIT=sim] -P tkr20_process.cmake
-if(NOT TKR20 OR NOT WORK)
-  message(FATAL_ERROR "TKR20 and WORK must be set")
-endif()
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-# Windows sees the build tree on drive Z:.
-set(place "")
-if(RUNNER)
-  set(place "Z:")
-endif()
-set(kit_args "")
-if(KIT)
-  set(kit_args --kit ${KIT})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/process_setup.cmake)
 
 # The simulator's set-ups, as files: one line per statement.
 file(WRITE ${WORK}/no-dongle.sim "dongle absent\n")

@@ -3,19 +3,7 @@
 # Natively with --kit sim; under Wine tkr20.exe with the substitute iowkit.dll
 # beside it, through the real loader.
 #   cmake -DTKR20=<tkr20 or tkr20.exe> -DWORK=<empty folder> [-DRUNNER=<wine>] [-DKIT=sim] -P tkr20_station_process.cmake
-if(NOT TKR20 OR NOT WORK)
-  message(FATAL_ERROR "TKR20 and WORK must be set")
-endif()
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-set(place "")
-if(RUNNER)
-  set(place "Z:")  # Windows sees the build tree on drive Z:
-endif()
-set(kit_args "")
-if(KIT)
-  set(kit_args --kit ${KIT})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/process_setup.cmake)
 
 string(REPEAT "0" 66 zero)
 # Each switch leaves at the first probe after its verification read; the next
