@@ -7,16 +7,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "config/device_name.h"
 #include "config/file_access.h"
+#include "tests/support/scratch_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -36,15 +34,9 @@ namespace {
 const std::vector<std::uint8_t> kOld = {'o', 'l', 'd'};
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', '!'};
 
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using test::NamesIn;
+using test::ReadAll;
+using test::WriteAll;
 
 #ifndef _WIN32
 bool IsRoot() { return ::geteuid() == 0; }
@@ -76,29 +68,12 @@ mode_t CurrentUmask() {
 
 class FileReplaceTest : public testing::Test {
  protected:
-  FileReplaceTest() {
-    dir_ = fs::temp_directory_path() / ("tkr-replace-test-" + std::to_string(std::random_device{}()));
-    Reset();
-  }
-  ~FileReplaceTest() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-  void Reset() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    fs::create_directories(dir_);
-  }
-  std::vector<fs::path> Listing(const fs::path& folder) const {
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  void Reset() { scratch_.Empty(); }
+  std::vector<fs::path> Listing(const fs::path& folder) const { return NamesIn(folder); }
   FileError Save(const fs::path& path) { return ReplaceWholeFile(path.native(), kNew); }
 
-  fs::path dir_;
+  test::ScratchFolder scratch_{"tkr-replace-test"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 #ifndef _WIN32

@@ -7,14 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/tkr_format.h"
 #include "tests/config/tkr_text.h"
+#include "tests/support/scratch_folder.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -26,36 +25,20 @@ namespace tkr {
 namespace fs = std::filesystem;
 namespace {
 
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using test::NamesIn;
+using test::ReadAll;
+using test::WriteAll;
 
 class TkrFileTest : public testing::Test {
  protected:
   TkrFileTest() {
-    dir_ = fs::temp_directory_path() / ("tkr-file-test-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
     for (std::size_t i = 0; i < kBlockSize; ++i) block_[i] = static_cast<std::uint8_t>(0x11 * i);
   }
-  ~TkrFileTest() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   // Names of everything in the test folder, to see what a save left behind.
-  std::vector<fs::path> Listing() const {
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<fs::path> Listing() const { return NamesIn(dir_); }
 
-  fs::path dir_;
+  test::ScratchFolder scratch_{"tkr-file-test"};
+  const fs::path& dir_ = scratch_.path();
   ConfigBlock block_{};
 };
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sys/wait.h>
 
 #include "sim/setup.h"
@@ -11,16 +10,6 @@
 namespace tkr::testing_report {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-  path_ = fs::temp_directory_path() / ("tkr-report-test-" + std::to_string(std::random_device{}()));
-  fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
 
 void WriteText(const fs::path& path, std::string_view text) {
   std::ofstream out(path, std::ios::binary);

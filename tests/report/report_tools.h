@@ -9,21 +9,11 @@
 #include <vector>
 
 #include "device/block_order.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tkr::testing_report {
 
-// A fresh folder, removed with everything in it at the end of the scope.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = test::ScratchFolder;
 
 void WriteText(const std::filesystem::path& path, std::string_view text);
 std::string ReadText(const std::filesystem::path& path);
