@@ -98,7 +98,8 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
                       .dump(2)
                << '\n';
   } else {
-    tool.out() << FormatText(TextOf(language, kStrPlanSummary),
+    const unsigned summary = plan.rows.size() == 1 ? kStrPlanSummaryOne : kStrPlanSummary;
+    tool.out() << FormatText(TextOf(language, summary),
                              {std::to_string(plan.rows.size()), std::to_string(done)})
                << '\n';
   }

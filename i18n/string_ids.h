@@ -360,8 +360,9 @@ inline constexpr unsigned kStrCliHelpAudit = 482;
 inline constexpr unsigned kStrCliHelpAuditLocation = 483;
 inline constexpr unsigned kStrCliHelpAuditLoop = 484;
 inline constexpr unsigned kStrCliHelpPlanLenient = 485;
+inline constexpr unsigned kStrPlanSummaryOne = 486;  // kStrPlanSummary for a plan of one location
 inline constexpr unsigned kFirstStationString = kStrStationWaiting;
-inline constexpr unsigned kLastStationString = kStrCliHelpPlanLenient;
+inline constexpr unsigned kLastStationString = kStrPlanSummaryOne;
 
 // The steps' names, indexed like provision::Step: detect, type, read, write, verify.
 inline constexpr std::array<unsigned, 5> kStrSteps = {kStrStepDetect, kStrStepType, kStrStepRead, kStrStepWrite,
