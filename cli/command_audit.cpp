@@ -50,8 +50,9 @@ Outcome AuditOnce(Tool& tool, const AuditOptions& options, const OpenedDongle& d
   if (address != 0) attempt = provision::ReadSwitch(dongle.Kit(), dongle.Handle(), address);
   const UiLanguage language = tool.Language();
   if (!attempt.Done()) {
-    return Failure{ExitCodeOf(attempt), Message(kStrCliAuditReadFailed, {target.location, StepText(language, attempt.step),
-                                                                         AdviceText(language, attempt)})};
+    const std::string step = StepText(language, attempt.step);
+    return Failure{ExitCodeOf(attempt),
+                   Message(kStrCliAuditReadFailed, {target.location, step, AdviceText(language, attempt)})};
   }
   const auto differences = Differences(ViewOf(target.block), ViewOf(*attempt.after), language);
   if (options.json) {

@@ -114,9 +114,8 @@ Outcome RunNew(Tool& tool, const PlanOptions& options) {
   std::string file;
   if (!options.from.empty()) {
     std::istringstream none;
-    if (Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet}); std::holds_alternative<Failure>(checked)) {
-      return std::get<Failure>(checked);
-    }
+    const Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet});
+    if (const auto* failure = std::get_if<Failure>(&checked)) return *failure;
     // Relative to the plan's folder, as the plan reads it.
     const std::filesystem::path relative =
         std::filesystem::proximate(PathFromUtf8(options.from), std::filesystem::absolute(path).parent_path());

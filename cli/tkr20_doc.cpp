@@ -176,7 +176,9 @@ std::string CommandCases(const std::vector<Subcommand>& commands) {
   for (const Subcommand& command : commands) {
     out << "    " << command.app->get_name() << ") options=\"" << Words(Options(*command.app, false)) << '"';
     std::string nested;
-    for (const CLI::App* sub : command.app->get_subcommands({})) nested += (nested.empty() ? "" : " ") + sub->get_name();
+    for (const CLI::App* sub : command.app->get_subcommands({})) {
+      nested += (nested.empty() ? "" : " ") + sub->get_name();
+    }
     if (!nested.empty()) out << "; nested=\"" << nested << '"';
     out << "; files=\"" << FilePattern(*command.app) << "\" ;;\n";
   }

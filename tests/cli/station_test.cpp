@@ -214,24 +214,25 @@ TEST_F(StationTest, AGermanRunSaysEverythingInGerman) {
     std::string_view name;
     std::string plan;  // empty: the three locations
     std::string bus;
-    std::vector<std::string> arguments;  // after "--lang de", the plan's path appended
+    std::vector<std::string> arguments;  // after "--lang de"; PLAN stands for the plan's path
     std::vector<std::string> german;     // in the output, standard error included
   };
   const Case cases[] = {
       {"plan errors with their row and column", "location,1A,Adresse\nFlur,mode=go-to-scene scene=16,\nKeller,,0x41\n",
-       "", {"plan", "check"},
+       "", {"plan", "check", "PLAN"},
        {"Zeile 2, Spalte 1A: scene=16 liegt au\xC3\x9F" "erhalb des Bereichs",
         "Zeile 3, Spalte Adresse: '0x41' ist keine gerade Busadresse", "wurde abgelehnt"}},
-      {"a header error", "Ort;Wipen\nA;1\n", "", {"plan", "check"}, {"Zeile 1, Spalte Wipen: unbekannte Spalte 'Wipen'"}},
-      {"a location twice", "Ort;Wippen\nA;1\nA;2\n", "", {"plan", "check"},
+      {"a header error", "Ort;Wipen\nA;1\n", "", {"plan", "check", "PLAN"},
+       {"Zeile 1, Spalte Wipen: unbekannte Spalte 'Wipen'"}},
+      {"a location twice", "Ort;Wippen\nA;1\nA;2\n", "", {"plan", "check", "PLAN"},
        {"Zeile 3, Spalte Ort: den Ort 'A' gibt es schon in Zeile 2"}},
       {"the station with a failed verification", "", OneAfterAnother({2, 4}) + "; fault block-read 4 status 0x80",
-       {"provision", "--loop", "--count", "2"},
+       {"provision", "PLAN", "--loop", "--count", "2"},
        {"Warte auf einen Wandtaster f\xC3\xBCr Flur 1.OG", "Flur 1.OG\tgeschrieben und gepr\xC3\xBC" "ft\t0,",
         "fehlgeschlagen beim Pr\xC3\xBC" "fen\t0,", "abziehen, wieder anstecken", "Anzahl erreicht."}},
-      {"an audit without a switch", "", "dongle present", {"audit", "--location", "Keller"},
+      {"an audit without a switch", "", "dongle present", {"audit", "PLAN", "--location", "Keller"},
        {"der Wandtaster f\xC3\xBCr Keller konnte nicht gelesen werden (beim Erkennen)"}},
-      {"an option without --loop", "", "", {"provision", "--next", "--count", "2"},
+      {"an option without --loop", "", "", {"provision", "PLAN", "--next", "--count", "2"},
        {"--count gilt nur mit --loop; siehe tkr20 help provision"}},
   };
   for (const Case& test : cases) {
@@ -239,8 +240,7 @@ TEST_F(StationTest, AGermanRunSaysEverythingInGerman) {
     WriteBytes("plan.csv", test.plan.empty() ? std::string(kPlan) : test.plan);
     Bus(test.bus.empty() ? "switch 0x40 memory " + kZero : test.bus);
     std::vector<std::string> arguments = {"--kit", "sim", "--lang", "de"};
-    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
-    arguments.insert(arguments.begin() + 4 + (test.arguments[0] == "plan" ? 2 : 1), plan_);
+    for (const std::string& argument : test.arguments) arguments.push_back(argument == "PLAN" ? plan_ : argument);
     const Tkr20Run run = Run(arguments);
     const std::string output = run.out + run.err;
     for (const std::string& german : test.german) EXPECT_THAT(output, HasSubstr(german)) << test.name;
@@ -254,16 +254,22 @@ TEST_F(StationTest, AFileReadLenientlyIsRefusedInItsRowAsWriteRefusesItUnlessTol
   const std::string shortFile = WriteBytes("short.tkr", "01\n");
   WriteBytes("plan.csv", "location,file\nFlur,short.tkr\n");
   Bus("switch 0x40 memory " + kZero);
-  const std::vector<std::vector<std::string>> refusing = {
-      {"plan", "check", plan_}, {"provision", plan_, "--next"}, {"provision", shortFile, "--loop", "--count", "1"}};
-  for (std::vector<std::string> command : refusing) {
-    command.insert(command.begin(), {"--kit", "sim", "--lang", "en"});
+  struct Refusing {
+    std::vector<std::string> command;
+    bool inItsRow;  // the file is the plan's, so its row and column are named
+  };
+  const Refusing refusing[] = {{{"plan", "check", plan_}, true},
+                               {{"provision", plan_, "--next"}, true},
+                               {{"provision", shortFile, "--loop", "--count", "1"}, false}};
+  for (const Refusing& test : refusing) {
+    std::vector<std::string> command = {"--kit", "sim", "--lang", "en"};
+    command.insert(command.end(), test.command.begin(), test.command.end());
     const Tkr20Run refused = Run(command);
-    EXPECT_EQ(8, refused.code) << command[4] << "\n" << refused.err;
-    EXPECT_THAT(refused.err, HasSubstr("can only be read leniently")) << command[4];
-    EXPECT_THAT(refused.err, HasSubstr("give --lenient")) << command[4];
-    if (command[5] == plan_ || command[6] == plan_) {
-      EXPECT_THAT(refused.err, HasSubstr("row 2, column file: the file ")) << command[4];
+    EXPECT_EQ(8, refused.code) << test.command[1] << "\n" << refused.err;
+    EXPECT_THAT(refused.err, HasSubstr("can only be read leniently")) << test.command[1];
+    EXPECT_THAT(refused.err, HasSubstr("give --lenient")) << test.command[1];
+    if (test.inItsRow) {
+      EXPECT_THAT(refused.err, HasSubstr("row 2, column file: the file ")) << test.command[1];
     }
   }
   EXPECT_EQ(0, sim_->Counts().opens) << "nothing refused touches the dongle";
