@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "config/setting_edit.h"
-#include "i18n/text_table.h"
 #include "device/block_order.h"
+#include "i18n/text_table.h"
 #include "provision/spreadsheet_text.h"
 
 namespace tkr::provision {
