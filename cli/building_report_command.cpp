@@ -6,6 +6,7 @@
 
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
+#include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
@@ -78,18 +79,17 @@ Failure ReportWriteFailure(const std::string& name, const FileError& error) {
   result.status = TkrFileStatus::kCannotWrite;
   result.error = error.code;
   result.cause = error.cause;
-  return Failure{ExitCode::kFileFailed, "the report " + name + " cannot be written (" + FileCauseText(result) +
-                                            "); choose another folder or file name"};
+  return Failure{ExitCode::kFileFailed, Message(kStrCliReportCannotWrite, {name, FileCauseText(result)})};
 }
 
-Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal) {
+Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal,
+                          bool strict) {
   const bool folder = NamesFolder(output);
   const std::optional<ReportFormat> format = ReportFormatOf(PathFromUtf8(output));
   if (!folder && format != ReportFormat::kHtml) {
-    return Failure{ExitCode::kUsage, "a plan's report is OUT.html (every location) or a folder DIR/ (a picture "
-                                     "per location); " + output + " is neither"};
+    return Failure{ExitCode::kUsage, Message(kStrCliReportPlanOutput, {output})};
   }
-  Result<provision::Plan> loaded = LoadPlan(plan);
+  Result<provision::Plan> loaded = LoadPlan(plan, tool.ReadingRulesOf(strict));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, JournalNameFor(plan, journal));
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;

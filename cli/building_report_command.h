@@ -9,7 +9,9 @@
 
 namespace tkr::cli {
 
-Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal);
+// The .tkr files the plan names are read as `report --strict` says.
+Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal,
+                          bool strict);
 
 // "the report X cannot be written (cause); ..." (kFileFailed).
 Failure ReportWriteFailure(const std::string& name, const FileError& error);

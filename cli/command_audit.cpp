@@ -22,15 +22,19 @@ struct AuditOptions {
   bool json = false;
 };
 
+Failure Usage(const std::string& problem) {
+  return Failure{ExitCode::kUsage, Message(kStrCliSeeHelp, {problem, "tkr20 help audit"})};
+}
+
 Result<provision::Target> TargetOf(const AuditOptions& options, const StationSource& source) {
   if (!source.plan) {
     if (!options.location.empty()) {
-      return Failure{ExitCode::kUsage, "--location chooses a plan's row; " + options.source + " is a .tkr file"};
+      return Usage(Message(kStrCliRowNeedsPlan, {"--location", options.source}));
     }
     return source.FileTarget(options.address);
   }
   if (options.location.empty()) {
-    return Failure{ExitCode::kUsage, "name the plan's location to compare with: --location NAME"};
+    return Usage(Message(kStrCliAuditNeedsLocation));
   }
   const provision::PlanRow* row = source.plan->Find(options.location);
   if (row == nullptr) {
@@ -44,12 +48,12 @@ Outcome AuditOnce(Tool& tool, const AuditOptions& options, const OpenedDongle& d
   const std::uint8_t address = AddressFor(dongle, target);
   provision::Attempt attempt;
   if (address != 0) attempt = provision::ReadSwitch(dongle.Kit(), dongle.Handle(), address);
-  if (!attempt.Done()) {
-    return Failure{ExitCodeOf(attempt), "reading the switch for " + target.location + " failed (" +
-                                            std::string(provision::StepKey(attempt.step)) + "): " +
-                                            AdviceText(UiLanguage::English, attempt)};
-  }
   const UiLanguage language = tool.Language();
+  if (!attempt.Done()) {
+    const std::string step = StepText(language, attempt.step);
+    return Failure{ExitCodeOf(attempt),
+                   Message(kStrCliAuditReadFailed, {target.location, step, AdviceText(language, attempt)})};
+  }
   const auto differences = Differences(ViewOf(target.block), ViewOf(*attempt.after), language);
   if (options.json) {
     tool.out() << nlohmann::json{{"schema", 1},
@@ -87,8 +91,9 @@ Outcome AuditLoop(Tool& tool, const AuditOptions& options, const OpenedDongle& d
 }
 
 Outcome RunAudit(Tool& tool, const AuditOptions& options) {
-  if (options.count != 0 && !options.loop) return Failure{ExitCode::kUsage, "--count belongs to --loop"};
-  Result<StationSource> source = LoadStationSource(tool, options.source);
+  if (options.count != 0 && !options.loop) return Usage(Message(kStrCliOnlyWithLoop, {"--count"}));
+  // Audit only reads: a file read leniently warns, as show and diff do.
+  Result<StationSource> source = LoadStationSource(tool, options.source, tool.ReadingRulesOf(false));
   if (auto* failure = std::get_if<Failure>(&source)) return *failure;
   const Result<provision::Target> target = TargetOf(options, std::get<StationSource>(source));
   if (auto* failure = std::get_if<Failure>(&target)) return *failure;
@@ -103,17 +108,13 @@ Outcome RunAudit(Tool& tool, const AuditOptions& options) {
 
 CommandAction AddAuditCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<AuditOptions>();
-  CLI::App* command = app.add_subcommand(
-      "audit", "read the switch and compare it with a plan's location or a .tkr file: exit 0 when equal, 1 when "
-               "not, with the differences as diff prints them; --loop audits switch after switch");
-  command->add_option("source", options->source, "the plan (.csv) or a .tkr file")
+  CLI::App* command = app.add_subcommand("audit", Message(kStrCliHelpAudit));
+  command->add_option("source", options->source, Message(kStrCliHelpStationSource))
       ->required()
       ->type_name("PLAN.csv|FILE.tkr");
-  command->add_option("--location", options->location, "the plan's location to compare with")->type_name("NAME");
-  command->add_flag("--loop", options->loop, "wait for a switch, audit it, wait until it is unplugged, repeat");
-  command->add_option("--count", options->count, "with --loop: end after N switches")
-      ->type_name("N")
-      ->check(CLI::PositiveNumber);
+  command->add_option("--location", options->location, Message(kStrCliHelpAuditLocation))->type_name("NAME");
+  command->add_flag("--loop", options->loop, Message(kStrCliHelpAuditLoop));
+  AddCountOption(*command, options->count);
   AddAddressOption(*command, options->address);
   AddJsonFlag(*command, options->json);
   return [&tool, options] { return RunAudit(tool, *options); };

@@ -21,6 +21,7 @@ struct PlanOptions {
   std::string journal;
   std::string from;
   bool json = false;
+  bool lenient = false;
   CLI::App* check = nullptr;
   CLI::App* create = nullptr;
 };
@@ -51,7 +52,7 @@ Outcome Refused(Tool& tool, const PlanOptions& options, const provision::Plan& p
 }
 
 Outcome RunCheck(Tool& tool, const PlanOptions& options) {
-  Result<provision::Plan> loaded = ReadPlanFile(options.plan);
+  Result<provision::Plan> loaded = ReadPlanFile(options.plan, WritingRules(tool, options.lenient));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   const provision::Plan& plan = std::get<provision::Plan>(loaded);
   if (!plan.errors.empty()) return Refused(tool, options, plan);
@@ -97,14 +98,15 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
                       .dump(2)
                << '\n';
   } else {
-    tool.out() << FormatText(TextOf(language, kStrPlanSummary),
+    const unsigned summary = plan.rows.size() == 1 ? kStrPlanSummaryOne : kStrPlanSummary;
+    tool.out() << FormatText(TextOf(language, summary),
                              {std::to_string(plan.rows.size()), std::to_string(done)})
                << '\n';
   }
   return ExitCode::kSuccess;
 }
 
-Outcome RunNew(const PlanOptions& options) {
+Outcome RunNew(Tool& tool, const PlanOptions& options) {
   const std::filesystem::path path = PathFromUtf8(options.plan);
   if (std::filesystem::exists(path)) {
     return Failure{ExitCode::kUsage, Message(kStrCliPlanExists, {options.plan})};
@@ -112,20 +114,18 @@ Outcome RunNew(const PlanOptions& options) {
   std::string file;
   if (!options.from.empty()) {
     std::istringstream none;
-    if (Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet}); std::holds_alternative<Failure>(checked)) {
-      return std::get<Failure>(checked);
-    }
+    const Result<ConfigBlock> checked = LoadConfigFile(options.from, none, {LenientReading::kQuiet});
+    if (const auto* failure = std::get_if<Failure>(&checked)) return *failure;
     // Relative to the plan's folder, as the plan reads it.
     const std::filesystem::path relative =
         std::filesystem::proximate(PathFromUtf8(options.from), std::filesystem::absolute(path).parent_path());
     const auto u8 = relative.generic_u8string();
     file.assign(u8.begin(), u8.end());
   }
-  const std::string text = provision::StarterPlan(file);
+  const std::string text = provision::StarterPlan(file, tool.Language());
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (const FileError error = ReplaceWholeFile(path.native(), {bytes, text.size()})) {
-    return Failure{ExitCode::kFileFailed,
-                   Message(kStrCliPlanCannotWrite, {options.plan})};
+    return Failure{ExitCode::kFileFailed, Message(kStrCliPlanCannotWrite, {options.plan})};
   }
   return ExitCode::kSuccess;
 }
@@ -134,24 +134,29 @@ Outcome RunNew(const PlanOptions& options) {
 
 CommandAction AddPlanCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<PlanOptions>();
-  CLI::App* command = app.add_subcommand("plan", "check a plan of locations (CSV), or start a new one");
+  CLI::App* command = app.add_subcommand("plan", Message(kStrCliHelpPlan));
   command->require_subcommand(1);
-  options->check = command->add_subcommand(
-      "check", "validate the plan and list its locations, each with its configuration and its state from the "
-               "journal (open, done, failed, plan changed)");
-  options->check->add_option("plan", options->plan, "the plan")->required()->type_name("PLAN.csv");
-  options->check->add_option("--journal", options->journal, "the journal (default: PLAN.journal.csv)")
-      ->type_name("FILE");
+  options->check = command->add_subcommand("check", Message(kStrCliHelpPlanCheck));
+  options->check->add_option("plan", options->plan, Message(kStrCliHelpPlanFile))->required()->type_name("PLAN.csv");
+  options->check->add_option("--journal", options->journal, Message(kStrCliHelpPlanJournal))->type_name("FILE");
+  options->check->add_flag("--lenient", options->lenient, Message(kStrCliHelpPlanLenient));
   AddJsonFlag(*options->check, options->json);
-  options->create = command->add_subcommand("new", "write a starter plan: the header and one example row");
-  options->create->add_option("plan", options->plan, "the plan to create")->required()->type_name("PLAN.csv");
-  options->create->add_option("--from", options->from, "the example row takes this .tkr file")
-      ->type_name("FILE.tkr");
+  options->create = command->add_subcommand("new", Message(kStrCliHelpPlanNew));
+  options->create->add_option("plan", options->plan, Message(kStrCliHelpPlanNewFile))
+      ->required()
+      ->type_name("PLAN.csv");
+  options->create->add_option("--from", options->from, Message(kStrCliHelpPlanFrom))->type_name("FILE.tkr");
+  // Labelled as the tool labels its own subcommands: CLI11 gives a nested
+  // one its help flag before the tool's option group exists.
   for (CLI::App* sub : {options->check, options->create}) {
     sub->fallthrough();
+    sub->group(Message(kStrCliLabelSubcommands));
+    sub->set_help_flag("-h,--help", Message(kStrCliHelpHelp));
     sub->footer(ExitCodeHelp());
   }
-  return [&tool, options] { return options->check->parsed() ? RunCheck(tool, *options) : RunNew(*options); };
+  return [&tool, options] {
+    return options->check->parsed() ? RunCheck(tool, *options) : RunNew(tool, *options);
+  };
 }
 
 }  // namespace tkr::cli

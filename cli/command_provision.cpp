@@ -21,23 +21,24 @@ struct ProvisionOptions {
   bool loop = false;
   int count = 0;
   bool stopOnFailure = false;
+  bool lenient = false;
   std::string journal;
   std::optional<std::uint8_t> address;
   bool json = false;
 };
 
-Failure Usage(std::string message) {
-  return Failure{ExitCode::kUsage, std::move(message) + "; see tkr20 provision --help"};
+Failure Usage(const std::string& problem) {
+  return Failure{ExitCode::kUsage, Message(kStrCliSeeHelp, {problem, "tkr20 help provision"})};
 }
 
 std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   const int chosen = (options.location.empty() ? 0 : 1) + (options.next ? 1 : 0) + (options.loop ? 1 : 0);
-  if (plan && chosen != 1) return Usage("with a plan, give exactly one of --location NAME, --next and --loop");
+  if (plan && chosen != 1) return Usage(Message(kStrCliPlanChooseRow));
   if (!plan && (!options.location.empty() || options.next)) {
-    return Usage("--location and --next choose a plan's row; " + options.source + " is a .tkr file");
+    return Usage(Message(kStrCliRowNeedsPlan, {options.next ? "--next" : "--location", options.source}));
   }
-  if (options.count != 0 && !options.loop) return Usage("--count belongs to --loop");
-  if (options.stopOnFailure && !options.loop) return Usage("--stop-on-failure belongs to --loop");
+  if (options.count != 0 && !options.loop) return Usage(Message(kStrCliOnlyWithLoop, {"--count"}));
+  if (options.stopOnFailure && !options.loop) return Usage(Message(kStrCliOnlyWithLoop, {"--stop-on-failure"}));
   return std::nullopt;
 }
 
@@ -60,9 +61,7 @@ class Recorder {
     entry.after = attempt.after;
     entry.version = TKR_VERSION_STRING;
     if (const FileError error = journal_.Append(entry)) {
-      failure_ = Failure{ExitCode::kFileFailed, "the journal " + journalName_ +
-                                                    " cannot be written; the switch at this step is not journalled; "
-                                                    "free the disk or name another journal with --journal"};
+      failure_ = Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotWrite, {journalName_})};
     }
     return !failure_;
   }
@@ -163,7 +162,7 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
   if (auto failure = CheckChoice(options, IsPlanName(options.source))) return *failure;
   // A plan or file in error stops the command before the dongle is touched.
-  Result<StationSource> source = LoadStationSource(tool, options.source);
+  Result<StationSource> source = LoadStationSource(tool, options.source, WritingRules(tool, options.lenient));
   if (auto* failure = std::get_if<Failure>(&source)) return *failure;
   const std::string journalName = JournalNameFor(options.source, options.journal);
   Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
@@ -178,26 +177,19 @@ Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
 
 CommandAction AddProvisionCommand(CLI::App& app, Tool& tool) {
   auto options = std::make_shared<ProvisionOptions>();
-  CLI::App* command = app.add_subcommand(
-      "provision", "write a plan's location (or a .tkr file) to the switch, verify it and record it in the journal; "
-                   "a switch that already holds the block is not written again; --loop is the station: switch "
-                   "after switch, each written once, until Ctrl-C, --count or the end of the plan");
-  command->add_option("source", options->source, "the plan (.csv) or a .tkr file")
+  CLI::App* command = app.add_subcommand("provision", Message(kStrCliHelpProvision));
+  command->add_option("source", options->source, Message(kStrCliHelpStationSource))
       ->required()
       ->type_name("PLAN.csv|FILE.tkr");
-  command->add_option("--location", options->location, "the plan's location to provision")->type_name("NAME");
-  command->add_flag("--next", options->next, "the plan's first location not yet done by the journal");
-  command->add_flag("--loop", options->loop,
-                    "the station: wait for a switch, provision it, wait until it is unplugged, repeat");
-  command->add_option("--count", options->count, "with --loop: end after N switches")
-      ->type_name("N")
-      ->check(CLI::PositiveNumber);
-  command->add_flag("--stop-on-failure", options->stopOnFailure, "with --loop: end after the first failed switch");
-  command->add_option("--journal", options->journal,
-                      "the journal to append to (default: PLAN.journal.csv or FILE.journal.csv beside the source)")
-      ->type_name("FILE");
+  command->add_option("--location", options->location, Message(kStrCliHelpProvisionLocation))->type_name("NAME");
+  command->add_flag("--next", options->next, Message(kStrCliHelpNext));
+  command->add_flag("--loop", options->loop, Message(kStrCliHelpProvisionLoop));
+  AddCountOption(*command, options->count);
+  command->add_flag("--stop-on-failure", options->stopOnFailure, Message(kStrCliHelpStopOnFailure));
+  command->add_option("--journal", options->journal, Message(kStrCliHelpProvisionJournal))->type_name("FILE");
+  command->add_flag("--lenient", options->lenient, Message(kStrCliHelpPlanLenient));
   AddAddressOption(*command, options->address);
-  command->add_flag("--json", options->json, "one JSON object per event (JSON Lines; schema in the README)");
+  command->add_flag("--json", options->json, Message(kStrCliHelpEvents));
   return [&tool, options] { return RunProvision(tool, *options); };
 }
 

@@ -46,7 +46,9 @@ Result<ReportFormat> FormatOf(const ReportOptions& options) {
 }
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
-  if (IsPlanName(options.source)) return RunBuildingReport(tool, options.source, options.output, options.journal);
+  if (IsPlanName(options.source)) {
+    return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict);
+  }
   const Result<ReportFormat> format = FormatOf(options);
   if (auto* failure = std::get_if<Failure>(&format)) return *failure;
   const bool toStandardOutput = options.output == kStandardOutput;

@@ -41,7 +41,7 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
   return stem + ".journal.csv";
 }
 
-Result<provision::Plan> ReadPlanFile(const std::string& name) {
+Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
   const std::filesystem::path path = PathFromUtf8(name);
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -49,12 +49,12 @@ Result<provision::Plan> ReadPlanFile(const std::string& name) {
     return Failure{ExitCode::kFileFailed, Message(kStrCliPlanCannotRead, {name})};
   }
   const std::filesystem::path folder = path.parent_path();
-  const provision::TkrLoader load = [&folder](const std::string& file, ConfigBlock& block) -> std::string {
+  const provision::TkrLoader load = [&folder, &rules](const std::string& file, ConfigBlock& block) -> std::string {
     std::filesystem::path full = PathFromUtf8(file);
     if (full.is_relative()) full = folder / full;
     std::istringstream none;
     const auto u8 = full.u8string();
-    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none, {LenientReading::kQuiet});
+    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none, rules);
     if (const auto* failure = std::get_if<Failure>(&loaded)) return failure->message;
     block = std::get<ConfigBlock>(loaded);
     return {};
@@ -63,31 +63,34 @@ Result<provision::Plan> ReadPlanFile(const std::string& name) {
 }
 
 std::string PlanErrorText(const provision::PlanError& error) {
-  return error.refusal.text != 0 ? SettingRefusalText(error.refusal, MessageLanguage()) : error.message;
+  return provision::PlanErrorText(error, MessageLanguage());
 }
 
 Failure PlanRefused(const std::string& name, const provision::Plan& plan) {
   std::string message;
   for (const provision::PlanError& error : plan.errors) {
     message += (message.empty() ? "" : "\ntkr20: ") + name + ": " +
-               provision::DescribePlanError(error, PlanErrorText(error));
+               provision::DescribePlanError(error, MessageLanguage());
   }
   return Failure{ExitCode::kFileFailed, message + "\ntkr20: " + Message(kStrCliPlanRefused, {name})};
 }
 
-Result<provision::Plan> LoadPlan(const std::string& name) {
-  Result<provision::Plan> plan = ReadPlanFile(name);
+Result<provision::Plan> LoadPlan(const std::string& name, const ReadingRules& rules) {
+  Result<provision::Plan> plan = ReadPlanFile(name, rules);
   if (const auto* read = std::get_if<provision::Plan>(&plan); read != nullptr && !read->errors.empty()) {
     return PlanRefused(name, *read);
   }
   return plan;
 }
 
+ReadingRules WritingRules(Tool& tool, bool lenient) {
+  return {lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(), kStrCliLenientRefusal};
+}
+
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name) {
   auto journal = std::make_unique<provision::Journal>(PathFromUtf8(name).native());
   if (const FileError error = journal->Load()) {
-    return Failure{ExitCode::kFileFailed, "the journal " + name + " cannot be read (" + FileFailureText(error) +
-                                              "); check the folder's permissions or name another with --journal"};
+    return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileFailureText(error)})};
   }
   const UiLanguage language = tool.Language();
   for (std::size_t line : journal->Text().damagedLines) {

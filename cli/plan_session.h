@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/config_source.h"
 #include "cli/tool.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
@@ -21,16 +22,22 @@ bool IsPlanName(std::string_view name);
 std::string JournalNameFor(const std::string& source, const std::string& chosen);
 
 // The plan as read, errors and all; a failure only when it cannot be read.
-Result<provision::Plan> ReadPlanFile(const std::string& name);
+// The .tkr files it names are read by `rules`: a file refused is an error
+// of its row, in its column.
+Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules);
 
-// Every error of a plan as one message line each (kFileFailed).
-// A plan error's message in the tool's language where the tables have it.
+// A plan error's message in the tool's language.
 std::string PlanErrorText(const provision::PlanError& error);
 
+// Every error of a plan as one message line each (kFileFailed).
 Failure PlanRefused(const std::string& name, const provision::Plan& plan);
 
 // The plan, refused whole when any row is in error.
-Result<provision::Plan> LoadPlan(const std::string& name);
+Result<provision::Plan> LoadPlan(const std::string& name, const ReadingRules& rules);
+
+// How a command that writes a plan's or a file's block reads the .tkr files:
+// as write does, refused when they can only be read leniently, unless --lenient.
+ReadingRules WritingRules(Tool& tool, bool lenient);
 
 // The journal; its warnings go to the tool's messages in the user's language.
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name);

@@ -1,5 +1,6 @@
 #include "cli/station_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -21,10 +22,13 @@ constexpr std::array<std::string_view, 10> kEventKeys = {"waiting",  "found",   
 
 std::string Text(UiLanguage language, unsigned id) { return std::string(TextOf(language, id)); }
 
-std::string Seconds(std::chrono::milliseconds taken) {
+// "0.06 s"; German writes a decimal comma.
+std::string Seconds(std::chrono::milliseconds taken, UiLanguage language) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(taken.count()) / 1000.0);
-  return text;
+  std::string seconds = text;
+  if (language == UiLanguage::German) std::replace(seconds.begin(), seconds.end(), '.', ',');
+  return seconds;
 }
 
 std::string Hex(const std::optional<ConfigBlock>& block) {
@@ -46,7 +50,7 @@ std::string ResultText(UiLanguage language, const Attempt& attempt) {
     case Attempt::Result::kUnchanged: return Text(language, kStrResultUnchanged);
     case Attempt::Result::kFailed: break;
   }
-  return Text(language, kStrResultFailed) + " (" + std::string(provision::StepKey(attempt.step)) + ")";
+  return FormatText(TextOf(language, kStrResultFailedAt), {StepText(language, attempt.step)});
 }
 
 std::string StopText(UiLanguage language, provision::StopReason reason) {
@@ -66,6 +70,10 @@ std::string_view StopKey(provision::StopReason reason) {
 }
 
 }  // namespace
+
+std::string StepText(UiLanguage language, provision::Step step) {
+  return Text(language, kStrSteps[static_cast<std::size_t>(step)]);
+}
 
 std::string AdviceText(UiLanguage language, const Attempt& attempt) {
   switch (attempt.step) {
@@ -118,13 +126,13 @@ void StationOutput::ShowText(const StationEvent& event) {
     case StationEventKind::kVerified:
     case StationEventKind::kUnchanged:
     case StationEventKind::kFailed:
-      out << event.location << '\t' << ResultText(language_, *event.attempt) << '\t' << Seconds(event.taken);
+      out << event.location << '\t' << ResultText(language_, *event.attempt) << '\t' << Seconds(event.taken, language_);
       if (!event.attempt->Done()) out << '\t' << AdviceText(language_, *event.attempt);
       out << '\n';
       break;
     case StationEventKind::kAudited: {
       out << event.location << '\t' << Text(language_, event.equal ? kStrAuditEqual : kStrAuditDifferent) << '\t'
-          << Seconds(event.taken) << '\n';
+          << Seconds(event.taken, language_) << '\n';
       const auto differences = Differences(ViewOf(*event.planned), ViewOf(*event.attempt->after), language_);
       PrintDifferences(out, differences, language_);
       break;

@@ -24,6 +24,9 @@ class StationOutput {
   UiLanguage language_;
 };
 
+// The name of a step, in the user's language.
+std::string StepText(UiLanguage language, provision::Step step);
+
 // What to do after a failed attempt, in the user's language.
 std::string AdviceText(UiLanguage language, const provision::Attempt& attempt);
 

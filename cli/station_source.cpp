@@ -10,16 +10,16 @@ provision::Target StationSource::FileTarget(std::optional<std::uint8_t> address)
   return provision::Target{name, fileBlock, address};
 }
 
-Result<StationSource> LoadStationSource(Tool& tool, const std::string& name) {
+Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules) {
   StationSource source;
   source.name = name;
   if (IsPlanName(name)) {
-    Result<provision::Plan> plan = LoadPlan(name);
+    Result<provision::Plan> plan = LoadPlan(name, rules);
     if (auto* failure = std::get_if<Failure>(&plan)) return *failure;
     source.plan = std::move(std::get<provision::Plan>(plan));
     return source;
   }
-  const Result<ConfigBlock> block = LoadConfigFile(name, tool.context().in, tool.ReadingRulesOf(false));
+  const Result<ConfigBlock> block = LoadConfigFile(name, tool.context().in, rules);
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
   source.fileBlock = std::get<ConfigBlock>(block);
   return source;

@@ -22,7 +22,8 @@ struct StationSource {
   provision::Target FileTarget(std::optional<std::uint8_t> address) const;
 };
 
-Result<StationSource> LoadStationSource(Tool& tool, const std::string& name);
+// A plan (with the .tkr files it names) or a .tkr file, each read by `rules`.
+Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules);
 
 // A plan row as a target; --address stands in for a row without an address.
 provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address);

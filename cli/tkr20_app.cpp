@@ -153,6 +153,19 @@ CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& ad
       ->type_name("A");
 }
 
+CLI::Option* AddCountOption(CLI::App& command, int& count) {
+  return command
+      .add_option_function<std::string>(
+          "--count",
+          [&count](const std::string& text) {
+            const std::optional<int> number = ParseNumber(text);
+            if (!number || *number < 1) throw CLI::ValidationError("--count", Message(kStrCliBadCount, {text}));
+            count = *number;
+          },
+          Message(kStrCliHelpCount))
+      ->type_name("N");
+}
+
 CLI::Option* AddJsonFlag(CLI::App& command, bool& json) {
   return command.add_flag("--json", json, Message(kStrCliHelpJson));
 }

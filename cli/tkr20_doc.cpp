@@ -2,12 +2,14 @@
 // time from tkr20's own registration, so a subcommand or option added there
 // appears in both without another edit.
 //   tkr20-doc man TEMPLATE OUT          fills @SYNOPSIS@, @OPTIONS@, @COMMANDS@, @EXIT_CODES@
-//   tkr20-doc completion TEMPLATE OUT   fills @COMMANDS@, @GLOBAL_OPTIONS@, @COMMAND_OPTIONS@, @VALUE_OPTIONS@
+//   tkr20-doc completion TEMPLATE OUT   fills @COMMANDS@, @GLOBAL_OPTIONS@, @COMMAND_OPTIONS@, @NESTED_OPTIONS@,
+//                                       @VALUE_OPTIONS@
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/messages.h"
@@ -56,12 +58,31 @@ void ManOption(std::ostream& out, const CLI::Option& option) {
   out << '\n' << Roff(option.get_description()) << '\n';
 }
 
-std::string ManSynopsis(const std::vector<Subcommand>& commands) {
-  std::ostringstream out;
+// A subcommand as the man page names it: "write", and "plan check" for one
+// of plan's own, which comes after plan itself.
+struct ManEntry {
+  std::string name;
+  const CLI::App* app;
+  bool nested;  // holds subcommands of its own: its synopsis is theirs
+};
+
+std::vector<ManEntry> ManEntries(const std::vector<Subcommand>& commands) {
+  std::vector<ManEntry> entries;
   for (const Subcommand& command : commands) {
-    out << ".B tkr20\n.RI [ options ]\n.B " << command.app->get_name() << '\n';
-    for (const CLI::Option* option : Options(*command.app, true)) out << ".I " << Roff(option->get_type_name()) << '\n';
-    for (const CLI::Option* option : Options(*command.app, false)) {
+    const std::vector<const CLI::App*> subs = std::as_const(*command.app).get_subcommands({});
+    entries.push_back({command.app->get_name(), command.app, !subs.empty()});
+    for (const CLI::App* sub : subs) entries.push_back({command.app->get_name() + " " + sub->get_name(), sub, false});
+  }
+  return entries;
+}
+
+std::string ManSynopsis(const std::vector<ManEntry>& entries) {
+  std::ostringstream out;
+  for (const ManEntry& entry : entries) {
+    if (entry.nested) continue;
+    out << ".B tkr20\n.RI [ options ]\n.B " << entry.name << '\n';
+    for (const CLI::Option* option : Options(*entry.app, true)) out << ".I " << Roff(option->get_type_name()) << '\n';
+    for (const CLI::Option* option : Options(*entry.app, false)) {
       if (option->get_lnames() == std::vector<std::string>{"help"}) continue;
       // The shortest spelling, with its value: "[-o FILE.tkr|-]".
       const std::string names = OptionNames(*option);
@@ -75,17 +96,17 @@ std::string ManSynopsis(const std::vector<Subcommand>& commands) {
   return out.str();
 }
 
-std::string ManCommands(const CLI::App& app, const std::vector<Subcommand>& commands) {
+std::string ManCommands(const CLI::App& app, const std::vector<ManEntry>& entries) {
   std::ostringstream out;
-  for (const Subcommand& command : commands) {
-    out << ".SS " << command.app->get_name() << '\n' << Roff(command.app->get_description()) << '\n';
-    for (const CLI::Option* option : Options(*command.app, true)) {
+  for (const ManEntry& entry : entries) {
+    out << ".SS " << entry.name << '\n' << Roff(entry.app->get_description()) << '\n';
+    for (const CLI::Option* option : Options(*entry.app, true)) {
       out << ".TP\n.I " << Roff(option->get_type_name()) << '\n' << Roff(option->get_description()) << '\n';
     }
-    for (const CLI::Option* option : Options(*command.app, false)) ManOption(out, *option);
+    for (const CLI::Option* option : Options(*entry.app, false)) ManOption(out, *option);
     // Only a footer of the subcommand's own (set's fields), not the tool's or
     // the exit codes, which every subcommand repeats.
-    const std::string footer = command.app->get_footer();
+    const std::string footer = entry.app->get_footer();
     if (footer == app.get_footer()) continue;
     const std::string own = footer.substr(0, footer.find(tkr::cli::Message(tkr::kStrCliExitCodes)));
     if (own.find_first_not_of(" \n") != std::string::npos) out << ".PP\n.nf\n" << Roff(own) << "\n.fi\n";
@@ -115,17 +136,64 @@ std::string Words(const std::vector<const CLI::Option*>& options) {
 std::string ValueOptions(const CLI::App& app, const std::vector<Subcommand>& commands) {
   std::set<std::string> words;
   std::vector<const CLI::App*> owners{&app};
-  for (const Subcommand& command : commands) owners.push_back(command.app);
+  for (const Subcommand& command : commands) {
+    owners.push_back(command.app);
+    for (const CLI::App* sub : command.app->get_subcommands({})) owners.push_back(sub);
+  }
   for (const CLI::App* owner : owners) {
     for (const CLI::Option* option : Options(*owner, false)) {
-      if (option->get_type_size() == 0) continue;
+      // A flag takes no value: the word after it is completed as usual.
+      if (option->get_type_size() == 0 || option->get_expected_min() == 0) continue;
       for (const std::string& name : option->get_lnames()) words.insert("--" + name);
     }
   }
-  words.erase("--output");
+  // Their files are offered by the template's own cases.
+  for (const char* file : {"--output", "--journal", "--from"}) words.erase(file);
   std::string list;
   for (const std::string& word : words) list += (list.empty() ? "" : "|") + word;
   return list;
+}
+
+// The files a subcommand's arguments take, as _filedir's pattern: "tkr",
+// "csv" or "@(csv|tkr)", from the help's type names ("PLAN.csv|FILE.tkr").
+std::string FilePattern(const CLI::App& command) {
+  std::set<std::string> extensions;
+  for (const CLI::Option* option : Options(command, true)) {
+    for (const std::string extension : {"csv", "tkr"}) {
+      if (option->get_type_name().find("." + extension) != std::string::npos) extensions.insert(extension);
+    }
+  }
+  if (extensions.empty()) return "tkr";
+  if (extensions.size() == 1) return *extensions.begin();
+  std::string alternatives;
+  for (const std::string& extension : extensions) alternatives += (alternatives.empty() ? "" : "|") + extension;
+  return "@(" + alternatives + ")";
+}
+
+// One case line per subcommand: its options, its own subcommands, its files.
+std::string CommandCases(const std::vector<Subcommand>& commands) {
+  std::ostringstream out;
+  for (const Subcommand& command : commands) {
+    out << "    " << command.app->get_name() << ") options=\"" << Words(Options(*command.app, false)) << '"';
+    std::string nested;
+    for (const CLI::App* sub : command.app->get_subcommands({})) {
+      nested += (nested.empty() ? "" : " ") + sub->get_name();
+    }
+    if (!nested.empty()) out << "; nested=\"" << nested << '"';
+    out << "; files=\"" << FilePattern(*command.app) << "\" ;;\n";
+  }
+  return out.str();
+}
+
+std::string NestedCases(const std::vector<Subcommand>& commands) {
+  std::ostringstream out;
+  for (const Subcommand& command : commands) {
+    for (const CLI::App* sub : command.app->get_subcommands({})) {
+      out << "      \"" << command.app->get_name() << ' ' << sub->get_name() << "\") options=\""
+          << Words(Options(*sub, false)) << "\"; files=\"" << FilePattern(*sub) << "\" ;;\n";
+    }
+  }
+  return out.str();
 }
 
 std::string Fill(std::string text, const std::vector<std::pair<std::string, std::string>>& places) {
@@ -160,21 +228,18 @@ int main(int argc, char** argv) {
   if (kind == "man") {
     std::ostringstream options;
     for (const CLI::Option* option : Options(*app, false)) ManOption(options, *option);
-    result = Fill(text, {{"@SYNOPSIS@\n", ManSynopsis(commands)},
+    const std::vector<ManEntry> entries = ManEntries(commands);
+    result = Fill(text, {{"@SYNOPSIS@\n", ManSynopsis(entries)},
                          {"@OPTIONS@\n", options.str()},
-                         {"@COMMANDS@\n", ManCommands(*app, commands)},
+                         {"@COMMANDS@\n", ManCommands(*app, entries)},
                          {"@EXIT_CODES@\n", ManExitCodes()}});
   } else if (kind == "completion") {
     std::string names;
-    std::ostringstream perCommand;
-    for (const Subcommand& command : commands) {
-      names += (names.empty() ? "" : " ") + command.app->get_name();
-      perCommand << "    " << command.app->get_name() << ") options=\"" << Words(Options(*command.app, false))
-                 << "\" ;;\n";
-    }
+    for (const Subcommand& command : commands) names += (names.empty() ? "" : " ") + command.app->get_name();
     result = Fill(text, {{"@COMMANDS@", names},
                          {"@GLOBAL_OPTIONS@", Words(Options(*app, false))},
-                         {"@COMMAND_OPTIONS@\n", perCommand.str()},
+                         {"@COMMAND_OPTIONS@\n", CommandCases(commands)},
+                         {"@NESTED_OPTIONS@\n", NestedCases(commands)},
                          {"@VALUE_OPTIONS@", ValueOptions(*app, commands)}});
   } else {
     std::cerr << "tkr20-doc: unknown kind " << kind << '\n';

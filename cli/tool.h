@@ -111,6 +111,8 @@ CommandAction AddAuditCommand(CLI::App& app, Tool& tool);
 
 // --address A, checked as an even bus address 2..254.
 CLI::Option* AddAddressOption(CLI::App& command, std::optional<std::uint8_t>& address);
+// --count N, a whole number from 1 (the station's loops).
+CLI::Option* AddCountOption(CLI::App& command, int& count);
 // --json
 CLI::Option* AddJsonFlag(CLI::App& command, bool& json);
 // --strict

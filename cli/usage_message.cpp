@@ -1,5 +1,7 @@
 #include "cli/usage_message.h"
 
+#include <algorithm>
+
 #include "cli/messages.h"
 #include "i18n/string_ids.h"
 
@@ -43,17 +45,51 @@ std::vector<const CLI::Option*> NamedIn(const std::string& text, const std::vect
   return options;
 }
 
+const CLI::App* ChosenOf(const CLI::App& app, const CommandLine& line) {
+  return line.subcommand.empty() ? nullptr : app.get_subcommand_ptr(line.subcommand).get();
+}
+
+// The subcommand's own subcommand named after it (plan check), or nullptr.
+const CLI::App* NestedOf(const CLI::App* chosen, const CommandLine& line) {
+  if (chosen == nullptr || line.arguments.empty()) return nullptr;
+  for (const CLI::App* sub : chosen->get_subcommands({})) {
+    if (std::find(line.arguments.begin() + 1, line.arguments.end(), sub->get_name()) != line.arguments.end()) {
+      return sub;
+    }
+  }
+  return nullptr;
+}
+
+std::string SubcommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
+  return names;
+}
+
+// A subcommand with its own (plan) named without one, or with a word that is none.
+std::string NestedMissing(const CLI::App& app, const CLI::App& chosen) {
+  std::vector<std::string> left = chosen.remaining();
+  if (left.empty()) left = app.remaining();
+  if (!left.empty() && left.front().rfind('-', 0) != 0) {
+    return Message(kStrCliNoSubcommand, {left.front(), SubcommandNames(chosen)});
+  }
+  return Message(kStrCliSubcommandMissing);
+}
+
 std::string Problem(const CLI::ParseError& error, const CLI::App& app, const CommandLine& line) {
-  const CLI::App* chosen = line.subcommand.empty() ? nullptr : app.get_subcommand_ptr(line.subcommand).get();
+  const CLI::App* chosen = ChosenOf(app, line);
+  const CLI::App* nested = NestedOf(chosen, line);
   // The kind by type: CLI11 gives some errors the app's name as theirs.
   const auto is = [&error](auto* kind) { return dynamic_cast<decltype(kind)>(&error) != nullptr; };
   const std::string what = error.what();
   if (chosen == nullptr && !line.arguments.empty() && line.arguments.front().rfind('-', 0) != 0) {
-    std::string names;
-    for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
-    return Message(kStrCliNoSubcommand, {line.arguments.front(), names});
+    return Message(kStrCliNoSubcommand, {line.arguments.front(), SubcommandNames(app)});
   }
   if (is(static_cast<const CLI::RequiredError*>(nullptr)) && chosen == nullptr) return Message(kStrCliSubcommandMissing);
+  if (is(static_cast<const CLI::RequiredError*>(nullptr)) && nested == nullptr &&
+      !chosen->get_subcommands({}).empty()) {
+    return NestedMissing(app, *chosen);
+  }
   if (is(static_cast<const CLI::ExtrasError*>(nullptr))) {
     std::vector<std::string> left = chosen != nullptr ? chosen->remaining() : std::vector<std::string>();
     if (left.empty()) left = app.remaining();
@@ -61,6 +97,7 @@ std::string Problem(const CLI::ParseError& error, const CLI::App& app, const Com
   }
   std::vector<const CLI::App*> apps{&app};
   if (chosen != nullptr) apps.push_back(chosen);
+  if (nested != nullptr) apps.push_back(nested);
   const std::vector<const CLI::Option*> options = NamedIn(what, apps);
   if (options.empty()) return Message(kStrCliNotUnderstood);
   const std::string option = ShownName(*options.front());
@@ -83,7 +120,8 @@ std::string Problem(const CLI::ParseError& error, const CLI::App& app, const Com
 }  // namespace
 
 std::string UsageMessage(const CLI::ParseError& error, const CLI::App& app, const CommandLine& line) {
-  const std::string help = line.subcommand.empty() ? "tkr20 help" : "tkr20 help " + line.subcommand;
+  std::string help = line.subcommand.empty() ? "tkr20 help" : "tkr20 help " + line.subcommand;
+  if (const CLI::App* nested = NestedOf(ChosenOf(app, line), line)) help += " " + nested->get_name();
   return Message(kStrCliSeeHelp, {Problem(error, app, line), help});
 }
 

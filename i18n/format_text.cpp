@@ -4,9 +4,8 @@ namespace tkr {
 
 namespace {
 
-template <class Char>
-std::basic_string<Char> Fill(std::basic_string_view<Char> pattern,
-                             std::initializer_list<std::basic_string_view<Char>> args) {
+template <class Char, class Args>
+std::basic_string<Char> Fill(std::basic_string_view<Char> pattern, const Args& args) {
   std::basic_string<Char> text;
   auto next = args.begin();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -35,6 +34,10 @@ std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::ws
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  return Fill(pattern, args);
+}
+
+std::string FormatText(std::string_view pattern, const std::vector<std::string>& args) {
   return Fill(pattern, args);
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tkr {
 
@@ -13,5 +14,7 @@ namespace tkr {
 std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
 // The same for UTF-8 texts (the text table's).
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
+// The same with arguments kept as data (a text number and its arguments).
+std::string FormatText(std::string_view pattern, const std::vector<std::string>& args);
 
 }  // namespace tkr

@@ -306,8 +306,67 @@ inline constexpr unsigned kStrCliPlanExists = 433;
 inline constexpr unsigned kStrCliPlanCannotWrite = 434;
 inline constexpr unsigned kStrCliPlanCannotRead = 435;
 inline constexpr unsigned kStrCliPlanRefused = 436;
+// What is wrong with a plan (provision/plan.h), as the reader says it; the
+// place first: 437 row and column, 438 the row alone; %s the message last.
+inline constexpr unsigned kStrPlanAtRowColumn = 437;  // %s: row, %s: column, %s: what is wrong
+inline constexpr unsigned kStrPlanAtRow = 438;        // %s: row, %s: what is wrong
+inline constexpr unsigned kStrPlanUnknownColumn = 439;     // %s: the heading
+inline constexpr unsigned kStrPlanColumnTwice = 440;       // %s: the heading
+inline constexpr unsigned kStrPlanNoLocationColumn = 441;
+inline constexpr unsigned kStrPlanTooManyCells = 442;      // %s: cells of the row, %s: headings
+inline constexpr unsigned kStrPlanEmptyLocation = 443;
+inline constexpr unsigned kStrPlanFileAndSettings = 444;
+inline constexpr unsigned kStrPlanOtherSide = 445;         // %s: the side the cell names, %s: the column's side
+inline constexpr unsigned kStrPlanEmpty = 446;
+inline constexpr unsigned kStrPlanOpenQuote = 447;
+inline constexpr unsigned kStrPlanDuplicateLocation = 448;  // %s: the location, %s: the row it is in already
+inline constexpr unsigned kStrPlanNoRows = 449;
+inline constexpr unsigned kStrPlanStarterNote = 450;  // the note of a starter plan's example row
+// The station's result after a failure, with the step: 451 "failed (%s)",
+// the steps 452..456 indexed like provision::Step.
+inline constexpr unsigned kStrResultFailedAt = 451;
+inline constexpr unsigned kStrStepDetect = 452;
+inline constexpr unsigned kStrStepType = 453;
+inline constexpr unsigned kStrStepRead = 454;
+inline constexpr unsigned kStrStepWrite = 455;
+inline constexpr unsigned kStrStepVerify = 456;
+inline constexpr unsigned kStrCliAuditReadFailed = 457;    // %s: location, %s: step, %s: advice
+inline constexpr unsigned kStrCliJournalCannotRead = 458;  // %s: journal, %s: cause
+inline constexpr unsigned kStrCliJournalCannotWrite = 459; // %s: journal
+inline constexpr unsigned kStrCliPlanChooseRow = 460;
+inline constexpr unsigned kStrCliRowNeedsPlan = 461;       // %s: the option, %s: the file
+inline constexpr unsigned kStrCliOnlyWithLoop = 462;       // %s: the option
+inline constexpr unsigned kStrCliAuditNeedsLocation = 463;
+inline constexpr unsigned kStrCliBadCount = 464;           // %s: the value given
+inline constexpr unsigned kStrCliReportPlanOutput = 465;   // %s: the output named
+// Help of plan, plan check, plan new, provision and audit.
+inline constexpr unsigned kStrCliHelpPlan = 466;
+inline constexpr unsigned kStrCliHelpPlanCheck = 467;
+inline constexpr unsigned kStrCliHelpPlanFile = 468;
+inline constexpr unsigned kStrCliHelpPlanJournal = 469;
+inline constexpr unsigned kStrCliHelpPlanNew = 470;
+inline constexpr unsigned kStrCliHelpPlanNewFile = 471;
+inline constexpr unsigned kStrCliHelpPlanFrom = 472;
+inline constexpr unsigned kStrCliHelpProvision = 473;
+inline constexpr unsigned kStrCliHelpStationSource = 474;
+inline constexpr unsigned kStrCliHelpProvisionLocation = 475;
+inline constexpr unsigned kStrCliHelpNext = 476;
+inline constexpr unsigned kStrCliHelpProvisionLoop = 477;
+inline constexpr unsigned kStrCliHelpCount = 478;
+inline constexpr unsigned kStrCliHelpStopOnFailure = 479;
+inline constexpr unsigned kStrCliHelpProvisionJournal = 480;
+inline constexpr unsigned kStrCliHelpEvents = 481;
+inline constexpr unsigned kStrCliHelpAudit = 482;
+inline constexpr unsigned kStrCliHelpAuditLocation = 483;
+inline constexpr unsigned kStrCliHelpAuditLoop = 484;
+inline constexpr unsigned kStrCliHelpPlanLenient = 485;
+inline constexpr unsigned kStrPlanSummaryOne = 486;  // kStrPlanSummary for a plan of one location
 inline constexpr unsigned kFirstStationString = kStrStationWaiting;
-inline constexpr unsigned kLastStationString = kStrCliPlanRefused;
+inline constexpr unsigned kLastStationString = kStrPlanSummaryOne;
+
+// The steps' names, indexed like provision::Step: detect, type, read, write, verify.
+inline constexpr std::array<unsigned, 5> kStrSteps = {kStrStepDetect, kStrStepType, kStrStepRead, kStrStepWrite,
+                                                      kStrStepVerify};
 
 // --- console tool, Linux kit faults: 600.. ---
 inline constexpr unsigned kStrCliFaultDriverRefused = 600;

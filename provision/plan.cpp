@@ -8,6 +8,8 @@
 
 #include "config/mode_keys.h"
 #include "config/setting_edit.h"
+#include "i18n/format_text.h"
+#include "i18n/string_ids.h"
 #include "provision/csv_records.h"
 
 namespace tkr::provision {
@@ -15,6 +17,7 @@ namespace {
 
 enum class Column { kLocation, kFile, kBase, kRockers, k1A, k1B, k2A, k2B, kAddress, kNote };
 
+// A heading is either spelling in any letter case.
 struct ColumnName {
   Column column;
   std::string_view english;
@@ -22,16 +25,16 @@ struct ColumnName {
 };
 
 constexpr std::array<ColumnName, 10> kColumns = {{
-    {Column::kLocation, "location", "ort"},
-    {Column::kFile, "file", "datei"},
-    {Column::kBase, "base", "basis"},
-    {Column::kRockers, "rockers", "wippen"},
-    {Column::k1A, "1a", "1a"},
-    {Column::k1B, "1b", "1b"},
-    {Column::k2A, "2a", "2a"},
-    {Column::k2B, "2b", "2b"},
-    {Column::kAddress, "address", "adresse"},
-    {Column::kNote, "note", "notiz"},
+    {Column::kLocation, "location", "Ort"},
+    {Column::kFile, "file", "Datei"},
+    {Column::kBase, "base", "Basis"},
+    {Column::kRockers, "rockers", "Wippen"},
+    {Column::k1A, "1A", "1A"},
+    {Column::k1B, "1B", "1B"},
+    {Column::k2A, "2A", "2A"},
+    {Column::k2B, "2B", "2B"},
+    {Column::kAddress, "address", "Adresse"},
+    {Column::kNote, "note", "Notiz"},
 }};
 
 // The key-side columns in the order they are applied: an A side's mode
@@ -53,9 +56,24 @@ std::string Lower(std::string text) {
 std::optional<Column> ColumnOf(const std::string& heading) {
   const std::string key = Lower(Trim(heading));
   for (const ColumnName& name : kColumns) {
-    if (key == name.english || key == name.german) return name.column;
+    if (key == Lower(std::string(name.english)) || key == Lower(std::string(name.german))) return name.column;
   }
   return std::nullopt;
+}
+
+std::string_view HeadingOf(Column column, UiLanguage language) {
+  const ColumnName& name = kColumns[static_cast<std::size_t>(column)];
+  return language == UiLanguage::German ? name.german : name.english;
+}
+
+// Built member by member: the struct may grow without every caller naming each field.
+PlanError Error(std::size_t row, std::string column, unsigned text, std::vector<std::string> args = {}) {
+  PlanError error;
+  error.row = row;
+  error.column = std::move(column);
+  error.text = text;
+  error.args = std::move(args);
+  return error;
 }
 
 struct Header {
@@ -69,17 +87,15 @@ Header ReadHeader(const CsvRecord& record, std::vector<PlanError>& errors) {
     const std::string heading = Trim(record.fields[i]);
     const std::optional<Column> column = ColumnOf(heading);
     if (!column) {
-      errors.push_back({1, heading, "unknown column '" + heading +
-                                        "'; the columns are location (Ort), file (Datei) or rockers (Wippen), 1A, "
-                                        "1B, 2A, 2B with base (Basis), address (Adresse), note (Notiz)"});
+      errors.push_back(Error(1, heading, kStrPlanUnknownColumn, {heading}));
     } else if (!header.index.emplace(*column, i).second) {
-      errors.push_back({1, heading, "the column '" + heading + "' is there twice"});
+      errors.push_back(Error(1, heading, kStrPlanColumnTwice, {heading}));
     } else {
       header.spelling[*column] = heading;
     }
   }
   if (header.index.count(Column::kLocation) == 0) {
-    errors.push_back({1, "location", "the plan has no column location (Ort); the header row names the columns"});
+    errors.push_back(Error(1, "location", kStrPlanNoLocationColumn));
   }
   return header;
 }
@@ -94,15 +110,14 @@ class RowReader {
     PlanRow result;
     result.row = row_;
     if (record_.fields.size() > MaxIndex() + 1) {
-      Fail("", "the row has " + std::to_string(record_.fields.size()) + " cells but the header only " +
-                   std::to_string(MaxIndex() + 1));
+      Fail("", kStrPlanTooManyCells, {std::to_string(record_.fields.size()), std::to_string(MaxIndex() + 1)});
     }
     result.location = Trim(Cell(Column::kLocation));
-    if (result.location.empty()) Fail(Column::kLocation, "the location is empty; every row needs one");
+    if (result.location.empty()) Fail(Column::kLocation, kStrPlanEmptyLocation);
     result.note = Cell(Column::kNote);
     if (const std::string address = Trim(Cell(Column::kAddress)); !address.empty()) {
       result.address = ParseBusAddress(address);
-      if (!result.address) Fail(Column::kAddress, "'" + address + "' is no even bus address 2..254 (e.g. 0x40)");
+      if (!result.address) Fail(Column::kAddress, kStrCliBadAddress, {address});
     }
     ReadBlock(result);
     if (failed_) return std::nullopt;
@@ -122,18 +137,19 @@ class RowReader {
     return record_.fields[found->second];
   }
 
-  void Fail(Column column, std::string message) { Fail(header_.spelling.at(column), std::move(message)); }
-  void Fail(std::string column, std::string message, SettingRefusal refusal = {}) {
-    errors_.push_back({row_, std::move(column), std::move(message), std::move(refusal)});
+  void Fail(Column column, unsigned text, std::vector<std::string> args = {}) {
+    Fail(header_.spelling.at(column), text, std::move(args));
+  }
+  void Fail(std::string column, unsigned text, std::vector<std::string> args = {}) {
+    errors_.push_back(Error(row_, std::move(column), text, std::move(args)));
     failed_ = true;
   }
-  void Fail(Column column, const SettingRefusal& refusal) {
-    Fail(header_.spelling.at(column), SettingRefusalText(refusal, UiLanguage::English), refusal);
-  }
+  void Fail(Column column, const SettingRefusal& refusal) { Fail(column, refusal.text, refusal.args); }
 
+  // The loader's message names the file and says what to do.
   bool Load(Column column, const std::string& name, ConfigBlock& block) {
     const std::string why = load_(name, block);
-    if (!why.empty()) Fail(column, name + ": " + why);
+    if (!why.empty()) Fail(column, 0, {why});
     return why.empty();
   }
 
@@ -148,8 +164,7 @@ class RowReader {
     if (!file.empty()) {
       if (!base.empty()) settings.insert(settings.begin(), Column::kBase);
       if (!settings.empty()) {
-        return Fail(settings.front(), "a row takes either a file or setting cells (with base), not both; "
-                                      "empty this cell or the file cell");
+        return Fail(settings.front(), kStrPlanFileAndSettings);
       }
       result.file = file;
       Load(Column::kFile, file, result.block);
@@ -182,8 +197,7 @@ class RowReader {
       const auto side = std::find_if(kSideColumns.begin(), kSideColumns.end(),
                                      [column](const auto& entry) { return entry.first == column; })->second;
       if (edit.side && *edit.side != side) {
-        Fail(column, "the cell names the key side " + std::string(KeySideName(*edit.side)) +
-                         "; a cell of this column sets " + std::string(KeySideName(side)) + " only");
+        Fail(column, kStrPlanOtherSide, {std::string(KeySideName(*edit.side)), std::string(KeySideName(side))});
         return false;
       }
       edit.side = side;
@@ -221,7 +235,7 @@ Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
   plan.separator = DetectSeparator(text.utf8);
   const std::vector<CsvRecord> records = ParseCsv(text.utf8, plan.separator);
   if (records.empty()) {
-    plan.errors.push_back({0, "", "the plan is empty; it needs a header row and a row per location"});
+    plan.errors.push_back(Error(0, "", kStrPlanEmpty));
     return plan;
   }
   const Header header = ReadHeader(records.front(), plan.errors);
@@ -230,43 +244,65 @@ Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
   for (std::size_t i = 1; i < records.size(); ++i) {
     const std::size_t row = i + 1;
     if (records[i].openQuote) {
-      plan.errors.push_back({row, "", "a quoted cell is not closed up to the end of the file; close its quote"});
+      plan.errors.push_back(Error(row, "", kStrPlanOpenQuote));
       continue;
     }
     std::optional<PlanRow> read = RowReader(header, records[i], row, load, plan.errors).Read();
     if (!read) continue;
     if (const auto [where, fresh] = seen.emplace(read->location, row); !fresh) {
-      plan.errors.push_back({row, header.spelling.at(Column::kLocation),
-                             "the location '" + read->location + "' is already in row " +
-                                 std::to_string(where->second) + "; each location once"});
+      plan.errors.push_back(Error(row, header.spelling.at(Column::kLocation), kStrPlanDuplicateLocation,
+                                  {read->location, std::to_string(where->second)}));
       continue;
     }
     plan.rows.push_back(std::move(*read));
   }
   if (plan.rows.empty() && plan.errors.empty()) {
-    plan.errors.push_back({0, "", "the plan has no row below its header"});
+    plan.errors.push_back(Error(0, "", kStrPlanNoRows));
   }
   if (!plan.errors.empty()) plan.rows.clear();
   return plan;
 }
 
-std::string DescribePlanError(const PlanError& error) { return DescribePlanError(error, error.message); }
-
-std::string DescribePlanError(const PlanError& error, const std::string& message) {
-  std::string where;
-  if (error.row != 0) where = "row " + std::to_string(error.row);
-  if (!error.column.empty()) where += (where.empty() ? "" : ", ") + std::string("column ") + error.column;
-  return where.empty() ? message : where + ": " + message;
+std::string PlanErrorText(const PlanError& error, UiLanguage language) {
+  if (error.text == 0) return error.args.empty() ? std::string() : error.args.front();
+  return FormatText(TextOf(language, error.text), error.args);
 }
 
-std::string StarterPlan(const std::string& file) {
-  if (!file.empty()) {
-    return "location,file,address,note\n" + CsvField("Flur 1.OG", ',') + "," + CsvField(file, ',') +
-           ",,first switch\n";
+std::string DescribePlanError(const PlanError& error, UiLanguage language) {
+  const std::string message = PlanErrorText(error, language);
+  if (error.row == 0) return message;
+  const std::string row = std::to_string(error.row);
+  if (error.column.empty()) return FormatText(TextOf(language, kStrPlanAtRow), {row, message});
+  return FormatText(TextOf(language, kStrPlanAtRowColumn), {row, error.column, message});
+}
+
+std::string StarterPlan(const std::string& file, UiLanguage language) {
+  using Cell = std::pair<Column, std::string>;
+  const std::string note(TextOf(language, kStrPlanStarterNote));
+  const std::vector<Cell> row =
+      !file.empty()
+          ? std::vector<Cell>{{Column::kLocation, "Flur 1.OG"}, {Column::kFile, file}, {Column::kAddress, ""},
+                              {Column::kNote, note}}
+          : std::vector<Cell>{{Column::kLocation, "Flur 1.OG"},
+                              {Column::kRockers, "2"},
+                              {Column::k1A, "mode=dim-2-button address=all"},
+                              {Column::k1B, ""},
+                              {Column::k2A, "mode=go-to-scene scene=3 address=group:2"},
+                              {Column::k2B, "mode=direct-level level=50 address=device:5"},
+                              {Column::kAddress, ""},
+                              {Column::kNote, note}};
+  const char separator = language == UiLanguage::German ? ';' : ',';
+  std::string header;
+  std::string example;
+  for (const auto& [column, value] : row) {
+    if (!header.empty()) {
+      header += separator;
+      example += separator;
+    }
+    header += HeadingOf(column, language);
+    example += CsvField(value, separator);
   }
-  return "location,rockers,1A,1B,2A,2B,address,note\n"
-         "Flur 1.OG,2,mode=dim-2-button address=all,,mode=go-to-scene scene=3 address=group:2,"
-         "mode=direct-level level=50 address=device:5,,first switch\n";
+  return header + "\n" + example + "\n";
 }
 
 }  // namespace tkr::provision

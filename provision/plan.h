@@ -13,6 +13,7 @@
 
 #include "config/setting_edit.h"
 #include "device/block_order.h"
+#include "i18n/text_table.h"
 #include "provision/spreadsheet_text.h"
 
 namespace tkr::provision {
@@ -27,11 +28,13 @@ struct PlanRow {
   bool fromSettings = false;  // setting columns made or changed the block
 };
 
+// What is wrong, as data: a text of the shared tables (i18n/string_ids.h)
+// and its arguments, so each front end says it in its user's language.
 struct PlanError {
   std::size_t row = 0;   // 0: the file as a whole
   std::string column;    // as the header spells it; empty when the row as a whole is meant
-  std::string message;   // what is wrong, in English
-  SettingRefusal refusal;  // for a refused setting cell (text not 0): the message in any language
+  unsigned text = 0;     // its "%s" places take `args`; 0: args[0] is the file loader's own message
+  std::vector<std::string> args;
 };
 
 struct Plan {
@@ -44,17 +47,20 @@ struct Plan {
 };
 
 // Reads a .tkr file named in a plan (relative to the plan's folder) over the
-// zero block; an empty string on success, else why not.
+// zero block; an empty string on success, else why not, in the user's
+// language (the loader knows the reading rules and their messages).
 using TkrLoader = std::function<std::string(const std::string& name, ConfigBlock& block)>;
 
 Plan ReadPlan(std::string_view bytes, const TkrLoader& load);
 
-// "row 4, column 1A: ..." for a message; `message` replaces the English one.
-std::string DescribePlanError(const PlanError& error);
-std::string DescribePlanError(const PlanError& error, const std::string& message);
+// What is wrong, in `language`: "scene=33 is out of range ...".
+std::string PlanErrorText(const PlanError& error, UiLanguage language);
+// The same after its place: "row 4, column 1A: scene=33 is out of range ...".
+std::string DescribePlanError(const PlanError& error, UiLanguage language);
 
 // A starter plan: the header and one example row, with `file` when a file is
-// given, else with setting columns.
-std::string StarterPlan(const std::string& file);
+// given, else with setting columns. In German with German headings and ';',
+// as a German spreadsheet reads CSV; in English with ','.
+std::string StarterPlan(const std::string& file, UiLanguage language);
 
 }  // namespace tkr::provision

@@ -7,7 +7,7 @@ source /usr/share/bash-completion/bash_completion
 source "$1"
 work=$2
 rm -rf "$work" && mkdir -p "$work/sub" && cd "$work" || exit 1
-touch a.tkr b.tkr notes.txt
+touch a.tkr b.tkr plan.csv notes.txt
 function=$(complete -p tkr20 | sed -E 's/.*-F ([^ ]+).*/\1/')
 
 # The words of a command line whose last word is being completed.
@@ -37,11 +37,18 @@ tkr20 --kit |iowkit linux sim
 tkr20 --lang d|de 
 tkr20 show |a.tkr b.tkr sub 
 tkr20 write --d|--dongle --dry-run 
+tkr20 write --lenient |a.tkr b.tkr sub 
 tkr20 show --s|--strict 
 tkr20 read -o |a.tkr b.tkr sub 
 tkr20 diff a.tkr d|device 
 tkr20 --json set a.tkr --j|--json 
 tkr20 provision --lo|--location --loop 
+tkr20 plan |check new 
+tkr20 plan c|check 
+tkr20 plan check |plan.csv sub 
+tkr20 plan check --j|--journal --json 
+tkr20 plan new --from |a.tkr b.tkr sub 
+tkr20 provision |a.tkr b.tkr plan.csv sub 
 CASES
 [[ $failed == 0 ]] && echo "the completion offers what each case expects"
 exit $failed

@@ -209,6 +209,77 @@ TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
   EXPECT_EQ("1A", document["errors"][0]["column"]);
 }
 
+TEST_F(StationTest, AGermanRunSaysEverythingInGerman) {
+  struct Case {
+    std::string_view name;
+    std::string plan;  // empty: the three locations
+    std::string bus;
+    std::vector<std::string> arguments;  // after "--lang de"; PLAN stands for the plan's path
+    std::vector<std::string> german;     // in the output, standard error included
+  };
+  const Case cases[] = {
+      {"plan errors with their row and column", "location,1A,Adresse\nFlur,mode=go-to-scene scene=16,\nKeller,,0x41\n",
+       "", {"plan", "check", "PLAN"},
+       {"Zeile 2, Spalte 1A: scene=16 liegt au\xC3\x9F" "erhalb des Bereichs",
+        "Zeile 3, Spalte Adresse: '0x41' ist keine gerade Busadresse", "wurde abgelehnt"}},
+      {"a header error", "Ort;Wipen\nA;1\n", "", {"plan", "check", "PLAN"},
+       {"Zeile 1, Spalte Wipen: unbekannte Spalte 'Wipen'"}},
+      {"a location twice", "Ort;Wippen\nA;1\nA;2\n", "", {"plan", "check", "PLAN"},
+       {"Zeile 3, Spalte Ort: den Ort 'A' gibt es schon in Zeile 2"}},
+      {"the station with a failed verification", "", OneAfterAnother({2, 4}) + "; fault block-read 4 status 0x80",
+       {"provision", "PLAN", "--loop", "--count", "2"},
+       {"Warte auf einen Wandtaster f\xC3\xBCr Flur 1.OG", "Flur 1.OG\tgeschrieben und gepr\xC3\xBC" "ft\t0,",
+        "fehlgeschlagen beim Pr\xC3\xBC" "fen\t0,", "abziehen, wieder anstecken", "Anzahl erreicht."}},
+      {"an audit without a switch", "", "dongle present", {"audit", "PLAN", "--location", "Keller"},
+       {"der Wandtaster f\xC3\xBCr Keller konnte nicht gelesen werden (beim Erkennen)"}},
+      {"an option without --loop", "", "", {"provision", "PLAN", "--next", "--count", "2"},
+       {"--count gilt nur mit --loop; siehe tkr20 help provision"}},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove(Path("plan.journal.csv"));
+    WriteBytes("plan.csv", test.plan.empty() ? std::string(kPlan) : test.plan);
+    Bus(test.bus.empty() ? "switch 0x40 memory " + kZero : test.bus);
+    std::vector<std::string> arguments = {"--kit", "sim", "--lang", "de"};
+    for (const std::string& argument : test.arguments) arguments.push_back(argument == "PLAN" ? plan_ : argument);
+    const Tkr20Run run = Run(arguments);
+    const std::string output = run.out + run.err;
+    for (const std::string& german : test.german) EXPECT_THAT(output, HasSubstr(german)) << test.name;
+    for (const char* english : {"row ", "column ", " the ", "failed", "Waiting", "switch"}) {
+      EXPECT_THAT(output, ::testing::Not(HasSubstr(english))) << test.name << ": English left";
+    }
+  }
+}
+
+TEST_F(StationTest, AFileReadLenientlyIsRefusedInItsRowAsWriteRefusesItUnlessTold) {
+  const std::string shortFile = WriteBytes("short.tkr", "01\n");
+  WriteBytes("plan.csv", "location,file\nFlur,short.tkr\n");
+  Bus("switch 0x40 memory " + kZero);
+  struct Refusing {
+    std::vector<std::string> command;
+    bool inItsRow;  // the file is the plan's, so its row and column are named
+  };
+  const Refusing refusing[] = {{{"plan", "check", plan_}, true},
+                               {{"provision", plan_, "--next"}, true},
+                               {{"provision", shortFile, "--loop", "--count", "1"}, false}};
+  for (const Refusing& test : refusing) {
+    std::vector<std::string> command = {"--kit", "sim", "--lang", "en"};
+    command.insert(command.end(), test.command.begin(), test.command.end());
+    const Tkr20Run refused = Run(command);
+    EXPECT_EQ(8, refused.code) << test.command[1] << "\n" << refused.err;
+    EXPECT_THAT(refused.err, HasSubstr("can only be read leniently")) << test.command[1];
+    EXPECT_THAT(refused.err, HasSubstr("give --lenient")) << test.command[1];
+    if (test.inItsRow) {
+      EXPECT_THAT(refused.err, HasSubstr("row 2, column file: the file ")) << test.command[1];
+    }
+  }
+  EXPECT_EQ(0, sim_->Counts().opens) << "nothing refused touches the dongle";
+
+  const Tkr20Run forced = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next", "--lenient"});
+  EXPECT_EQ(0, forced.code) << forced.err;
+  EXPECT_THAT(forced.err, HasSubstr("warning: "));
+  EXPECT_EQ(std::vector<std::string>{"Flur verified"}, Results());
+}
+
 TEST_F(StationTest, AuditComparesTheSwitchWithTheRow) {
   Bus("switch 0x40 memory " + kZero);
   Tkr20Run audit = Run({"--kit", "sim", "--lang", "en", "audit", plan_, "--location", "Keller"});

@@ -43,4 +43,14 @@ foreach(location "Flur 1.OG" "Büro 1.04" "Keller")
     message(FATAL_ERROR "journal lacks ${location} verified:\n${journal}")
   endif()
 endforeach()
-message(STATUS "station: three switches, three locations, verified and journalled")
+
+# The language from the locale alone (on Windows the user's interface
+# language, which Wine takes from LC_ALL): the plan's state in German.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=de_DE.UTF-8 LANGUAGE= ${RUNNER} ${TKR20} plan check ${place}${WORK}/plan.csv
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(FIND "${out}" "3 Orte, davon 3 erledigt" at)
+if(NOT code EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "plan check in German: exit ${code}\nstdout: ${out}\nstderr: ${err}")
+endif()
+message(STATUS "station: three switches, three locations, verified and journalled; checked in German")

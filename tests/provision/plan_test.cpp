@@ -23,7 +23,7 @@ Plan Read(std::string_view text) { return ReadPlan(text, LoadTestFile); }
 
 std::string Errors(const Plan& plan) {
   std::string all;
-  for (const PlanError& error : plan.errors) all += DescribePlanError(error) + "\n";
+  for (const PlanError& error : plan.errors) all += DescribePlanError(error, UiLanguage::English) + "\n";
   return all;
 }
 
@@ -94,7 +94,8 @@ TEST(PlanReader, EveryErrorNamesRowAndColumnAndNoRowIsLeft) {
     const PlanError& error = plan.errors.front();
     EXPECT_EQ(bad.row, error.row) << bad.name;
     EXPECT_EQ(bad.column, error.column) << bad.name;
-    EXPECT_NE(std::string::npos, error.message.find(bad.words)) << bad.name << ": " << error.message;
+    const std::string message = PlanErrorText(error, UiLanguage::English);
+    EXPECT_NE(std::string::npos, message.find(bad.words)) << bad.name << ": " << message;
   }
 }
 
@@ -103,7 +104,7 @@ TEST(PlanReader, OneBadRowAmongGoodOnesStillRefusesThePlan) {
   ASSERT_EQ(1u, plan.errors.size()) << Errors(plan);
   EXPECT_EQ("row 3, column 1A: mode=jump: no such mode; the modes are 0 dim-2-button, 1 on-off-2-button, "
             "2 dim-1-button, 3 on-off-1-button, 4 go-to-scene, 5 jump-scenes, 6 deadman, 7 direct-level",
-            DescribePlanError(plan.errors.front()));
+            DescribePlanError(plan.errors.front(), UiLanguage::English));
   EXPECT_TRUE(plan.rows.empty());
 }
 
@@ -129,11 +130,16 @@ TEST(PlanReader, SettingCellsApplyOverTheBaseFileOrTheZeroBlock) {
   EXPECT_EQ(4u, plan.rows[2].row);
 }
 
-TEST(PlanReader, StarterPlansReadBack) {
-  for (const std::string file : {"", "a.tkr"}) {
-    const Plan plan = Read(StarterPlan(file));
-    EXPECT_TRUE(plan.errors.empty()) << file << ":\n" << Errors(plan);
-    EXPECT_EQ(1u, plan.rows.size()) << file;
+TEST(PlanReader, StarterPlansReadBackInTheSpreadsheetsOwnSeparator) {
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::German}) {
+    for (const std::string file : {"", "a.tkr"}) {
+      const std::string text = StarterPlan(file, language);
+      const Plan plan = Read(text);
+      EXPECT_TRUE(plan.errors.empty()) << text << ":\n" << Errors(plan);
+      EXPECT_EQ(1u, plan.rows.size()) << text;
+      EXPECT_EQ(language == UiLanguage::German ? ';' : ',', plan.separator) << text;
+      EXPECT_EQ(language == UiLanguage::German ? "Ort" : "location", text.substr(0, text.find_first_of(";,")));
+    }
   }
 }
 
