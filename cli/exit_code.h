@@ -11,7 +11,7 @@ namespace tkr::cli {
 
 enum class ExitCode : int {
   kSuccess = 0,
-  kDifferent = 1,       // diff found differences
+  kDifferent = 1,       // diff or audit found differences
   kUsage = 2,           // usage error
   kNoDongle = 3,        // no dongle, no kit, or a wrong product ID
   kNoPermission = 4,    // no permission to open the dongle
