@@ -42,11 +42,13 @@ class Course : public testing::Test {
     folder = fs::temp_directory_path() / ("tkr-course-" + std::to_string(::GetCurrentProcessId()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    dialog.m_chooseFile = [this](HWND, const FileChoice&) { return std::optional<std::wstring>(chosen.wstring()); };
+    State().ChooseFilesWith(
+        [this](HWND, const FileChoice&) { return std::optional<std::wstring>(chosen.wstring()); });
   }
   void TearDown() override { fs::remove_all(folder); }
 
   HWND Hwnd() const { return dialog.GetSafeHwnd(); }
+  test::DialogState State() { return test::DialogState(dialog); }
   std::vector<SeenMessageBox> Answering(std::vector<int> answers, void (*act)(CTKR20KonfiguratorDlg&, int), int id) {
     test::MessageBoxAnswerer answerer(std::move(answers));
     act(dialog, id);
@@ -69,7 +71,7 @@ class Course : public testing::Test {
     for (int side : {0, 2}) selections.push_back(test::ComboSelection(Hwnd(), kSceneListIds[side]));
     return selections;
   }
-  bool Connected() { return dialog.m_dongle != nullptr && IsEnabled(Hwnd(), IDC_DISCONNECT); }
+  bool Connected() { return State().Dongle() != nullptr && IsEnabled(Hwnd(), IDC_DISCONNECT); }
 
   // ---- the stages ----
   void ConnectAndSeeTheSwitch();
@@ -91,7 +93,7 @@ class Course : public testing::Test {
 void Course::ConnectAndSeeTheSwitch() {
   const auto boxes = Click(IDC_CONNECT);
   ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(dialog.m_configBlock, kStart);
+  EXPECT_EQ(State().Block(), kStart);
   const HWND dlg = Hwnd();
   EXPECT_TRUE(test::IsChecked(dlg, IDC_TWO_ROCKERS));
   EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[0]), 2);
@@ -114,7 +116,7 @@ void Course::EditEveryKindOfControl() {
   test::Click(dialog, kRadioAllIds[2]);
   test::Click(dialog, IDC_ONE_ROCKER);
   EXPECT_EQ(test::Text(Hwnd(), IDC_STATUS_TEXT), L"Änderungen vorgenommen");
-  EXPECT_EQ(dialog.m_settingsChanged, 1);
+  EXPECT_EQ(State().SettingsChanged(), 1);
 }
 
 void Course::TransmitExactlyTheEdits() {
@@ -125,7 +127,7 @@ void Course::TransmitExactlyTheEdits() {
   const ConfigBlock inSwitch = ToKeySideOrder(simulator.Memory(sim::kDefaultSwitchAddress).value());
   EXPECT_EQ(inSwitch, kEdited);
   EXPECT_EQ(test::Text(Hwnd(), IDC_STATUS_TEXT), L"Daten übertragen");
-  EXPECT_EQ(dialog.m_settingsChanged, 0);
+  EXPECT_EQ(State().SettingsChanged(), 0);
 }
 
 void Course::SaveAndOpenFiles() {
@@ -140,16 +142,16 @@ void Course::SaveAndOpenFiles() {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   EXPECT_TRUE(Command(ID_FILE_OPEN_CONFIGURATION).empty());
-  EXPECT_EQ(dialog.m_configBlock, kOtherFile);
+  EXPECT_EQ(State().Block(), kOtherFile);
   EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[0]), 1);
   EXPECT_FALSE(IsEnabled(Hwnd(), kModeListIds[1])) << "1B follows 1A in a two-button mode";
   EXPECT_EQ(test::ComboSelection(Hwnd(), kGroupListIds[0]), 3);
 
   chosen = folder / "edited.tkr";
   EXPECT_TRUE(Command(ID_FILE_OPEN_CONFIGURATION).empty());
-  EXPECT_EQ(dialog.m_configBlock, kEdited);
+  EXPECT_EQ(State().Block(), kEdited);
   EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[0]), 5);
-  EXPECT_EQ(dialog.m_settingsChanged, 0) << "opening a file is no edit";
+  EXPECT_EQ(State().SettingsChanged(), 0) << "opening a file is no edit";
 }
 
 void Course::SwitchLanguageKeepingSelections() {
@@ -186,7 +188,7 @@ void Course::DisconnectAskingThenNotAsking() {
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
   EXPECT_EQ(boxes[0].caption, L"Verbindung trennen");
   EXPECT_TRUE(Connected());
-  EXPECT_EQ(dialog.m_settingsChanged, 1);
+  EXPECT_EQ(State().SettingsChanged(), 1);
 
   boxes = Click(IDC_DISCONNECT, {IDOK});
   EXPECT_EQ(boxes.size(), 1u) << test::Describe(boxes);
@@ -194,7 +196,7 @@ void Course::DisconnectAskingThenNotAsking() {
   EXPECT_EQ(simulator.OpenHandles(), 0);
 
   ASSERT_TRUE(Click(IDC_CONNECT).empty());
-  EXPECT_EQ(dialog.m_configBlock, kEdited) << "the switch keeps what was transmitted";
+  EXPECT_EQ(State().Block(), kEdited) << "the switch keeps what was transmitted";
   boxes = Click(IDC_DISCONNECT);
   EXPECT_TRUE(boxes.empty()) << "asked without untransmitted changes: " << test::Describe(boxes);
   EXPECT_FALSE(Connected());

@@ -17,6 +17,7 @@
 #include "sim/simulator.h"
 #include "tests/support/utf8.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -199,21 +200,16 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   // The key-side frames paint their captions in a font of their own.
   auto frameFont = [&](int id) -> HFONT {
     for (size_t side = 0; side < kFrameIds.size(); ++side) {
-      if (kFrameIds[side] == id) return dialog.m_keySideFrame[side].CaptionFont();
+      if (kFrameIds[side] == id) return test::DialogState(dialog).KeySideFrame(KeySideAt(side)).CaptionFont();
     }
     return nullptr;
   };
   // Every text the status line can show, one after another.
-  struct StatusCase {
-    int kind;
-    int text;
-  };
-  const StatusCase statuses[] = {
-      {StatusSuccess, StatusTextRead}, {StatusSuccess, StatusTextTransmitted}, {StatusChanged, StatusTextRead}};
+  const StatusKind statuses[] = {StatusKind::DataRead, StatusKind::DataTransmitted, StatusKind::ChangesMade};
   const struct {
-    int languageId;
+    UiLanguage language;
     const char* name;
-  } languages[] = {{1031, "German"}, {0, "English"}};
+  } languages[] = {{UiLanguage::German, "German"}, {UiLanguage::English, "English"}};
 
   auto statusLineOnly = [](std::vector<Caption> captions) {
     std::erase_if(captions, [](const Caption& c) { return c.id != IDC_STATUS_TEXT; });
@@ -224,12 +220,12 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   std::set<int> measured;
   for (const auto& language : languages) {
     const std::string where = Where("main dialog", language.name);
-    dialog.SwitchLanguage(language.languageId);
-    dialog.ShowStatus(statuses[0].kind, statuses[0].text, 0);
+    dialog.SwitchLanguage(language.language);
+    dialog.ShowStatus(statuses[0]);
     test::Pump(&dialog);
     clipped += Clipped(CaptionsOf(ui.hwnd(), frameFont), where, &measured);
-    for (const StatusCase& status : std::vector<StatusCase>(std::begin(statuses) + 1, std::end(statuses))) {
-      dialog.ShowStatus(status.kind, status.text, 0);
+    for (const StatusKind status : std::vector<StatusKind>(std::begin(statuses) + 1, std::end(statuses))) {
+      dialog.ShowStatus(status);
       clipped += Clipped(statusLineOnly(CaptionsOf(ui.hwnd(), frameFont)), where, &measured);
     }
   }

@@ -22,7 +22,7 @@ class LanguageSwitch : public test::MainDialogTest {
  protected:
   void SetUp() override {
     Start();
-    ASSERT_EQ(ui->dialog.m_languageId, 1031) << "this executable runs with LC_ALL=de_DE";
+    ASSERT_EQ(ui->dialog.Language(), UiLanguage::German) << "this executable runs with LC_ALL=de_DE";
   }
   void Select(int id, int index) { test::Select(ui->dialog, id, index); }
   void SwitchTo(UINT command) { test::Command(ui->dialog, command); }
@@ -77,7 +77,7 @@ TEST_F(LanguageSwitch, BListOfATwoButtonModeShowsThatModeInTheNewLanguage) {
   SwitchTo(ID_LANGUAGE_ENGLISH);
   EXPECT_EQ(ComboItems(dlg, kModeListIds[3]), std::vector<std::wstring>{L"ON/OFF 2-Button-Operation"});
   EXPECT_EQ(ComboSelection(dlg, kModeListIds[3]), 0);
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[1], 4);
+  EXPECT_EQ(ui->State().Panels().savedModeB[1], 4);
 }
 
 TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
@@ -105,10 +105,10 @@ TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
   // modes. From then on a switch to the same language changes nothing.
   SwitchTo(ID_LANGUAGE_GERMAN);
   const std::vector<std::wstring> before = snapshot();
-  const int changed = ui->dialog.m_settingsChanged;
+  const int changed = ui->State().SettingsChanged();
   SwitchTo(ID_LANGUAGE_GERMAN);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(ui->dialog.m_settingsChanged, changed);
+  EXPECT_EQ(ui->State().SettingsChanged(), changed);
 }
 
 // The items follow the connection to a wall switch, not the dongle's handle:
@@ -123,17 +123,14 @@ TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileASwitchIsConnected) {
                         {true, true, ID_LANGUAGE_ENGLISH},   {true, false, ID_LANGUAGE_GERMAN},
                         {true, false, ID_LANGUAGE_ENGLISH},  {false, false, ID_LANGUAGE_GERMAN}};
   for (const Case& c : cases) {
-    ui->dialog.m_dongle = c.holdsDongle ? sim::SimulatorKit().open() : nullptr;
-    ui->dialog.m_switchConnected = c.switchConnected;
+    if (c.holdsDongle) ASSERT_TRUE(ui->State().HoldDongle(c.switchConnected));
     SwitchTo(c.command);
     for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
       EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.switchConnected)
           << "item " << item << (c.holdsDongle ? " with" : " without") << " a dongle, "
           << (c.switchConnected ? "connected" : "not connected");
     }
-    if (ui->dialog.m_dongle != nullptr) sim::SimulatorKit().close(ui->dialog.m_dongle);
-    ui->dialog.m_dongle = nullptr;
-    ui->dialog.m_switchConnected = false;
+    ui->State().DropDongle();
   }
 }
 

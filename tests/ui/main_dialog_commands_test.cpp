@@ -74,8 +74,8 @@ class MainDialog : public test::MainDialogTest {
 };
 
 TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
-  ASSERT_NE(ui->dialog.m_hIcon, nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui->dialog.m_hIcon);
+  ASSERT_NE(ui->State().AppIcon(), nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui->State().AppIcon());
 }
 
 // The menu and the bold font belong to the dialog object: they outlive its
@@ -112,8 +112,8 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
                              {-1, {false, false, false}, -1}};
   for (int side = 0; side < kSides; ++side) {
     for (const Case& c : addressing) {
-      for (KeySidePanelValues& values : ui->dialog.m_panels.sides) values.addressing = 0;
-      ui->dialog.m_panels.sides[side].addressing = c.value;
+      for (KeySidePanelValues& values : ui->State().Panels().sides) values.addressing = 0;
+      ui->State().Panels().sides[side].addressing = c.value;
       ui->dialog.UpdateData(false);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
@@ -123,21 +123,21 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
         EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << side << " radio " << choice;
         EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << side << " radio " << choice;
       }
-      ui->dialog.m_panels.sides[side].addressing = 99;
+      ui->State().Panels().sides[side].addressing = 99;
       ui->dialog.UpdateData(true);
-      EXPECT_EQ(ui->dialog.m_panels.sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
+      EXPECT_EQ(ui->State().Panels().sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
     }
   }
   // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
   const Case rockers[] = {{0, {true, false}, 0}, {1, {false, true}, 1}, {2, {false, false}, -1}};
   for (const Case& c : rockers) {
-    ui->dialog.m_panels.oneRocker = c.value;
+    ui->State().Panels().oneRocker = c.value;
     ui->dialog.UpdateData(false);
     EXPECT_EQ(test::IsChecked(dlg, IDC_TWO_ROCKERS), c.checked[0]) << "m_oneRocker " << c.value;
     EXPECT_EQ(test::IsChecked(dlg, IDC_ONE_ROCKER), c.checked[1]) << "m_oneRocker " << c.value;
-    ui->dialog.m_panels.oneRocker = 99;
+    ui->State().Panels().oneRocker = 99;
     ui->dialog.UpdateData(true);
-    EXPECT_EQ(ui->dialog.m_panels.oneRocker, c.saved) << "m_oneRocker " << c.value;
+    EXPECT_EQ(ui->State().Panels().oneRocker, c.saved) << "m_oneRocker " << c.value;
   }
 }
 

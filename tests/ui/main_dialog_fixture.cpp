@@ -92,6 +92,33 @@ LONG CALLBACK DebugOutput::Handler(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
+bool DialogState::HoldDongle(bool switchConnected) {
+  m_dialog.m_dongle = sim::SimulatorKit().open();
+  m_dialog.m_switchConnected = switchConnected && m_dialog.m_dongle != nullptr;
+  return m_dialog.m_dongle != nullptr;
+}
+
+void DialogState::DropDongle() {
+  if (m_dialog.m_dongle != nullptr) sim::SimulatorKit().close(m_dialog.m_dongle);
+  m_dialog.m_dongle = nullptr;
+  m_dialog.m_switchConnected = false;
+}
+
+void PostQuit(HWND dialog, QuitPath path, HWND keyTarget) {
+  switch (path) {
+    case QuitPath::Escape:
+      ::PostMessageW(keyTarget, WM_KEYDOWN, VK_ESCAPE, 1);
+      ::PostMessageW(keyTarget, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+      break;
+    case QuitPath::CloseBox:
+      ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case QuitPath::ExitMenu:
+      ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
+      break;
+  }
+}
+
 MainDialogUi::MainDialogUi(const sim::Setup& setup)
     : SimulatorFirst(setup), Modeless<CTKR20KonfiguratorDlg>(sim::SimulatorKit()) {}
 
@@ -107,19 +134,24 @@ std::vector<SeenMessageBox> MainDialogUi::CommandAnswering(UINT command, std::ve
   return answerer.Seen();
 }
 
+void MainDialogUi::Quit(QuitPath path, HWND keyTarget) {
+  PostQuit(Hwnd(), path, keyTarget);
+  Pump(&dialog);
+}
+
 Indicator MainDialogUi::IndicatorOf(int id) const {
   const HICON icon = StaticIcon(Hwnd(), id);
-  if (icon != nullptr && icon == dialog.m_hIconOk) return Indicator::Ok;
-  if (icon != nullptr && icon == dialog.m_hIconFailed) return Indicator::Failed;
+  if (icon != nullptr && icon == State().IndicatorOk()) return Indicator::Ok;
+  if (icon != nullptr && icon == State().IndicatorFailed()) return Indicator::Failed;
   return Indicator::Other;
 }
 
 Icon MainDialogUi::StatusIcon() const {
   const HICON icon = StaticIcon(Hwnd(), IDC_STATUS_ICON);
   if (icon == nullptr) return Icon::None;
-  if (icon == dialog.m_hIconStatusOk) return Icon::Ok;
-  if (icon == dialog.m_hIconStatusError) return Icon::Error;
-  if (icon == dialog.m_hIconStatusChanged) return Icon::Changed;
+  if (icon == State().StatusOk()) return Icon::Ok;
+  if (icon == State().StatusError()) return Icon::Error;
+  if (icon == State().StatusChanged()) return Icon::Changed;
   ADD_FAILURE() << "the status icon is none of the three status icons";
   return Icon::None;
 }
@@ -127,7 +159,7 @@ Icon MainDialogUi::StatusIcon() const {
 std::wstring MainDialogUi::StatusText() const { return Text(Hwnd(), IDC_STATUS_TEXT); }
 
 FrameColours MainDialogUi::Frame(int side) const {
-  return FrameProbe::Of(dialog.m_keySideFrame[static_cast<std::size_t>(side)]);
+  return FrameProbe::Of(State().KeySideFrame(KeySideAt(static_cast<std::size_t>(side))));
 }
 
 UINT MainDialogUi::MenuFlags(UINT command) const { return MenuItemState(Hwnd(), command) & (MF_DISABLED | MF_GRAYED); }
@@ -187,9 +219,9 @@ void MainDialogTest::StartConnected(const ConfigBlock& memory, std::vector<sim::
   setup.switches.front().memory = ToDeviceOrder(memory);
   setup.faults = std::move(faults);
   Start(setup);
-  ASSERT_EQ(ui->dialog.m_languageId, 1031) << "these tests run with LC_ALL=de_DE";
+  ASSERT_EQ(ui->dialog.Language(), UiLanguage::German) << "these tests run with LC_ALL=de_DE";
   const auto boxes = ui->ClickAnswering(IDC_CONNECT);
-  ASSERT_NE(ui->dialog.m_dongle, nullptr);
+  ASSERT_NE(ui->State().Dongle(), nullptr);
   ASSERT_TRUE(boxes.empty()) << "connecting showed: " << Describe(boxes);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "tests/ui/dialog_harness.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
+#include "ui/own_group_box.h"
 #include "ui/panel_ids.h"
 
 namespace tkr {
@@ -91,6 +93,52 @@ struct FrameColours {
   bool operator==(const FrameColours&) const = default;
 };
 
+// The main dialog's own state as the tests read and arrange it (the dialog's
+// friend): a view of one dialog, made where it is needed.
+class DialogState {
+ public:
+  explicit DialogState(CTKR20KonfiguratorDlg& dialog) : m_dialog(dialog) {}
+
+  int SettingsChanged() const { return m_dialog.m_settingsChanged; }
+  void SetSettingsChanged(int changed) { m_dialog.m_settingsChanged = changed; }
+  StatusKind Status() const { return m_dialog.m_status; }
+  const ConfigBlock& Block() const { return m_dialog.m_configBlock; }
+  std::uint8_t SwitchAddress() const { return m_dialog.m_switchAddress; }
+  PanelModel& Panels() { return m_dialog.m_panels; }
+  std::wstring LanguageLibrary() const { return m_dialog.LanguageLibrary(); }
+
+  DongleHandle Dongle() const { return m_dialog.m_dongle; }
+  // Holds a simulator handle the way a connection does, with or without a
+  // switch found; false when none could be opened.
+  bool HoldDongle(bool switchConnected = false);
+  // Closes a handle still held, as quitting would.
+  void DropDongle();
+
+  HICON AppIcon() const { return m_dialog.m_hIcon; }
+  HICON IndicatorOk() const { return m_dialog.m_hIconOk; }
+  HICON IndicatorFailed() const { return m_dialog.m_hIconFailed; }
+  HICON StatusOk() const { return m_dialog.m_hIconStatusOk; }
+  HICON StatusError() const { return m_dialog.m_hIconStatusError; }
+  HICON StatusChanged() const { return m_dialog.m_hIconStatusChanged; }
+  HMENU Menu() const { return m_dialog.m_menu.GetSafeHmenu(); }
+  const COwnGroupBox& KeySideFrame(KeySide side) const { return m_dialog.m_keySideFrame[Index(side)]; }
+
+  const std::wstring& ConfigFolder() const { return m_dialog.m_configFolder; }
+  void SetConfigFolder(const std::wstring& folder) { m_dialog.m_configFolder = folder; }
+  void ChooseFilesWith(FileChooser chooser) { m_dialog.m_chooseFile = std::move(chooser); }
+
+ private:
+  CTKR20KonfiguratorDlg& m_dialog;
+};
+
+// The three ways a user quits the main dialog.
+enum class QuitPath { Escape, CloseBox, ExitMenu };
+
+// Posts what quitting by `path` sends: Escape's key down and up to
+// `keyTarget` (where the focus is), the close box's SC_CLOSE and the exit
+// command to `dialog`.
+void PostQuit(HWND dialog, QuitPath path, HWND keyTarget);
+
 // The simulator comes first, so the dialog goes before it.
 struct SimulatorFirst {
   explicit SimulatorFirst(const sim::Setup& setup) : simulator(setup) {}
@@ -103,6 +151,8 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   explicit MainDialogUi(const sim::Setup& setup = sim::DefaultSetup());
 
   CTKR20KonfiguratorDlg& Dlg() { return dialog; }
+  DialogState State() { return DialogState(dialog); }
+  const DialogState State() const { return DialogState(const_cast<CTKR20KonfiguratorDlg&>(dialog)); }
   HWND Hwnd() const { return hwnd(); }
   sim::Simulator& Sim() { return simulator; }
 
@@ -110,6 +160,8 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   // with `answers` (OK once they run out).
   std::vector<SeenMessageBox> ClickAnswering(int id, std::vector<int> answers = {});
   std::vector<SeenMessageBox> CommandAnswering(UINT command, std::vector<int> answers = {});
+  // Quits by `path`, Escape pressed in `keyTarget`, and delivers what follows.
+  void Quit(QuitPath path, HWND keyTarget);
   // The read-out button and the transmit button.
   std::vector<SeenMessageBox> ReadOut() { return ClickAnswering(IDC_READ_OUT); }
   std::vector<SeenMessageBox> Transmit() { return ClickAnswering(IDC_TRANSMIT); }

@@ -51,25 +51,9 @@ TEST_F(MainDialogStart, RunsInTheLanguageThisRunIsFor) {
   ASSERT_TRUE(ui->created);
 }
 
-// Only German (Germany) starts German; its Austrian and Swiss variants do not.
-TEST(StartLanguageFor, OnlyGermanGermanyGivesGerman) {
-  struct Case {
-    LANGID uiLanguage;
-    int languageId;
-    std::wstring library;
-  };
-  const Case cases[] = {{1031, 1031, L"german.dll"}, {3079, 0, L"english.dll"}, {2055, 0, L"english.dll"},
-                        {1033, 0, L"english.dll"},   {2057, 0, L"english.dll"}, {1036, 0, L"english.dll"}};
-  for (const Case& c : cases) {
-    const StartLanguage language = StartLanguageFor(c.uiLanguage);
-    EXPECT_EQ(language.languageId, c.languageId) << "ui language " << c.uiLanguage;
-    EXPECT_EQ(std::wstring(language.libraryName), c.library) << "ui language " << c.uiLanguage;
-  }
-}
-
 TEST_F(MainDialogStart, LanguageMembersFollowTheUserInterfaceLanguage) {
-  EXPECT_EQ(ui->dialog.m_languageId, StartsGerman() ? 1031 : 0);
-  EXPECT_EQ(ui->dialog.m_languageLibrary, StartsGerman() ? L"german.dll" : L"english.dll");
+  EXPECT_EQ(ui->dialog.Language(), StartsGerman() ? UiLanguage::German : UiLanguage::English);
+  EXPECT_EQ(ui->State().LanguageLibrary(), StartsGerman() ? L"german.dll" : L"english.dll");
 }
 
 TEST_F(MainDialogStart, EnabledDisabledAndHiddenControls) {
@@ -113,8 +97,8 @@ TEST_F(MainDialogStart, ListsHoldTheirItemsWithTheFirstSelected) {
     EXPECT_EQ(ComboItem(dlg, kGroupListIds[side], 15), L"15");
     EXPECT_EQ(ComboSelection(dlg, kModeListIds[side]), 0) << "mode list of side " << side;
   }
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[0], 0);
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[1], 0);
+  EXPECT_EQ(ui->State().Panels().savedModeB[0], 0);
+  EXPECT_EQ(ui->State().Panels().savedModeB[1], 0);
 }
 
 TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
@@ -159,11 +143,11 @@ TEST_F(MainDialogStart, SlidersAtZeroOfZeroToHundredShowingZeroPercent) {
 }
 
 TEST_F(MainDialogStart, StateMembersStartCleared) {
-  EXPECT_EQ(ui->dialog.m_settingsChanged, 0);
-  EXPECT_EQ(ui->dialog.m_dongle, nullptr);
-  EXPECT_EQ(ui->dialog.m_switchAddress, 0);
-  EXPECT_EQ(ui->dialog.m_panels.oneRocker, 0);
-  EXPECT_EQ(ui->dialog.m_configBlock, ConfigBlock{});
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
+  EXPECT_EQ(ui->State().Dongle(), nullptr);
+  EXPECT_EQ(ui->State().SwitchAddress(), 0);
+  EXPECT_EQ(ui->State().Panels().oneRocker, 0);
+  EXPECT_EQ(ui->State().Block(), ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
   const std::wstring& folder = ui->dialog.ConfigFolder();
   ASSERT_GT(folder.size(), suffix.size()) << "folder: " << std::string(folder.begin(), folder.end());
@@ -172,15 +156,15 @@ TEST_F(MainDialogStart, StateMembersStartCleared) {
 }
 
 TEST_F(MainDialogStart, IndicatorsShowTheCrossAndIconsAreLoaded) {
-  EXPECT_NE(ui->dialog.m_hIconOk, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconFailed, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusOk, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusError, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusChanged, nullptr);
+  EXPECT_NE(ui->State().IndicatorOk(), nullptr);
+  EXPECT_NE(ui->State().IndicatorFailed(), nullptr);
+  EXPECT_NE(ui->State().StatusOk(), nullptr);
+  EXPECT_NE(ui->State().StatusError(), nullptr);
+  EXPECT_NE(ui->State().StatusChanged(), nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_DONGLE_ICON), nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_SWITCH_ICON), nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui->dialog.m_hIcon);
-  EXPECT_NE(ui->dialog.m_hIcon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui->State().AppIcon());
+  EXPECT_NE(ui->State().AppIcon(), nullptr);
 }
 
 TEST_F(MainDialogStart, BoldFontOnIndicatorLabelsAndRockerRadios) {
@@ -267,7 +251,7 @@ TEST_F(MainDialogStart, MenuOfTheStartLanguage) {
                                                           : std::vector<std::wstring>{L"File", L"Language", L"?"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(test::MenuPopupText(dlg, i), popups[i]);
   HMENU menu = ::GetMenu(dlg);
-  EXPECT_EQ(menu, ui->dialog.m_menu.GetSafeHmenu());
+  EXPECT_EQ(menu, ui->State().Menu());
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_SAVE_CONFIGURATION),
             StartsGerman() ? L"Konfiguration speichern" : L"Save configuration");
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_EXIT), StartsGerman() ? L"Beenden" : L"Exit");

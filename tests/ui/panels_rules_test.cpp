@@ -194,10 +194,10 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
     for (const Case& c : cases) {
       const std::string where =
           SideName(side) + " at " + std::to_string(c.position) + " code " + std::to_string(c.code);
-      ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+      ui->Dlg().ShowStatus(StatusKind::DataRead);
       Scroll(ui->Dlg(), kSliderIds[side], c.position, c.code);
       EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[side]), std::to_wstring(c.position) + L"%") << where;
-      EXPECT_EQ(ui->Dlg().m_settingsChanged, 1) << where;
+      EXPECT_EQ(ui->State().SettingsChanged(), 1) << where;
       EXPECT_EQ(ui->StatusText(), kChangesMade) << where;
       EXPECT_EQ(ui->StatusIcon(), Icon::Changed) << where;
     }
@@ -205,13 +205,13 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
 }
 
 TEST_F(Panels, ScrollingAnythingButASliderChangesNothing) {
-  ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+  ui->Dlg().ShowStatus(StatusKind::DataRead);
   const std::wstring before = ui->PanelState();
   ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), 0);
   ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40),
                  reinterpret_cast<LPARAM>(Item(ui->Hwnd(), kModeListIds[k1A])));
   EXPECT_EQ(ui->PanelState(), before);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
   EXPECT_EQ(ui->StatusText(), L"Daten gelesen");
 }
 
@@ -233,9 +233,9 @@ TEST_F(Panels, EveryEditMarksTheSettingsAsChanged) {
       {"2A slider", [&] { Scroll(ui->Dlg(), kSliderIds[k2A], 12); }},
   };
   for (const Case& c : cases) {
-    ui->Dlg().ShowStatus(StatusSuccess, StatusTextRead, 0);
+    ui->Dlg().ShowStatus(StatusKind::DataRead);
     c.act();
-    EXPECT_EQ(ui->Dlg().m_settingsChanged, 1) << c.edit;
+    EXPECT_EQ(ui->State().SettingsChanged(), 1) << c.edit;
     EXPECT_TRUE(IsVisible(ui->Hwnd(), IDC_STATUS_TEXT)) << c.edit;
     EXPECT_EQ(ui->StatusText(), kChangesMade) << c.edit;
     EXPECT_EQ(ui->StatusIcon(), Icon::Changed) << c.edit;

@@ -14,18 +14,15 @@
 namespace tkr {
 namespace {
 
+using test::DialogState;
 using test::kStillOpen;
+using test::QuitPath;
 using test::RunModal;
 
 // The tests make their own modal dialogs on the simulator.
 class QuitPaths : public test::MainDialogTest {
  protected:
   void SetUp() override { StartSimulator(); }
-  // Holds a dongle the way a connection does.
-  void HoldDongle(CTKR20KonfiguratorDlg& dialog) {
-    dialog.m_dongle = sim::SimulatorKit().open();
-    ASSERT_NE(dialog.m_dongle, nullptr);
-  }
 };
 
 TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
@@ -52,31 +49,16 @@ TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
   }
 }
 
-enum class Path { Escape, CloseBox, ExitMenu };
-
-void Trigger(Path path, HWND dlg) {
-  switch (path) {
-    case Path::Escape:
-      ::PostMessageW(dlg, WM_KEYDOWN, VK_ESCAPE, 1);
-      ::PostMessageW(dlg, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-      break;
-    case Path::CloseBox:
-      ::PostMessageW(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
-      break;
-    case Path::ExitMenu:
-      ::PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
-      break;
-  }
-}
-
 TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
   struct PathCase {
-    Path path;
+    QuitPath path;
     const char* name;
     INT_PTR endResult;
   };
   const PathCase paths[] = {
-      {Path::Escape, "Escape", IDCANCEL}, {Path::CloseBox, "close box", IDCANCEL}, {Path::ExitMenu, "Beenden", 0}};
+      {QuitPath::Escape, "Escape", IDCANCEL},
+      {QuitPath::CloseBox, "close box", IDCANCEL},
+      {QuitPath::ExitMenu, "Beenden", 0}};
   struct Case {
     int changed;
     bool holdsDongle;
@@ -100,9 +82,9 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
       test::MessageBoxAnswerer answerer({c.answer});
       const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
-                                        if (c.holdsDongle) HoldDongle(dialog);
-                                        dialog.m_settingsChanged = c.changed;
-                                        Trigger(p.path, dlg);
+                                        if (c.holdsDongle) ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                        DialogState(dialog).SetSettingsChanged(c.changed);
+                                        test::PostQuit(dlg, p.path, dlg);
                                       }});
       EXPECT_EQ(result, c.ends ? p.endResult : kStillOpen) << where;
       ASSERT_EQ(answerer.Seen().size(), c.asks ? 1u : 0u) << where;
@@ -117,8 +99,8 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       }
       const bool released = c.ends && c.holdsDongle;
       EXPECT_EQ(bareSimulator->Counts().closes, released ? 1 : 0) << where;
-      EXPECT_EQ(dialog.m_dongle == nullptr, c.ends || !c.holdsDongle) << where;
-      if (dialog.m_dongle != nullptr) sim::SimulatorKit().close(dialog.m_dongle);
+      EXPECT_EQ(DialogState(dialog).Dongle() == nullptr, c.ends || !c.holdsDongle) << where;
+      DialogState(dialog).DropDongle();
     }
   }
 }
@@ -129,8 +111,8 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   bool droppedBefore = false;
   bool droppedAfter = true;
   const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
-                                             HoldDongle(dialog);
-                                             dialog.m_settingsChanged = 1;
+                                             ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                             DialogState(dialog).SetSettingsChanged(1);
                                              HWND list = ::GetDlgItem(dlg, kSceneListIds[2]);
                                              ::EnableWindow(list, TRUE);
                                              ::SetFocus(list);
@@ -147,8 +129,8 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   EXPECT_EQ(result, kStillOpen);
   EXPECT_TRUE(answerer.Seen().empty());
   EXPECT_EQ(bareSimulator->Counts().closes, 0);
-  EXPECT_NE(dialog.m_dongle, nullptr);
-  sim::SimulatorKit().close(dialog.m_dongle);
+  EXPECT_NE(DialogState(dialog).Dongle(), nullptr);
+  DialogState(dialog).DropDongle();
 }
 
 }  // namespace

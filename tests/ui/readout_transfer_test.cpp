@@ -72,7 +72,7 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
       EXPECT_EQ(SliderPosition(ui->Hwnd(), kSliderIds[c.side]), c.slider) << c.name;
       EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[c.side]), c.valueText) << c.name;
     }
-    EXPECT_EQ(ui->Dlg().m_configBlock, c.block) << c.name;
+    EXPECT_EQ(ui->State().Block(), c.block) << c.name;
   }
 }
 
@@ -250,7 +250,7 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   ui->SelectMode(k2A, 1);
   Click(ui->Dlg(), kRadioSingleIds[k2A]);
   Select(ui->Dlg(), kAddressListIds[k2A], 63);
-  ASSERT_EQ(ui->Dlg().m_settingsChanged, 1);
+  ASSERT_EQ(ui->State().SettingsChanged(), 1);
 
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Einstellungen wurden erfolgreich übertragen.", L"Erfolgreich", MB_ICONINFORMATION);
@@ -265,8 +265,8 @@ TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   EXPECT_EQ(device, ToDeviceOrder(expected)) << "as written: " << Hex(ToKeySideOrder(device));
   EXPECT_EQ(device[0], 0x7E) << "1A's function byte leads the switch's order";
   EXPECT_EQ(device[24], 0x9F) << "1B's address byte";
-  EXPECT_EQ(ui->Dlg().m_configBlock, expected);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->State().Block(), expected);
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
   EXPECT_EQ(ui->StatusText(), L"Daten übertragen");
   EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
@@ -299,22 +299,22 @@ TEST_P(FailingTransfer, KeepsTheChangesMarkSoQuittingStillAsks) {
   ui->SelectMode(k1A, 6);
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->State().SettingsChanged(), 1);
   EXPECT_EQ(ui->StatusText(), kChangesMade);
   EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
-  EXPECT_EQ(SideOf(ui->Dlg().m_configBlock, k1A).function, 0x06) << "the block holds the unsent encoding";
+  EXPECT_EQ(SideOf(ui->State().Block(), k1A).function, 0x06) << "the block holds the unsent encoding";
 
   MessageBoxAnswerer answerer({IDCANCEL});
   Click(ui->Dlg(), IDC_DISCONNECT);
   ASSERT_EQ(answerer.Seen().size(), 1u) << "the disconnect asks first";
   EXPECT_TRUE(answerer.Seen()[0].hasCancel);
-  EXPECT_NE(ui->Dlg().m_dongle, nullptr);
+  EXPECT_NE(ui->State().Dongle(), nullptr);
 }
 
 TEST_P(FailingTransfer, AfterAReadOutKeepsTheReadMark) {
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
   EXPECT_EQ(ui->StatusText(), L"Daten gelesen");
   EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
@@ -336,14 +336,14 @@ TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
   ui->SelectMode(k2A, 4);
   Select(ui->Dlg(), kSceneListIds[k2A], 6);
   const std::wstring panels = ui->PanelState();
-  const ConfigBlock block = ui->Dlg().m_configBlock;
+  const ConfigBlock block = ui->State().Block();
   ui->PutIntoSwitch(BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
 
   const std::vector<SeenMessageBox> seen = ui->ReadOut();
   ExpectOneBox(seen, L"Fehler beim Auslesen des DALI Wandtasters.", L"Warnung", MB_ICONERROR);
   EXPECT_EQ(ui->PanelState(), panels);
-  EXPECT_EQ(ui->Dlg().m_configBlock, block);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->State().Block(), block);
+  EXPECT_EQ(ui->State().SettingsChanged(), 1);
   EXPECT_EQ(ui->StatusText(), kChangesMade);
   EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
 }

@@ -31,7 +31,7 @@ TEST(WindowReplay, TheRecordedReadOutConnectsTheWindow) {
   test::MessageBoxAnswerer answerer;
   test::Click(ui.dialog, IDC_CONNECT);
   EXPECT_TRUE(answerer.Seen().empty()) << test::Describe(answerer.Seen());
-  EXPECT_EQ(test::Hex(ToKeySideOrder(sim::DefaultMemory())), test::Hex(ui.dialog.m_configBlock));
+  EXPECT_EQ(test::Hex(ToKeySideOrder(sim::DefaultMemory())), test::Hex(test::DialogState(ui.dialog).Block()));
   EXPECT_TRUE(test::IsEnabled(ui.hwnd(), IDC_DISCONNECT));
   test::Click(ui.dialog, IDC_DISCONNECT);
   EXPECT_EQ("", ReplayVerdict());
