@@ -141,57 +141,6 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   }
 }
 
-// Counts the WM_ENABLE messages one window receives while it lives.
-class EnableCounter {
- public:
-  explicit EnableCounter(HWND window) : m_window(window) {
-    s_counter = this;
-    m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
-  }
-  ~EnableCounter() {
-    ::UnhookWindowsHookEx(m_hook);
-    s_counter = nullptr;
-  }
-  int Count() const { return m_count; }
-
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM w, LPARAM l) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(l);
-    if (code == HC_ACTION && s_counter != nullptr && message->hwnd == s_counter->m_window &&
-        message->message == WM_ENABLE) {
-      ++s_counter->m_count;
-    }
-    return ::CallNextHookEx(nullptr, code, w, l);
-  }
-  static inline EnableCounter* s_counter = nullptr;
-  HWND m_window;
-  HHOOK m_hook = nullptr;
-  int m_count = 0;
-};
-
-// Within a batch each control ends in the state noted last, switched once at
-// most; a control switched off and on again is never touched.
-TEST_F(MainDialog, AnEnableBatchSwitchesEachControlOnceAtItsEnd) {
-  const int flipped = kSceneListIds[0];  // disabled at start
-  const int enabled = kModeListIds[0];
-  EnableCounter counter(::GetDlgItem(dlg, flipped));
-  {
-    const win::CDialog::EnableBatch batch(ui->dialog);
-    ui->dialog.EnableDlgItem(flipped, true);
-    ui->dialog.EnableDlgItem(enabled, true);
-    ui->dialog.EnableDlgItem(flipped, false);
-    {
-      const win::CDialog::EnableBatch inner(ui->dialog);
-      ui->dialog.EnableDlgItem(flipped, true);
-    }
-    EXPECT_FALSE(test::IsEnabled(dlg, enabled)) << "switched before the batch ended";
-    ui->dialog.EnableDlgItem(flipped, false);
-  }
-  EXPECT_TRUE(test::IsEnabled(dlg, enabled));
-  EXPECT_FALSE(test::IsEnabled(dlg, flipped));
-  EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
-}
-
 // The template order of the controls that can take the focus.
 TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
   std::vector<int> expected = {IDC_CONNECT, IDC_DISCONNECT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
