@@ -12,8 +12,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using sim::Operation;
 using test::Indicator;
@@ -188,11 +190,14 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
 
-  const std::vector<int> expected = {IDC_DISCONNECT,      IDC_READ_OUT,        IDC_TRANSMIT,     IDC_TWO_ROCKERS,
-                                     IDC_ONE_ROCKER,      kModeLabelIds[0],    kModeLabelIds[2], kModeListIds[0],
-                                     kModeListIds[2],     kDevicesLabelIds[0], kDevicesLabelIds[2], kRadioAllIds[0],
-                                     kRadioAllIds[2],     kRadioSingleIds[0],  kRadioSingleIds[2], kRadioGroupIds[0],
-                                     kRadioGroupIds[2]};
+  // The base controls, and what the A sides offer before a read-out.
+  std::vector<int> expected = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
+  for (KeySide side : {k1A, k2A}) {
+    for (const SideIds* kind : {&kModeLabelIds, &kModeListIds, &kDevicesLabelIds, &kRadioAllIds, &kRadioSingleIds,
+                                &kRadioGroupIds}) {
+      expected.push_back((*kind)[Index(side)]);
+    }
+  }
   std::vector<int> enabled = EnabledOf(ui.Hwnd(), WorkflowControls());
   std::vector<int> sortedExpected = expected;
   std::sort(enabled.begin(), enabled.end());
@@ -201,7 +206,7 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
 
   const COLORREF caption = ::GetSysColor(COLOR_CAPTIONTEXT);
   const test::FrameColours frames[] = {{kTeal, caption}, {kSilver, caption}, {kTeal, caption}, {kSilver, caption}};
-  for (int side = 0; side < kSides; ++side) EXPECT_EQ(ui.Frame(side), frames[side]) << "frame of side " << side;
+  for (KeySide side : kKeySides) EXPECT_EQ(ui.Frame(side), frames[Index(side)]) << "frame of side " << SideName(side);
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
     EXPECT_EQ(ui.MenuFlags(item), 0u) << "menu item " << item;
   }
@@ -220,7 +225,7 @@ TEST(Connect, TakesTheLowestAnsweringAddressAndShowsItsBlock) {
   EXPECT_EQ(ui.State().SwitchAddress(), 0x20);
   EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), 0x20 / 2);
   EXPECT_EQ(ui.State().Block(), lower);
-  EXPECT_EQ(test::ComboSelection(ui.Hwnd(), kModeListIds[0]), 1);
+  EXPECT_EQ(test::ComboSelection(ui.Hwnd(), kModeListIds[Index(k1A)]), 1);
   EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), L"Daten gelesen");
   EXPECT_EQ(ui.State().SettingsChanged(), 0);
 }
@@ -259,7 +264,7 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
     SCOPED_TRACE(c.name);
     MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-    if (c.edit) test::Select(ui.Dlg(), kModeListIds[0], 3);
+    if (c.edit) test::Select(ui.Dlg(), kModeListIds[Index(k1A)], 3);
     ASSERT_EQ(ui.State().SettingsChanged(), c.edit ? 1 : 0);
     const Snapshot before = Take(ui);
 
@@ -283,8 +288,8 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
 TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   MainDialogUi ui(test::OneSwitchHolding(kMemory));
   ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-  test::Scroll(ui.Dlg(), kSliderIds[3], 70);
-  test::Select(ui.Dlg(), kAddressListIds[0], 9);
+  test::Scroll(ui.Dlg(), kSliderIds[Index(k2B)], 70);
+  test::Select(ui.Dlg(), kAddressListIds[Index(k1A)], 9);
   ASSERT_TRUE(ui.ClickAnswering(IDC_TRANSMIT).size() == 1u);  // the success message
   const ConfigBlock transmitted = ui.State().Block();
   ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty()) << "asked although everything was transmitted";
@@ -300,15 +305,16 @@ TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   }
   EXPECT_EQ(ui.DongleIndicator(), Indicator::Failed);
   EXPECT_EQ(ui.SwitchIndicator(), Indicator::Failed);
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ui.Frame(side), (test::FrameColours{kSilver, ::GetSysColor(COLOR_GRAYTEXT)})) << "frame " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ui.Frame(side), (test::FrameColours{kSilver, ::GetSysColor(COLOR_GRAYTEXT)}))
+        << "frame " << SideName(side);
     for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      EXPECT_EQ(test::ComboSelection(dlg, (*lists)[side]), 0) << "list " << (*lists)[side];
+      EXPECT_EQ(test::ComboSelection(dlg, (*lists)[Index(side)]), 0) << "list " << (*lists)[Index(side)];
     }
-    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[side]), 0) << "slider of side " << side;
-    EXPECT_EQ(test::Text(dlg, kValueTextIds[side]), L"0%") << "value of side " << side;
+    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(side)]), 0) << "slider of side " << SideName(side);
+    EXPECT_EQ(test::Text(dlg, kValueTextIds[Index(side)]), L"0%") << "value of side " << SideName(side);
   }
-  EXPECT_EQ(test::ComboCount(dlg, kAddressListIds[0]), 64) << "the lists keep their items";
+  EXPECT_EQ(test::ComboCount(dlg, kAddressListIds[Index(k1A)]), 64) << "the lists keep their items";
   EXPECT_EQ(ui.State().Dongle(), nullptr);
   EXPECT_EQ(ui.Sim().OpenHandles(), 0);
   EXPECT_EQ(ui.State().SwitchAddress(), kSwitchAt) << "kept until the next scan";
@@ -356,8 +362,8 @@ TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
     SCOPED_TRACE(c.name);
     MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-    test::Select(ui.Dlg(), kGroupListIds[2], 4);
-    const HWND focused = test::Item(ui.Hwnd(), kModeListIds[0]);
+    test::Select(ui.Dlg(), kGroupListIds[Index(k2A)], 4);
+    const HWND focused = test::Item(ui.Hwnd(), kModeListIds[Index(k1A)]);
     ::SetFocus(focused);
 
     {
@@ -383,4 +389,4 @@ TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -16,8 +16,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 namespace fs = std::filesystem;
 using test::MainDialogUi;
@@ -87,7 +89,7 @@ class ConfigFiles : public testing::Test {
 };
 
 TEST_F(ConfigFiles, SaveWritesTheBlockNotThePanelsAndLeavesTheStatusAlone) {
-  test::Select(ui.Dlg(), kModeListIds[0], 4);  // an edit that is not transmitted
+  test::Select(ui.Dlg(), kModeListIds[Index(k1A)], 4);  // an edit that is not transmitted
   ASSERT_EQ(ui.State().SettingsChanged(), 1);
   const std::wstring statusBefore = test::Text(ui.Hwnd(), IDC_STATUS_TEXT);
   const fs::path file = folder / "saved.tkr";
@@ -122,12 +124,12 @@ TEST_F(ConfigFiles, OpenShowsTheFileInThePanelsAndLeavesTheStatusAlone) {
   EXPECT_EQ(ui.State().Block(), kInFile);
   const HWND dlg = ui.Hwnd();
   EXPECT_TRUE(test::IsChecked(dlg, IDC_ONE_ROCKER));
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[0]), 7);
-  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[0]), 50);
-  EXPECT_EQ(test::Text(dlg, kValueTextIds[0]), L"50%");
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[1]), 2);
-  EXPECT_EQ(test::ComboSelection(dlg, kSceneListIds[1]), 2);
-  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[1]), 7);
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1A)]), 7);
+  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(k1A)]), 50);
+  EXPECT_EQ(test::Text(dlg, kValueTextIds[Index(k1A)]), L"50%");
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1B)]), 2);
+  EXPECT_EQ(test::ComboSelection(dlg, kSceneListIds[Index(k1B)]), 2);
+  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[Index(k1B)]), 7);
   EXPECT_EQ(ui.State().SettingsChanged(), 0);
   EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), statusBefore);
   ASSERT_EQ(asked.size(), 1u);
@@ -151,7 +153,7 @@ TEST_F(ConfigFiles, SavedAndOpenedAgainGivesTheSameBlockAndPanels) {
   const fs::path file = folder / "round.tkr";
   const std::vector<int> shown = PanelValues();
   ASSERT_TRUE(Save(file).empty());
-  test::Select(ui.Dlg(), kModeListIds[2], 1);
+  test::Select(ui.Dlg(), kModeListIds[Index(k2A)], 1);
   ASSERT_NE(PanelValues(), shown);
   ASSERT_TRUE(Open(file).empty());
   EXPECT_EQ(ui.State().Block(), kMemory);
@@ -310,4 +312,4 @@ TEST_F(ConfigFiles, TheShellDialogSavesIntoTheConfigFolderAndOpensFromIt) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

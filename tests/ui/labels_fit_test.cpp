@@ -22,8 +22,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::Utf8;
 
@@ -199,8 +201,8 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   CTKR20KonfiguratorDlg& dialog = ui.dialog;
   // The key-side frames paint their captions in a font of their own.
   auto frameFont = [&](int id) -> HFONT {
-    for (size_t side = 0; side < kFrameIds.size(); ++side) {
-      if (kFrameIds[side] == id) return test::DialogState(dialog).KeySideFrame(KeySideAt(side)).CaptionFont();
+    for (KeySide side : kKeySides) {
+      if (kFrameIds[Index(side)] == id) return DialogState(dialog).KeySideFrame(side).CaptionFont();
     }
     return nullptr;
   };
@@ -231,8 +233,8 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   }
   // Each kind of caption was found: labels bold and plain, the status line,
   // push and radio buttons, the plain and the owner-painted group boxes.
-  for (int id : {IDC_SWITCH_LABEL, kValueLabelIds[0], IDC_STATUS_TEXT, IDC_TRANSMIT, IDC_ONE_ROCKER,
-                 kRadioGroupIds[3], IDC_CONNECTION_GROUP, kFrameIds[3]}) {
+  for (int id : {IDC_SWITCH_LABEL, kValueLabelIds[Index(k1A)], IDC_STATUS_TEXT, IDC_TRANSMIT, IDC_ONE_ROCKER,
+                 kRadioGroupIds[Index(k2B)], IDC_CONNECTION_GROUP, kFrameIds[Index(k2B)]}) {
     EXPECT_TRUE(measured.count(id) == 1) << "control " << id << " was not measured";
   }
   EXPECT_EQ(clipped, "") << "captions cut off:\n" << clipped;
@@ -249,4 +251,4 @@ TEST_F(LabelsFit, AboutBox) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

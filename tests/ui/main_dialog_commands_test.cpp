@@ -15,8 +15,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 // The visible About box of this thread, if any.
 HWND FindAboutBox() {
@@ -110,22 +112,23 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   const Case addressing[] = {{0, {true, false, false}, 0}, {1, {false, true, false}, 1},
                              {2, {false, false, true}, 2}, {3, {false, false, false}, -1},
                              {-1, {false, false, false}, -1}};
-  for (int side = 0; side < kSides; ++side) {
+  for (KeySide side : kKeySides) {
     for (const Case& c : addressing) {
       for (KeySidePanelValues& values : ui->State().Panels().sides) values.addressing = 0;
-      ui->State().Panels().sides[side].addressing = c.value;
+      ui->State().Panels().sides[Index(side)].addressing = c.value;
       ui->dialog.UpdateData(false);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
-            << "side " << side << " value " << c.value << " radio " << choice;
+            << "side " << SideName(side) << " value " << c.value << " radio " << choice;
         // Still a radio that checks itself when clicked, and a tab stop when checked.
         const LONG style = ::GetWindowLongW(::GetDlgItem(dlg, AddressingRadioId(side, choice)), GWL_STYLE);
-        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << side << " radio " << choice;
-        EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << side << " radio " << choice;
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << SideName(side) << " radio " << choice;
+        EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << SideName(side) << " radio " << choice;
       }
-      ui->State().Panels().sides[side].addressing = 99;
+      ui->State().Panels().sides[Index(side)].addressing = 99;
       ui->dialog.UpdateData(true);
-      EXPECT_EQ(ui->State().Panels().sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
+      EXPECT_EQ(ui->State().Panels().sides[Index(side)].addressing, c.saved)
+          << "side " << SideName(side) << " value " << c.value;
     }
   }
   // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
@@ -144,16 +147,15 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
 // The template order of the controls that can take the focus.
 TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
   std::vector<int> expected = {IDC_CONNECT, IDC_DISCONNECT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
-  for (int side = 0; side < kSides; ++side) {
-    for (const SideIds* kind : {&kModeListIds, &kSceneListIds, &kSliderIds}) expected.push_back((*kind)[side]);
-    if (side == 3) expected.push_back(kValueTextIds[3]);
+  for (KeySide side : kKeySides) {
+    for (const SideIds* kind : {&kModeListIds, &kSceneListIds, &kSliderIds}) expected.push_back((*kind)[Index(side)]);
+    if (side == k2B) expected.push_back(kValueTextIds[Index(k2B)]);
     for (const SideIds* kind : {&kRadioAllIds, &kRadioSingleIds, &kAddressListIds, &kRadioGroupIds, &kGroupListIds}) {
-      expected.push_back((*kind)[side]);
+      expected.push_back((*kind)[Index(side)]);
     }
   }
-  for (int id : {IDC_TRANSMIT, IDC_READ_OUT, kValueTextIds[0], kValueTextIds[1], kValueTextIds[2]}) {
-    expected.push_back(id);
-  }
+  expected.insert(expected.end(), {IDC_TRANSMIT, IDC_READ_OUT});
+  for (KeySide side : {k1A, k1B, k2A}) expected.push_back(kValueTextIds[Index(side)]);
   std::vector<int> actual;
   for (HWND child = ::GetWindow(dlg, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
     const LONG style = ::GetWindowLongW(child, GWL_STYLE);
@@ -164,9 +166,9 @@ TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 std::wstring VersionString(const std::vector<char>& block, const std::wstring& name) {
@@ -222,4 +224,4 @@ TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAwareLongPat
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

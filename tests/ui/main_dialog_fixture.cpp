@@ -158,8 +158,8 @@ Icon MainDialogUi::StatusIcon() const {
 
 std::wstring MainDialogUi::StatusText() const { return Text(Hwnd(), IDC_STATUS_TEXT); }
 
-FrameColours MainDialogUi::Frame(int side) const {
-  return FrameProbe::Of(State().KeySideFrame(KeySideAt(static_cast<std::size_t>(side))));
+FrameColours MainDialogUi::Frame(KeySide side) const {
+  return FrameProbe::Of(State().KeySideFrame(side));
 }
 
 UINT MainDialogUi::MenuFlags(UINT command) const { return MenuItemState(Hwnd(), command) & (MF_DISABLED | MF_GRAYED); }
@@ -172,10 +172,10 @@ void MainDialogUi::PutIntoSwitch(const ConfigBlock& block) {
   ASSERT_TRUE(simulator.SetMemory(sim::kDefaultSwitchAddress, ToDeviceOrder(block)));
 }
 
-std::vector<int> MainDialogUi::EnabledControls(int side) const {
+std::vector<int> MainDialogUi::EnabledControls(KeySide side) const {
   std::vector<int> enabled;
   for (const SideIds* ids : kPanelControlKinds) {
-    if (IsEnabled(Hwnd(), (*ids)[side])) enabled.push_back((*ids)[side]);
+    if (IsEnabled(Hwnd(), (*ids)[Index(side)])) enabled.push_back((*ids)[Index(side)]);
   }
   return enabled;
 }
@@ -186,20 +186,20 @@ std::wstring MainDialogUi::PanelState() const {
   auto line = [&](int id, const std::wstring& what) {
     state += std::to_wstring(id) + (IsEnabled(dlg, id) ? L" on " : L" off ") + what + L"\n";
   };
-  for (int side = 0; side < kSides; ++side) {
+  for (KeySide side : kKeySides) {
     for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      const int id = (*lists)[side];
+      const int id = (*lists)[Index(side)];
       line(id, L"sel " + std::to_wstring(ComboSelection(dlg, id)) + L" of " + std::to_wstring(ComboCount(dlg, id)) +
                    L" " + ComboItem(dlg, id, 0));
     }
-    line(kSliderIds[side], L"at " + std::to_wstring(SliderPosition(dlg, kSliderIds[side])));
-    line(kValueTextIds[side], Text(dlg, kValueTextIds[side]));
+    line(kSliderIds[Index(side)], L"at " + std::to_wstring(SliderPosition(dlg, kSliderIds[Index(side)])));
+    line(kValueTextIds[Index(side)], Text(dlg, kValueTextIds[Index(side)]));
     for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
       const int id = AddressingRadioId(side, choice);
       line(id, IsChecked(dlg, id) ? L"checked" : L"");
     }
     for (const SideIds* labels : {&kModeLabelIds, &kSceneLabelIds, &kValueLabelIds, &kDevicesLabelIds}) {
-      line((*labels)[side], L"");
+      line((*labels)[Index(side)], L"");
     }
   }
   for (int id : {IDC_TWO_ROCKERS, IDC_ONE_ROCKER}) line(id, IsChecked(dlg, id) ? L"checked" : L"");

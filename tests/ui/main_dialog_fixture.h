@@ -24,19 +24,9 @@
 #include "ui/own_group_box.h"
 #include "ui/panel_ids.h"
 
-namespace tkr {
-
-// The tests walk the key sides by plain index 0..3 (1A, 1B, 2A, 2B).
-inline constexpr int kSides = static_cast<int>(kKeySideCount);
-constexpr int AddressingRadioId(int side, int choice) {
-  return AddressingRadioId(KeySideAt(static_cast<std::size_t>(side)), choice);
-}
-
-}  // namespace tkr
-
 namespace tkr::test {
 
-inline std::string SideName(int side) { return std::string(KeySideName(KeySideAt(static_cast<std::size_t>(side)))); }
+inline std::string SideName(KeySide side) { return std::string(KeySideName(side)); }
 
 // Texts as the German library gives them.
 inline constexpr wchar_t kNoDongleText[] = L"Kein oder ungültiges USB-Dongle gefunden.";
@@ -170,7 +160,7 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   Indicator SwitchIndicator() const { return IndicatorOf(IDC_SWITCH_ICON); }
   Icon StatusIcon() const;
   std::wstring StatusText() const;
-  FrameColours Frame(int side) const;
+  FrameColours Frame(KeySide side) const;
   // The caption colour of a panel that is absent (one rocker).
   static COLORREF GreyText() { return ::GetSysColor(COLOR_GRAYTEXT); }
   // MF_DISABLED / MF_GRAYED bits of a menu command.
@@ -181,11 +171,11 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   void PutIntoSwitch(const ConfigBlock& block);
 
   // Every panel control of `side` (frame excluded) that is enabled, by id.
-  std::vector<int> EnabledControls(int side) const;
+  std::vector<int> EnabledControls(KeySide side) const;
   // Everything the panels and rocker radios show, one control per line, for
   // comparing two moments.
   std::wstring PanelState() const;
-  void SelectMode(int side, int index) { Select(dialog, kModeListIds[static_cast<std::size_t>(side)], index); }
+  void SelectMode(KeySide side, int index) { Select(dialog, kModeListIds[Index(side)], index); }
 
  private:
   Indicator IndicatorOf(int id) const;

@@ -14,8 +14,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::ComboCount;
 using test::ComboItem;
@@ -70,9 +72,9 @@ TEST_F(MainDialogStart, EnabledDisabledAndHiddenControls) {
       {IDC_ROCKER1_FRAME, false, true},  {IDC_ROCKER2_FRAME, false, true},  {IDC_STATUS_ICON, true, false},
       {IDC_STATUS_TEXT, true, false},
   };
-  for (int side = 0; side < kSides; ++side) {
-    expected.push_back({kFrameIds[side], true, true});
-    for (const SideIds* kind : kPanelControlKinds) expected.push_back({(*kind)[side], false, true});
+  for (KeySide side : kKeySides) {
+    expected.push_back({kFrameIds[Index(side)], true, true});
+    for (const SideIds* kind : kPanelControlKinds) expected.push_back({(*kind)[Index(side)], false, true});
   }
   for (const Expect& e : expected) {
     EXPECT_EQ(IsEnabled(dlg, e.id), e.enabled) << "control " << e.id << " enabled";
@@ -92,10 +94,10 @@ TEST_F(MainDialogStart, ListsHoldTheirItemsWithTheFirstSelected) {
       EXPECT_EQ(ComboSelection(dlg, id), 0) << "list " << id;
     }
   }
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ComboItem(dlg, kAddressListIds[side], 63), L"63");
-    EXPECT_EQ(ComboItem(dlg, kGroupListIds[side], 15), L"15");
-    EXPECT_EQ(ComboSelection(dlg, kModeListIds[side]), 0) << "mode list of side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ComboItem(dlg, kAddressListIds[Index(side)], 63), L"63");
+    EXPECT_EQ(ComboItem(dlg, kGroupListIds[Index(side)], 15), L"15");
+    EXPECT_EQ(ComboSelection(dlg, kModeListIds[Index(side)]), 0) << "mode list of side " << SideName(side);
   }
   EXPECT_EQ(ui->State().Panels().savedModeB[0], 0);
   EXPECT_EQ(ui->State().Panels().savedModeB[1], 0);
@@ -115,30 +117,30 @@ TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
                                                  L"DEADMAN 1-Button-Operation", L"OUTPUT set value"};
   // Before the first read-out a B side has settings of its own: modes 2 to 7.
   const std::vector<std::wstring> modesB(modesA.begin() + 2, modesA.end());
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ComboItem(dlg, kSceneListIds[side], 0), sceneFirst);
-    EXPECT_EQ(ComboItem(dlg, kSceneListIds[side], 15), sceneLast);
-    EXPECT_EQ(ComboItems(dlg, kModeListIds[side]), side % 2 == 0 ? modesA : modesB) << "side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ComboItem(dlg, kSceneListIds[Index(side)], 0), sceneFirst);
+    EXPECT_EQ(ComboItem(dlg, kSceneListIds[Index(side)], 15), sceneLast);
+    EXPECT_EQ(ComboItems(dlg, kModeListIds[Index(side)]), IsSideA(side) ? modesA : modesB) << "side " << SideName(side);
   }
 }
 
 TEST_F(MainDialogStart, AllDevicesAndTwoRockersAreChecked) {
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_TRUE(IsChecked(dlg, kRadioAllIds[side])) << "side " << side;
-    EXPECT_FALSE(IsChecked(dlg, kRadioSingleIds[side])) << "side " << side;
-    EXPECT_FALSE(IsChecked(dlg, kRadioGroupIds[side])) << "side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_TRUE(IsChecked(dlg, kRadioAllIds[Index(side)])) << "side " << SideName(side);
+    EXPECT_FALSE(IsChecked(dlg, kRadioSingleIds[Index(side)])) << "side " << SideName(side);
+    EXPECT_FALSE(IsChecked(dlg, kRadioGroupIds[Index(side)])) << "side " << SideName(side);
   }
   EXPECT_TRUE(IsChecked(dlg, IDC_TWO_ROCKERS));
   EXPECT_FALSE(IsChecked(dlg, IDC_ONE_ROCKER));
 }
 
 TEST_F(MainDialogStart, SlidersAtZeroOfZeroToHundredShowingZeroPercent) {
-  for (int side = 0; side < kSides; ++side) {
-    HWND slider = test::Item(dlg, kSliderIds[side]);
+  for (KeySide side : kKeySides) {
+    HWND slider = test::Item(dlg, kSliderIds[Index(side)]);
     EXPECT_EQ(::SendMessageW(slider, TBM_GETRANGEMIN, 0, 0), 0);
     EXPECT_EQ(::SendMessageW(slider, TBM_GETRANGEMAX, 0, 0), 100);
-    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[side]), 0);
-    EXPECT_EQ(Text(dlg, kValueTextIds[side]), L"0%");
+    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(side)]), 0);
+    EXPECT_EQ(Text(dlg, kValueTextIds[Index(side)]), L"0%");
   }
 }
 
@@ -217,10 +219,10 @@ TEST_F(MainDialogStart, TextsOfTheStartLanguage) {
       {IDC_CONNECTION_GROUP, L"Verbindung", L"Connection"},
       {IDC_READ_OUT, L"Auslesen", L"Read out"},
       {IDC_TRANSMIT, L"Übertragen", L"Transmit"},
-      {kFrameIds[0], L"Tastwippe 1 - A", L"Rocker 1 - A"},
-      {kFrameIds[1], L"Tastwippe 1 - B", L"Rocker 1 - B"},
-      {kFrameIds[2], L"Tastwippe 2 - A", L"Rocker 2 - A"},
-      {kFrameIds[3], L"Tastwippe 2 - B", L"Rocker 2 - B"},
+      {kFrameIds[Index(k1A)], L"Tastwippe 1 - A", L"Rocker 1 - A"},
+      {kFrameIds[Index(k1B)], L"Tastwippe 1 - B", L"Rocker 1 - B"},
+      {kFrameIds[Index(k2A)], L"Tastwippe 2 - A", L"Rocker 2 - A"},
+      {kFrameIds[Index(k2B)], L"Tastwippe 2 - B", L"Rocker 2 - B"},
       {IDC_ONE_ROCKER, L"1 Tastwippe", L"1 rocker"},
       {IDC_TWO_ROCKERS, L"2 Tastwippen", L"2 rockers"},
   };
@@ -269,4 +271,4 @@ TEST_F(MainDialogStart, SystemMenuEndsWithTheAboutEntry) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

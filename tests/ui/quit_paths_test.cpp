@@ -11,8 +11,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::DialogState;
 using test::kStillOpen;
@@ -30,7 +32,7 @@ TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
     const char* name;
     int focusId;  // 0: the dialog itself, no control focused
   };
-  const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[0]}};
+  const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[Index(k1A)]}};
   for (const Case& c : cases) {
     CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
     test::MessageBoxAnswerer answerer;
@@ -113,7 +115,7 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
                                              ASSERT_TRUE(DialogState(dialog).HoldDongle());
                                              DialogState(dialog).SetSettingsChanged(1);
-                                             HWND list = ::GetDlgItem(dlg, kSceneListIds[2]);
+                                             HWND list = ::GetDlgItem(dlg, kSceneListIds[Index(k2A)]);
                                              ::EnableWindow(list, TRUE);
                                              ::SetFocus(list);
                                              ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
@@ -121,7 +123,7 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
                                              ::PostMessageW(list, WM_KEYDOWN, VK_ESCAPE, 1);
                                            },
                                            [&](HWND dlg) {
-                                             droppedAfter = ::SendDlgItemMessageW(dlg, kSceneListIds[2],
+                                             droppedAfter = ::SendDlgItemMessageW(dlg, kSceneListIds[Index(k2A)],
                                                                                   CB_GETDROPPEDSTATE, 0, 0) != 0;
                                            }});
   ASSERT_TRUE(droppedBefore) << "the list did not open";
@@ -134,4 +136,4 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

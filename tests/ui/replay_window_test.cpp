@@ -14,7 +14,7 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 std::string ReplayVerdict() {
@@ -38,4 +38,4 @@ TEST(WindowReplay, TheRecordedReadOutConnectsTheWindow) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

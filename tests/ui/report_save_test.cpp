@@ -14,8 +14,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 namespace fs = std::filesystem;
 using test::MainDialogUi;
@@ -89,8 +91,8 @@ TEST_F(ReportFromWindow, ItemSitsBelowSaveAndIsActiveExactlyWhenTheFileItemsAre)
 TEST_F(ReportFromWindow, SavesThePanelsAsTheyStandAndChangesNothingElse) {
   Connect();
   // Untransmitted edits: 2A sets a fixed 30 % instead of recalling scene 3.
-  test::Select(ui.Dlg(), kModeListIds[2], 7);
-  test::Scroll(ui.Dlg(), kSliderIds[2], 30, TB_ENDTRACK);
+  test::Select(ui.Dlg(), kModeListIds[Index(k2A)], 7);
+  test::Scroll(ui.Dlg(), kSliderIds[Index(k2A)], 30, TB_ENDTRACK);
   ASSERT_EQ(ui.State().SettingsChanged(), 1);
   const std::wstring statusBefore = test::Text(ui.Hwnd(), IDC_STATUS_TEXT);
   const int kitCallsBefore = ui.Sim().Counts().KitCalls();
@@ -139,4 +141,4 @@ TEST_F(ReportFromWindow, AFailureSaysSoAsAFailedSaveDoesAndCancelWritesNothing) 
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -10,7 +10,7 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using test::Icon;
@@ -103,4 +103,4 @@ TEST_F(StatusLine, HiddenLineStaysHiddenAcrossALanguageSwitch) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test
