@@ -29,7 +29,7 @@
 #include <unistd.h>
 #endif
 
-namespace tkr {
+namespace tkr::test {
 namespace fs = std::filesystem;
 namespace {
 
@@ -354,4 +354,4 @@ TEST_F(FileReplaceTest, AnExistingFileIsReplacedAndKeepsItsAttributes) {
 #endif
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

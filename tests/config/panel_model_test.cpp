@@ -5,7 +5,7 @@
 #include "tests/config/codec_printers.h"
 #include "tests/support/test_blocks.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using test::BlockOf;
@@ -239,4 +239,4 @@ TEST(PanelModel, EnabledControlsPerSide) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

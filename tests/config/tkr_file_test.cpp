@@ -22,7 +22,7 @@
 #include <csignal>
 #endif
 
-namespace tkr {
+namespace tkr::test {
 namespace fs = std::filesystem;
 namespace {
 
@@ -221,4 +221,4 @@ TEST(FileCauseOfErrno, Table) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test
