@@ -52,6 +52,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
 
   bool PreTranslateMessage(MSG* message) override;
 
+  // The language of the window's texts and lists.
   UiLanguage Language() const { return m_language; }
 
  private:
@@ -226,11 +227,12 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void RebuildSceneLists();
   void InstallMenu(HMENU oldMenu);
   void SetLanguageTexts();
+  void ShowText(int id, const std::wstring& text);
+  // The library LocalText reads the current language's texts from.
+  std::wstring LanguageLibrary() const { return std::wstring(LanguageLibraryOf(m_language)); }
   // status_line.cpp: the icon and text of m_status, and the number of its text.
   void DrawStatus();
   unsigned StatusTextId() const;
-  std::wstring LanguageLibrary() const { return std::wstring(LanguageLibraryOf(m_language)); }
-  void ShowText(int id, const std::wstring& text);
   // connection.cpp
   // The controls, frames and menu items a found switch makes usable.
   void ShowSwitchConnected();
