@@ -17,6 +17,11 @@ constexpr unsigned LanguageIdOf(UiLanguage language) {
   return language == UiLanguage::German ? kLanguageIdGerman : 0;
 }
 
+// The library beside the window's executable that holds `language`'s texts.
+constexpr std::wstring_view LanguageLibraryOf(UiLanguage language) {
+  return language == UiLanguage::German ? L"german.dll" : L"english.dll";
+}
+
 // Text `id` (i18n/string_ids.h) in `language`; empty when that language has none.
 std::string_view TextOf(UiLanguage language, unsigned id);
 

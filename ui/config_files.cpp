@@ -24,7 +24,7 @@ std::wstring CauseText(const CTKR20KonfiguratorDlg& dialog, const TkrFileResult&
   const auto code = static_cast<std::uint32_t>(result.error.value());
   std::wstring text;
   if (result.error.category() == std::system_category()) {
-    text = SystemMessageText(code, static_cast<unsigned>(dialog.m_languageId));
+    text = SystemMessageText(code, LanguageIdOf(dialog.Language()));
   }
   return text.empty() ? L"Code " + std::to_wstring(code) : text;
 }

@@ -79,7 +79,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
     return;
   }
   const win::RedrawSuspension repaintOnce(m_hWnd);
-  ShowStatus(StatusHidden, 0, 0);
+  ShowStatus(StatusKind::Hidden);
   m_switchConnected = false;
   UpdateFileMenuItems();
 

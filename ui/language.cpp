@@ -19,8 +19,6 @@ namespace tkr {
 
 namespace {
 
-constexpr int kGermanLanguageId = static_cast<int>(kLanguageIdGerman);
-
 struct TextEntry {
   const SideIds* controls;
   unsigned textId;
@@ -57,17 +55,15 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 
 // Every selection survives: the panel exchange remembers them before the
 // lists are emptied and brings them back once they are rebuilt.
-void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
+void CTKR20KonfiguratorDlg::SwitchLanguage(UiLanguage language) {
   win::trace::Action trace("language switch");
   const LanguageLibraryHold texts;
   const win::RedrawSuspension repaintOnce(m_hWnd);
-  const unsigned statusTextId = CurrentStatusTextId();
-  win::trace::Step("language: status text identified");
   UpdateData(true);
   win::trace::Step("language: selections remembered");
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
-  m_menu.LoadMenu(UseLanguage(languageId));
+  m_menu.LoadMenu(UseLanguage(language));
   RebuildSceneLists();
   RebuildModeLists();
   win::trace::Step("language: menu loaded, lists rebuilt");
@@ -75,35 +71,25 @@ void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
   win::trace::Step("language: menu installed");
   UpdateData(false);
   win::trace::Step("language: selections back");
-  SetLanguageTexts(statusTextId);
+  SetLanguageTexts();
   win::trace::Step("language: texts");
 }
 
 // At start the lists are empty, so there is nothing to remember and bring
 // back, and most of a German window's texts are already the template's.
-void CTKR20KonfiguratorDlg::ShowStartLanguage(int languageId) {
+void CTKR20KonfiguratorDlg::ShowStartLanguage(UiLanguage language) {
   m_panels.sides.fill(KeySidePanelValues{});  // nothing selected yet
-  m_menu.LoadMenu(UseLanguage(languageId));
+  m_menu.LoadMenu(UseLanguage(language));
   RebuildModeLists();
   // The template's own menu stays with the window, which destroys it.
   InstallMenu(nullptr);
-  SetLanguageTexts(kStrStatusDataRead);
+  SetLanguageTexts();
   win::trace::Step("language shown");
 }
 
-// Identified in the language that is still current.
-unsigned CTKR20KonfiguratorDlg::CurrentStatusTextId() const {
-  const std::wstring statusText = GetDlgItemText(IDC_STATUS_TEXT);
-  if (statusText == LocalText(kStrStatusChangesMade)) return kStrStatusChangesMade;
-  if (statusText == LocalText(kStrStatusDataTransmitted)) return kStrStatusDataTransmitted;
-  return kStrStatusDataRead;
-}
-
-UINT CTKR20KonfiguratorDlg::UseLanguage(int languageId) {
-  const bool german = languageId == kGermanLanguageId;
-  m_languageLibrary = LanguageLibraryOf(languageId);
-  m_languageId = german ? kGermanLanguageId : 0;
-  return german ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH;
+UINT CTKR20KonfiguratorDlg::UseLanguage(UiLanguage language) {
+  m_language = language;
+  return language == UiLanguage::German ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH;
 }
 
 // Only the scene lists of a side in a scene mode are filled again; the others
@@ -146,7 +132,7 @@ void CTKR20KonfiguratorDlg::InstallMenu(HMENU oldMenu) {
   UpdateFileMenuItems();
 }
 
-void CTKR20KonfiguratorDlg::SetLanguageTexts(unsigned statusTextId) {
+void CTKR20KonfiguratorDlg::SetLanguageTexts() {
   SetWindowText(LocalText(kStrWindowTitle));
   ShowText(IDC_CONNECTION_GROUP, LocalText(kStrConnectionGroup));
   for (KeySide side : kKeySides) {
@@ -157,7 +143,7 @@ void CTKR20KonfiguratorDlg::SetLanguageTexts(unsigned statusTextId) {
     const std::wstring text = LocalText(entry.textId);
     for (int id : *entry.controls) ShowText(id, text);
   }
-  ShowText(IDC_STATUS_TEXT, LocalText(statusTextId));
+  ShowText(IDC_STATUS_TEXT, LocalText(StatusTextId()));
 }
 
 // A new text repaints its control (a frame, its whole area), even when it is

@@ -33,16 +33,6 @@ HICON LoadSharedIcon(UINT id, int size) {
 
 }  // namespace
 
-StartLanguage StartLanguageFor(LANGID userInterfaceLanguage) {
-  const int languageId =
-      StartLanguageOfLangId(userInterfaceLanguage) == UiLanguage::German ? static_cast<int>(kLanguageIdGerman) : 0;
-  return {languageId, LanguageLibraryOf(languageId)};
-}
-
-const wchar_t* LanguageLibraryOf(int languageId) {
-  return languageId == static_cast<int>(kLanguageIdGerman) ? L"german.dll" : L"english.dll";
-}
-
 CTKR20KonfiguratorDlg::CTKR20KonfiguratorDlg(const KitFunctions& kit, HWND parent)
     : win::CDialog(IDD_TKR20KONFIGURATOR_DIALOG, parent), m_kit(kit) {
   m_hIcon = static_cast<HICON>(::LoadImageW(win::ResourceModule(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
@@ -67,7 +57,7 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
   win::trace::Step("system menu, icon");
 
-  ShowStartLanguage(StartLanguageFor(::GetUserDefaultUILanguage()).languageId);
+  ShowStartLanguage(StartLanguageOfLangId(::GetUserDefaultUILanguage()));
 
   m_panels.savedModeB.fill(0);
   // Every scene list starts with the list of mode 4.
@@ -143,7 +133,7 @@ std::wstring CTKR20KonfiguratorDlg::GetDocumentsFolder() {
 }
 
 std::wstring CTKR20KonfiguratorDlg::LocalText(unsigned id) const {
-  return LoadLocalizedString(id, m_languageLibrary);
+  return LoadLocalizedString(id, LanguageLibrary());
 }
 
 int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const {

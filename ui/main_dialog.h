@@ -16,6 +16,7 @@
 #include "config/panel_model.h"
 #include "device/block_order.h"
 #include "device/kit.h"
+#include "i18n/text_table.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/gdi_objects.h"
@@ -28,19 +29,18 @@ namespace tkr {
 
 struct TkrFileResult;
 
-// First argument of ShowStatus: what the status line shows.
-enum StatusKind : int { StatusHidden = 0, StatusSuccess = 1, StatusError = 2, StatusChanged = 3 };
-// Second argument of ShowStatus: which text goes with StatusSuccess / StatusError.
-enum StatusText : int { StatusTextRead = 0, StatusTextTransmitted = 1 };
-
-// The interface language at start: German only for German (Germany).
-struct StartLanguage {
-  int languageId;               // 1031 German, 0 English
-  const wchar_t* libraryName;   // "german.dll" or "english.dll"
+// What the status line says about the panels. The line is drawn from it, in
+// the current language; only ChangesMade marks the settings as changed.
+enum class StatusKind {
+  Hidden,           // neither icon nor text
+  DataRead,         // success icon, "Daten gelesen"
+  DataTransmitted,  // success icon, "Daten übertragen"
+  ChangesMade,      // warning icon, "Änderungen vorgenommen"
 };
-StartLanguage StartLanguageFor(LANGID userInterfaceLanguage);
-// The library that holds a language's texts: "german.dll" for 1031, else "english.dll".
-const wchar_t* LanguageLibraryOf(int languageId);
+
+namespace test {
+class DialogState;
+}
 
 class CTKR20KonfiguratorDlg : public win::CDialog {
  public:
@@ -52,16 +52,23 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
 
   bool PreTranslateMessage(MSG* message) override;
 
+  // The language of the window's texts and lists.
+  UiLanguage Language() const { return m_language; }
+
+ private:
+  // Tests read and arrange the state below through it.
+  friend class test::DialogState;
+
   // ---- run-time state (member table of the main dialog) ----
   HICON m_hIcon = nullptr;
   win::CMenu m_menu;
   DongleHandle m_dongle = nullptr;
   std::uint8_t m_switchAddress = 0;
   ConfigBlock m_configBlock{};
-  int m_languageId = 0;
-  std::wstring m_languageLibrary;
+  UiLanguage m_language = UiLanguage::English;
   std::wstring m_configFolder;
   int m_settingsChanged = 0;
+  StatusKind m_status = StatusKind::Hidden;
   std::array<win::CComboBox, kKeySideCount> m_modeCombo;
   win::CStatic m_switchIcon;
   win::CStatic m_dongleIcon;
@@ -97,6 +104,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // Asks the user for a file; tests replace it to answer with a path.
   FileChooser m_chooseFile = ChooseFileWithShellDialog;
 
+ public:
   // ---- main_dialog.cpp: the window itself ----
   static std::wstring GetDocumentsFolder();
   // The folder the file dialogs start in: m_configFolder, found on first use.
@@ -113,10 +121,9 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void OnMenuAbout();
 
   // ---- language.cpp ----
-  // 1031 German, anything else English.
-  void SwitchLanguage(int languageId);
-  void OnMenuGerman() { SwitchLanguage(1031); }
-  void OnMenuEnglish() { SwitchLanguage(0); }
+  void SwitchLanguage(UiLanguage language);
+  void OnMenuGerman() { SwitchLanguage(UiLanguage::German); }
+  void OnMenuEnglish() { SwitchLanguage(UiLanguage::English); }
 
   // ---- scene_list.cpp ----
   // Fills `combo` with "<prefix> <n>" for n = firstNumber..15 and selects item 0.
@@ -133,7 +140,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void ExchangePanel(win::CDataExchange& dx, KeySide side);
 
   // ---- status_line.cpp ----
-  void ShowStatus(int kind, int text, int settingsChanged);
+  // Shows `kind` and sets the unsaved-changes flag: 1 for ChangesMade, else 0.
+  void ShowStatus(StatusKind kind);
 
   // ---- panel_rules.cpp: the rules of the key-side panels ----
   // `rocker` 0 = rocker 1 (1A, 1B), 1 = rocker 2 (2A, 2B).
@@ -212,15 +220,19 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void CreateBoldFont();
   void LoadSharedIcons();
   // language.cpp: the language at start, and the steps of SwitchLanguage.
-  void ShowStartLanguage(int languageId);
-  unsigned CurrentStatusTextId() const;
-  // Makes `languageId` current for texts and lists; returns its menu's id.
-  UINT UseLanguage(int languageId);
+  void ShowStartLanguage(UiLanguage language);
+  // Makes `language` current for texts and lists; returns its menu's id.
+  UINT UseLanguage(UiLanguage language);
   void RebuildModeLists();
   void RebuildSceneLists();
   void InstallMenu(HMENU oldMenu);
-  void SetLanguageTexts(unsigned statusTextId);
+  void SetLanguageTexts();
   void ShowText(int id, const std::wstring& text);
+  // The library LocalText reads the current language's texts from.
+  std::wstring LanguageLibrary() const { return std::wstring(LanguageLibraryOf(m_language)); }
+  // status_line.cpp: the icon and text of m_status, and the number of its text.
+  void DrawStatus();
+  unsigned StatusTextId() const;
   // connection.cpp
   // The controls, frames and menu items a found switch makes usable.
   void ShowSwitchConnected();

@@ -6,7 +6,7 @@ namespace tkr {
 
 void CTKR20KonfiguratorDlg::OnModeChanged(KeySide side) {
   UpdateData(true);
-  ShowStatus(StatusChanged, 0, 1);
+  ShowStatus(StatusKind::ChangesMade);
   if (IsSideA(side)) {
     ApplyModeRuleA(RockerOf(side));
   } else {
@@ -17,16 +17,16 @@ void CTKR20KonfiguratorDlg::OnModeChanged(KeySide side) {
 // No data exchange here: the model's addressing catches up at the next one.
 void CTKR20KonfiguratorDlg::OnAddressingClicked(KeySide side, int choice) {
   EnableAddressLists(side, choice);
-  ShowStatus(StatusChanged, 0, 1);
+  ShowStatus(StatusKind::ChangesMade);
 }
 
 void CTKR20KonfiguratorDlg::OnRockerCountClicked(bool oneRocker) {
   UpdateData(true);
   ApplyRockerCount(oneRocker);
-  ShowStatus(StatusChanged, 0, 1);
+  ShowStatus(StatusKind::ChangesMade);
 }
 
-void CTKR20KonfiguratorDlg::OnPanelListChanged() { ShowStatus(StatusChanged, 0, 1); }
+void CTKR20KonfiguratorDlg::OnPanelListChanged() { ShowStatus(StatusKind::ChangesMade); }
 
 // Every notification, so the text follows a drag; the default handling runs
 // after this (the message map leaves the message unhandled).
@@ -36,7 +36,7 @@ void CTKR20KonfiguratorDlg::OnHScroll(UINT /*code*/, UINT /*position*/, HWND scr
     const win::CSliderCtrl& slider = m_dimSlider[Index(side)];
     if (slider.GetSafeHwnd() != scrollBar) continue;
     ShowDimValue(side, slider.GetPos());
-    ShowStatus(StatusChanged, 0, 1);
+    ShowStatus(StatusKind::ChangesMade);
     return;
   }
 }

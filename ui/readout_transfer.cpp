@@ -31,7 +31,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     win::trace::Step("read-out: block read");
     ApplyConfigToPanels(m_configBlock);
-    ShowStatus(StatusSuccess, StatusTextRead, 0);
+    ShowStatus(StatusKind::DataRead);
     win::trace::Step("read-out: status shown");
     return;
   }
@@ -45,7 +45,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
   UpdateData(true);
   CollectConfigFromPanels();
   if (WriteConfigBlock(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
-    ShowStatus(StatusSuccess, StatusTextTransmitted, 0);
+    ShowStatus(StatusKind::DataTransmitted);
     LocalMessageBox(kStrTransferSucceeded, kStrSuccessCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }

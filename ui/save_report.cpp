@@ -25,7 +25,7 @@ void CTKR20KonfiguratorDlg::OnSaveReport() {
   ReportInput input;
   input.block = m_configBlock;
   EncodeModel(m_panels, input.block);
-  input.language = m_languageId == static_cast<int>(kLanguageIdGerman) ? UiLanguage::German : UiLanguage::English;
+  input.language = m_language;
   // Connecting accepts no other dongle.
   input.source = DeviceSource(input.language, m_switchAddress, kProductIoWarrior56);
   input.createdAt = ReportTimestamp(std::time(nullptr));

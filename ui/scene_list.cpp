@@ -19,13 +19,13 @@ void CTKR20KonfiguratorDlg::FillSceneCombo(win::CComboBox& combo, int firstNumbe
 
 void CTKR20KonfiguratorDlg::FillSceneListForMode(KeySide side, int mode) {
   if (!HasSceneList(mode)) return;
-  const auto language = static_cast<unsigned>(m_languageId);
+  const unsigned language = LanguageIdOf(m_language);
   FillSceneCombo(m_sceneCombo[Index(side)], FirstSceneNumber(mode),
                  std::wstring(ScenePrefix(language, static_cast<std::size_t>(mode))));
 }
 
 std::vector<std::wstring> CTKR20KonfiguratorDlg::ModeNamesFrom(int firstMode) const {
-  const ModeNameRow& names = ModeNames(static_cast<unsigned>(m_languageId));
+  const ModeNameRow& names = ModeNames(LanguageIdOf(m_language));
   return {names.begin() + firstMode, names.begin() + kModeCount};
 }
 

@@ -5,32 +5,37 @@
 
 namespace tkr {
 
-void CTKR20KonfiguratorDlg::ShowStatus(int kind, int text, int settingsChanged) {
-  m_settingsChanged = settingsChanged;
-  HICON icon = nullptr;
-  std::wstring message;
-  switch (kind) {
-    case StatusSuccess:
-    case StatusError:
-      icon = kind == StatusSuccess ? m_hIconStatusOk : m_hIconStatusError;
-      if (text == StatusTextRead) message = LocalText(kStrStatusDataRead);
-      if (text == StatusTextTransmitted) message = LocalText(kStrStatusDataTransmitted);
-      break;
-    case StatusChanged:
-      icon = m_hIconStatusChanged;
-      message = LocalText(kStrStatusChangesMade);
-      break;
-    default:  // StatusHidden: nothing left behind for the next kind to show
-      ShowDlgItem(IDC_STATUS_ICON, false);
-      m_statusIcon.SetIcon(nullptr);
-      ShowDlgItem(IDC_STATUS_TEXT, false);
-      SetDlgItemText(IDC_STATUS_TEXT, L"");
-      return;
+void CTKR20KonfiguratorDlg::ShowStatus(StatusKind kind) {
+  m_settingsChanged = kind == StatusKind::ChangesMade ? 1 : 0;
+  m_status = kind;
+  DrawStatus();
+}
+
+void CTKR20KonfiguratorDlg::DrawStatus() {
+  if (m_status == StatusKind::Hidden) {  // nothing left behind for the next kind to show
+    ShowDlgItem(IDC_STATUS_ICON, false);
+    m_statusIcon.SetIcon(nullptr);
+    ShowDlgItem(IDC_STATUS_TEXT, false);
+    SetDlgItemText(IDC_STATUS_TEXT, L"");
+    return;
   }
   ShowDlgItem(IDC_STATUS_ICON, true);
-  m_statusIcon.SetIcon(icon);
+  m_statusIcon.SetIcon(m_status == StatusKind::ChangesMade ? m_hIconStatusChanged : m_hIconStatusOk);
   ShowDlgItem(IDC_STATUS_TEXT, true);
-  SetDlgItemText(IDC_STATUS_TEXT, message);
+  SetDlgItemText(IDC_STATUS_TEXT, LocalText(StatusTextId()));
+}
+
+// A hidden line holds the text of a read-out in its hidden control, as the
+// window's start leaves it.
+unsigned CTKR20KonfiguratorDlg::StatusTextId() const {
+  switch (m_status) {
+    case StatusKind::DataTransmitted:
+      return kStrStatusDataTransmitted;
+    case StatusKind::ChangesMade:
+      return kStrStatusChangesMade;
+    default:
+      return kStrStatusDataRead;
+  }
 }
 
 }  // namespace tkr

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 class EncodePanelsTest : public testing::Test {
@@ -64,4 +64,4 @@ TEST_F(EncodePanelsTest, BSideCopiesItsASideWhileTheAModeServesTheWholeRocker) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

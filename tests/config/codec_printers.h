@@ -7,6 +7,8 @@
 #include "config/key_side_codec.h"
 #include "config/panel_model.h"
 
+// Beside the structs they print: GoogleTest finds a PrintTo by the argument's
+// namespace only.
 namespace tkr {
 
 inline void PrintTo(const EncodedKeySide& e, std::ostream* os) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 TEST(PercentToLevel, KnownEntriesAndStrictlyIncreasing) {
@@ -32,4 +32,4 @@ TEST(LevelToPercent, LevelsOutsideTheTableTakeTheNearestEntry) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -27,7 +27,7 @@
 #include <unistd.h>
 #endif
 
-namespace tkr {
+namespace tkr::test {
 namespace fs = std::filesystem;
 namespace {
 
@@ -329,4 +329,4 @@ TEST_F(FileReplaceTest, AnExistingFileIsReplacedAndKeepsItsAttributes) {
 #endif
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -5,7 +5,7 @@
 #include "config/dim_level.h"
 #include "tests/config/codec_printers.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 constexpr int kNone = kNoSelection;
@@ -130,4 +130,4 @@ TEST(KeySideCodec, EveryLegalValueRoundTrips) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

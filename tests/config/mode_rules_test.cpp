@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 TEST(ModeRules, WhatEachModeNeeds) {
@@ -58,4 +58,4 @@ TEST(ModeRules, TransferCopiesSideAAlsoWithoutASelectionWhereThePanelsDoNot) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

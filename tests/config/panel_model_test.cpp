@@ -5,7 +5,7 @@
 #include "tests/config/codec_printers.h"
 #include "tests/support/test_blocks.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using test::BlockOf;
@@ -217,7 +217,7 @@ TEST(PanelModel, EditsAreWrittenByTheTransfer) {
   EXPECT_EQ(0, block[kRockerByteIndex]);
   const SlotBytes expected[] = {{0x9F, 0x34}, {0xFE, 126}, {0x7F, 0x00}, {0x7F, 0x00}};
   for (KeySide side : kKeySides) {
-    const SlotBytes bytes = SideOf(block, static_cast<int>(Index(side)));
+    const SlotBytes bytes = SideOf(block, side);
     EXPECT_EQ(expected[Index(side)].address, bytes.address) << "side " << Index(side);
     EXPECT_EQ(expected[Index(side)].function, bytes.function) << "side " << Index(side);
   }
@@ -239,4 +239,4 @@ TEST(PanelModel, EnabledControlsPerSide) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -21,7 +21,7 @@
 #include <csignal>
 #endif
 
-namespace tkr {
+namespace tkr::test {
 namespace fs = std::filesystem;
 namespace {
 
@@ -204,4 +204,4 @@ TEST(FileCauseOfErrno, Table) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

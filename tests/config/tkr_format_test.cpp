@@ -8,7 +8,7 @@
 
 #include "tests/config/tkr_text.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 // A block with a distinct value in every byte.
@@ -287,4 +287,4 @@ TEST_F(TkrReadingTest, ByteWisePiecesReadLikeTheWholeFile) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

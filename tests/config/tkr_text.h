@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tkr {
+namespace tkr::test {
 
 inline std::vector<std::uint8_t> Utf16Le(std::u16string_view text) {
   std::vector<std::uint8_t> bytes;
@@ -16,4 +16,4 @@ inline std::vector<std::uint8_t> Utf16Le(std::u16string_view text) {
   return bytes;
 }
 
-}  // namespace tkr
+}  // namespace tkr::test

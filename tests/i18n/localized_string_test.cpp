@@ -14,7 +14,7 @@
 #include "i18n/system_message.h"
 #include "i18n/text_table.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 constexpr wchar_t kNotFound[] = L"???";
@@ -238,4 +238,4 @@ TEST(ModuleDirectory, IsTheExecutablesFolderWithoutTrailingBackslash) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

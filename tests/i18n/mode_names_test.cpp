@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 TEST(ModeNames, EveryNameIsFilledAndDistinctWithinItsRow) {
@@ -56,4 +56,4 @@ TEST(ScenePrefix, ModesFourAndFiveHaveOneEachOthersNone) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

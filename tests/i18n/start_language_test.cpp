@@ -15,8 +15,14 @@ TEST(StartLanguage, LangIdGermanOnlyForGermanGermany) {
     unsigned langId;
     UiLanguage expected;
   } cases[] = {{1031, UiLanguage::German},  {3079, UiLanguage::English}, {2055, UiLanguage::English},
-               {1033, UiLanguage::English}, {1036, UiLanguage::English}, {0, UiLanguage::English}};
+               {1033, UiLanguage::English}, {2057, UiLanguage::English}, {1036, UiLanguage::English},
+               {0, UiLanguage::English}};
   for (const auto& c : cases) EXPECT_EQ(c.expected, StartLanguageOfLangId(c.langId)) << c.langId;
+}
+
+TEST(StartLanguage, EachLanguageHasItsLibrary) {
+  EXPECT_EQ(std::wstring(LanguageLibraryOf(UiLanguage::German)), L"german.dll");
+  EXPECT_EQ(std::wstring(LanguageLibraryOf(UiLanguage::English)), L"english.dll");
 }
 
 TEST(StartLanguage, LocaleGermanForGermanGermanyOrNoTerritory) {

@@ -5,7 +5,7 @@
 #include "i18n/format_text.h"
 #include "i18n/module_path.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 struct FormatCase {
@@ -56,4 +56,4 @@ TEST(DirectoryOfPath, CutsAtLastBackslashButNotTheFirstCharacter) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -4,7 +4,7 @@
 
 #include "i18n/string_ids.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
@@ -72,4 +72,4 @@ TEST(ToUtf8, EncodesEveryLengthAndReplacesLoneSurrogates) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -8,7 +8,7 @@
 #include "report/report_file.h"
 #include "tests/report/report_tools.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using namespace testing_report;
@@ -57,4 +57,4 @@ TEST(GoldenReports, PictureAndPageOfTypicalConfigurations) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -4,7 +4,7 @@
 
 #include "tests/report/report_tools.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using namespace testing_report;
@@ -48,4 +48,4 @@ TEST(SaveReport, FailureLeavesAnExistingFileAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -7,7 +7,7 @@
 
 #include "tests/report/report_tools.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using namespace testing_report;
@@ -141,4 +141,4 @@ TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

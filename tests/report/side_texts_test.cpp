@@ -4,7 +4,7 @@
 
 #include "tests/report/report_tools.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using testing_report::MakeBlock;
@@ -102,4 +102,4 @@ TEST(WithoutColon, TakesOffOneTrailingColonOnly) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -5,7 +5,7 @@
 #include "report/switch_geometry.h"
 #include "tests/report/report_tools.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using namespace testing_report;
@@ -118,4 +118,4 @@ TEST(SwitchPicture, IsPlainSvgWithoutScriptsStylesOrReferences) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

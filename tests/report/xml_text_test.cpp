@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 struct EscapeCase {
@@ -45,4 +45,4 @@ TEST(KeepTail, KeepsTheEndAndMarksTheCut) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

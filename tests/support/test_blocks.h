@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "config/key_side.h"
 #include "device/block_order.h"
 
 namespace tkr::test {
@@ -29,9 +30,8 @@ inline ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 
   return block;
 }
 
-inline SlotBytes SideOf(const ConfigBlock& block, int side) {
-  const auto slot = static_cast<std::size_t>(side);
-  return {block[AddressByteIndex(slot)], block[FunctionByteIndex(slot)]};
+inline SlotBytes SideOf(const ConfigBlock& block, KeySide side) {
+  return {block[AddressByteIndex(Index(side))], block[FunctionByteIndex(Index(side))]};
 }
 
 }  // namespace tkr::test

@@ -12,13 +12,16 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using sim::Operation;
 using test::Indicator;
 using test::IsEnabled;
 using test::MainDialogUi;
+using test::QuitPath;
 
 constexpr std::uint8_t kSwitchAt = sim::kDefaultSwitchAddress;
 constexpr int kProbesToDefaultSwitch = kSwitchAt / 2;  // 2, 4, ..., 0x40
@@ -98,7 +101,7 @@ TEST(ConnectFailures, EachEndsInItsMessageAndLeavesTheRightState) {
     EXPECT_FALSE(boxes[0].hasCancel);
     EXPECT_TRUE(boxes[0].ownerVisible) << "the window was hidden for a refill behind the box";
     EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), c.probes);
-    EXPECT_EQ(ui.Dlg().m_dongle != nullptr, c.dongleHeld);
+    EXPECT_EQ(ui.State().Dongle() != nullptr, c.dongleHeld);
     EXPECT_EQ(ui.Sim().OpenHandles(), c.dongleHeld ? 1 : 0);
     EXPECT_EQ(Connected(ui.Hwnd()), c.connected);
     EXPECT_EQ(IsEnabled(ui.Hwnd(), IDC_CONNECT), !c.connected);
@@ -183,15 +186,18 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
   sim::Setup setup = test::OneSwitchHolding(kMemory);
   setup.faults.push_back({Operation::kBlockRead, 1, sim::FaultKind::kShortRead, 0});
   MainDialogUi ui(setup);
-  ui.Dlg().m_panels.oneRocker = 1;
+  ui.State().Panels().oneRocker = 1;
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
 
-  const std::vector<int> expected = {IDC_DISCONNECT,      IDC_READ_OUT,        IDC_TRANSMIT,     IDC_TWO_ROCKERS,
-                                     IDC_ONE_ROCKER,      kModeLabelIds[0],    kModeLabelIds[2], kModeListIds[0],
-                                     kModeListIds[2],     kDevicesLabelIds[0], kDevicesLabelIds[2], kRadioAllIds[0],
-                                     kRadioAllIds[2],     kRadioSingleIds[0],  kRadioSingleIds[2], kRadioGroupIds[0],
-                                     kRadioGroupIds[2]};
+  // The base controls, and what the A sides offer before a read-out.
+  std::vector<int> expected = {IDC_DISCONNECT, IDC_READ_OUT, IDC_TRANSMIT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
+  for (KeySide side : {k1A, k2A}) {
+    for (const SideIds* kind : {&kModeLabelIds, &kModeListIds, &kDevicesLabelIds, &kRadioAllIds, &kRadioSingleIds,
+                                &kRadioGroupIds}) {
+      expected.push_back((*kind)[Index(side)]);
+    }
+  }
   std::vector<int> enabled = EnabledOf(ui.Hwnd(), WorkflowControls());
   std::vector<int> sortedExpected = expected;
   std::sort(enabled.begin(), enabled.end());
@@ -200,11 +206,11 @@ TEST(Connect, EnablesTheBaseControlsStylesTheFramesAndOpensTheFileItems) {
 
   const COLORREF caption = ::GetSysColor(COLOR_CAPTIONTEXT);
   const test::FrameColours frames[] = {{kTeal, caption}, {kSilver, caption}, {kTeal, caption}, {kSilver, caption}};
-  for (int side = 0; side < kSides; ++side) EXPECT_EQ(ui.Frame(side), frames[side]) << "frame of side " << side;
+  for (KeySide side : kKeySides) EXPECT_EQ(ui.Frame(side), frames[Index(side)]) << "frame of side " << SideName(side);
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
     EXPECT_EQ(ui.MenuFlags(item), 0u) << "menu item " << item;
   }
-  EXPECT_EQ(ui.Dlg().m_panels.oneRocker, 0);
+  EXPECT_EQ(ui.State().Panels().oneRocker, 0);
   EXPECT_EQ(ui.DongleIndicator(), Indicator::Ok);
   EXPECT_EQ(ui.SwitchIndicator(), Indicator::Ok);
 }
@@ -216,12 +222,12 @@ TEST(Connect, TakesTheLowestAnsweringAddressAndShowsItsBlock) {
   MainDialogUi ui(setup);
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(ui.Dlg().m_switchAddress, 0x20);
+  EXPECT_EQ(ui.State().SwitchAddress(), 0x20);
   EXPECT_EQ(ui.Sim().Counts().Of(Operation::kProbe), 0x20 / 2);
-  EXPECT_EQ(ui.Dlg().m_configBlock, lower);
-  EXPECT_EQ(test::ComboSelection(ui.Hwnd(), kModeListIds[0]), 1);
+  EXPECT_EQ(ui.State().Block(), lower);
+  EXPECT_EQ(test::ComboSelection(ui.Hwnd(), kModeListIds[Index(k1A)]), 1);
   EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), L"Daten gelesen");
-  EXPECT_EQ(ui.Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui.State().SettingsChanged(), 0);
 }
 
 // The controls, lists and flags a disconnect may or may not change.
@@ -235,7 +241,7 @@ struct Snapshot {
 };
 
 Snapshot Take(MainDialogUi& ui) {
-  Snapshot s{EnabledOf(ui.Hwnd(), WorkflowControls()), {}, {}, ui.Dlg().m_dongle, ui.Dlg().m_settingsChanged};
+  Snapshot s{EnabledOf(ui.Hwnd(), WorkflowControls()), {}, {}, ui.State().Dongle(), ui.State().SettingsChanged()};
   for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
     for (int id : *lists) s.selections.push_back(test::ComboSelection(ui.Hwnd(), id));
   }
@@ -258,8 +264,8 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
     SCOPED_TRACE(c.name);
     MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-    if (c.edit) test::Select(ui.Dlg(), kModeListIds[0], 3);
-    ASSERT_EQ(ui.Dlg().m_settingsChanged, c.edit ? 1 : 0);
+    if (c.edit) test::Select(ui.Dlg(), kModeListIds[Index(k1A)], 3);
+    ASSERT_EQ(ui.State().SettingsChanged(), c.edit ? 1 : 0);
     const Snapshot before = Take(ui);
 
     const auto boxes = ui.ClickAnswering(IDC_DISCONNECT, {c.answer});
@@ -271,7 +277,7 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
       EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
       EXPECT_TRUE(boxes[0].hasCancel);
     }
-    EXPECT_EQ(ui.Dlg().m_dongle == nullptr, c.disconnects);
+    EXPECT_EQ(ui.State().Dongle() == nullptr, c.disconnects);
     EXPECT_EQ(ui.Sim().Counts().closes, c.disconnects ? 1 : 0);
     if (!c.disconnects) {
       EXPECT_TRUE(Take(ui) == before) << "a cancelled disconnect changed the window";
@@ -282,10 +288,10 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
 TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   MainDialogUi ui(test::OneSwitchHolding(kMemory));
   ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-  test::Scroll(ui.Dlg(), kSliderIds[3], 70);
-  test::Select(ui.Dlg(), kAddressListIds[0], 9);
+  test::Scroll(ui.Dlg(), kSliderIds[Index(k2B)], 70);
+  test::Select(ui.Dlg(), kAddressListIds[Index(k1A)], 9);
   ASSERT_TRUE(ui.ClickAnswering(IDC_TRANSMIT).size() == 1u);  // the success message
-  const ConfigBlock transmitted = ui.Dlg().m_configBlock;
+  const ConfigBlock transmitted = ui.State().Block();
   ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty()) << "asked although everything was transmitted";
 
   const HWND dlg = ui.Hwnd();
@@ -293,25 +299,26 @@ TEST(Disconnect, ReturnsTheWindowToTheNotConnectedLook) {
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_ICON));
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_TEXT));
   EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), L"");
-  EXPECT_EQ(ui.Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui.State().SettingsChanged(), 0);
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
     EXPECT_EQ(ui.MenuFlags(item), static_cast<UINT>(MF_DISABLED)) << "inactive but not greyed: item " << item;
   }
   EXPECT_EQ(ui.DongleIndicator(), Indicator::Failed);
   EXPECT_EQ(ui.SwitchIndicator(), Indicator::Failed);
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ui.Frame(side), (test::FrameColours{kSilver, ::GetSysColor(COLOR_GRAYTEXT)})) << "frame " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ui.Frame(side), (test::FrameColours{kSilver, ::GetSysColor(COLOR_GRAYTEXT)}))
+        << "frame " << SideName(side);
     for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      EXPECT_EQ(test::ComboSelection(dlg, (*lists)[side]), 0) << "list " << (*lists)[side];
+      EXPECT_EQ(test::ComboSelection(dlg, (*lists)[Index(side)]), 0) << "list " << (*lists)[Index(side)];
     }
-    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[side]), 0) << "slider of side " << side;
-    EXPECT_EQ(test::Text(dlg, kValueTextIds[side]), L"0%") << "value of side " << side;
+    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(side)]), 0) << "slider of side " << SideName(side);
+    EXPECT_EQ(test::Text(dlg, kValueTextIds[Index(side)]), L"0%") << "value of side " << SideName(side);
   }
-  EXPECT_EQ(test::ComboCount(dlg, kAddressListIds[0]), 64) << "the lists keep their items";
-  EXPECT_EQ(ui.Dlg().m_dongle, nullptr);
+  EXPECT_EQ(test::ComboCount(dlg, kAddressListIds[Index(k1A)]), 64) << "the lists keep their items";
+  EXPECT_EQ(ui.State().Dongle(), nullptr);
   EXPECT_EQ(ui.Sim().OpenHandles(), 0);
-  EXPECT_EQ(ui.Dlg().m_switchAddress, kSwitchAt) << "kept until the next scan";
-  EXPECT_EQ(ui.Dlg().m_configBlock, transmitted);
+  EXPECT_EQ(ui.State().SwitchAddress(), kSwitchAt) << "kept until the next scan";
+  EXPECT_EQ(ui.State().Block(), transmitted);
 
   test::Command(ui.Dlg(), ID_LANGUAGE_ENGLISH);
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
@@ -335,26 +342,9 @@ TEST(Disconnect, TheNextConnectScansAfresh) {
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
   EXPECT_EQ(boxes[0].text, test::kNoSwitchText);
   EXPECT_EQ(switchGone.Counts().Of(Operation::kProbe), kProbedAddressCount);
-  EXPECT_EQ(ui.Dlg().m_switchAddress, 0);
+  EXPECT_EQ(ui.State().SwitchAddress(), 0);
   ui.Dlg().OnMenuExit();
   EXPECT_EQ(switchGone.OpenHandles(), 0) << "quitting releases the handle of the failed attempt";
-}
-
-enum class QuitPath { Escape, CloseBox, ExitMenu };
-
-void Trigger(MainDialogUi& ui, QuitPath path) {
-  switch (path) {
-    case QuitPath::Escape:
-      test::PressKey(ui.Dlg(), test::Item(ui.Hwnd(), kModeListIds[0]), VK_ESCAPE);
-      break;
-    case QuitPath::CloseBox:
-      ::PostMessageW(ui.Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
-      test::Pump(&ui.Dlg());
-      break;
-    case QuitPath::ExitMenu:
-      test::Command(ui.Dlg(), ID_FILE_EXIT);
-      break;
-  }
 }
 
 // Connected with an untransmitted edit: Cancel keeps everything, OK ends the
@@ -372,22 +362,23 @@ TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
     SCOPED_TRACE(c.name);
     MainDialogUi ui(test::OneSwitchHolding(kMemory));
     ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
-    test::Select(ui.Dlg(), kGroupListIds[2], 4);
-    ::SetFocus(test::Item(ui.Hwnd(), kModeListIds[0]));
+    test::Select(ui.Dlg(), kGroupListIds[Index(k2A)], 4);
+    const HWND focused = test::Item(ui.Hwnd(), kModeListIds[Index(k1A)]);
+    ::SetFocus(focused);
 
     {
       test::MessageBoxAnswerer answerer({IDCANCEL});
-      Trigger(ui, c.path);
+      ui.Quit(c.path, focused);
       ASSERT_EQ(answerer.Seen().size(), 1u) << test::Describe(answerer.Seen());
       EXPECT_EQ(answerer.Seen()[0].caption, L"Beenden");
     }
     EXPECT_FALSE(ui.Dlg().HasEnded());
-    EXPECT_NE(ui.Dlg().m_dongle, nullptr);
-    EXPECT_EQ(ui.Dlg().m_settingsChanged, 1);
+    EXPECT_NE(ui.State().Dongle(), nullptr);
+    EXPECT_EQ(ui.State().SettingsChanged(), 1);
 
     {
       test::MessageBoxAnswerer answerer({IDOK});
-      Trigger(ui, c.path);
+      ui.Quit(c.path, focused);
       EXPECT_EQ(answerer.Seen().size(), 1u) << test::Describe(answerer.Seen());
     }
     EXPECT_TRUE(ui.Dlg().HasEnded());
@@ -398,4 +389,4 @@ TEST(QuitWhileConnected, EachPathAsksThenEndsAndReleasesOnce) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

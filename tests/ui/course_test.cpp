@@ -15,8 +15,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 namespace fs = std::filesystem;
 using test::IsEnabled;
@@ -42,11 +44,13 @@ class Course : public testing::Test {
     folder = fs::temp_directory_path() / ("tkr-course-" + std::to_string(::GetCurrentProcessId()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    dialog.m_chooseFile = [this](HWND, const FileChoice&) { return std::optional<std::wstring>(chosen.wstring()); };
+    State().ChooseFilesWith(
+        [this](HWND, const FileChoice&) { return std::optional<std::wstring>(chosen.wstring()); });
   }
   void TearDown() override { fs::remove_all(folder); }
 
   HWND Hwnd() const { return dialog.GetSafeHwnd(); }
+  test::DialogState State() { return test::DialogState(dialog); }
   std::vector<SeenMessageBox> Answering(std::vector<int> answers, void (*act)(CTKR20KonfiguratorDlg&, int), int id) {
     test::MessageBoxAnswerer answerer(std::move(answers));
     act(dialog, id);
@@ -66,10 +70,10 @@ class Course : public testing::Test {
     for (const SideIds* lists : {&kModeListIds, &kAddressListIds, &kGroupListIds}) {
       for (int id : *lists) selections.push_back(test::ComboSelection(Hwnd(), id));
     }
-    for (int side : {0, 2}) selections.push_back(test::ComboSelection(Hwnd(), kSceneListIds[side]));
+    for (KeySide side : {k1A, k2A}) selections.push_back(test::ComboSelection(Hwnd(), kSceneListIds[Index(side)]));
     return selections;
   }
-  bool Connected() { return dialog.m_dongle != nullptr && IsEnabled(Hwnd(), IDC_DISCONNECT); }
+  bool Connected() { return State().Dongle() != nullptr && IsEnabled(Hwnd(), IDC_DISCONNECT); }
 
   // ---- the stages ----
   void ConnectAndSeeTheSwitch();
@@ -91,30 +95,31 @@ class Course : public testing::Test {
 void Course::ConnectAndSeeTheSwitch() {
   const auto boxes = Click(IDC_CONNECT);
   ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(dialog.m_configBlock, kStart);
+  EXPECT_EQ(State().Block(), kStart);
   const HWND dlg = Hwnd();
   EXPECT_TRUE(test::IsChecked(dlg, IDC_TWO_ROCKERS));
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[0]), 2);
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[1]), 1);   // mode 3 in the B list
-  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[1]), 4);
-  EXPECT_EQ(test::ComboItem(dlg, kSceneListIds[2], test::ComboSelection(dlg, kSceneListIds[2])), L"Gehe zu 3");
-  EXPECT_EQ(test::ComboSelection(dlg, kGroupListIds[2]), 2);
-  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[3]), 50);
-  EXPECT_EQ(test::Text(dlg, kValueTextIds[3]), L"50%");
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1A)]), 2);
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1B)]), 1);   // mode 3 in the B list
+  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[Index(k1B)]), 4);
+  EXPECT_EQ(test::ComboItem(dlg, kSceneListIds[Index(k2A)], test::ComboSelection(dlg, kSceneListIds[Index(k2A)])),
+            L"Gehe zu 3");
+  EXPECT_EQ(test::ComboSelection(dlg, kGroupListIds[Index(k2A)]), 2);
+  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(k2B)]), 50);
+  EXPECT_EQ(test::Text(dlg, kValueTextIds[Index(k2B)]), L"50%");
   EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), L"Daten gelesen");
 }
 
 void Course::EditEveryKindOfControl() {
-  test::Select(dialog, kModeListIds[0], 5);
-  test::Select(dialog, kSceneListIds[0], 2);
-  test::Click(dialog, kRadioGroupIds[0]);
-  test::Select(dialog, kGroupListIds[0], 7);
-  test::Select(dialog, kAddressListIds[1], 10);
-  test::Scroll(dialog, kSliderIds[3], 100);
-  test::Click(dialog, kRadioAllIds[2]);
+  test::Select(dialog, kModeListIds[Index(k1A)], 5);
+  test::Select(dialog, kSceneListIds[Index(k1A)], 2);
+  test::Click(dialog, kRadioGroupIds[Index(k1A)]);
+  test::Select(dialog, kGroupListIds[Index(k1A)], 7);
+  test::Select(dialog, kAddressListIds[Index(k1B)], 10);
+  test::Scroll(dialog, kSliderIds[Index(k2B)], 100);
+  test::Click(dialog, kRadioAllIds[Index(k2A)]);
   test::Click(dialog, IDC_ONE_ROCKER);
   EXPECT_EQ(test::Text(Hwnd(), IDC_STATUS_TEXT), L"Änderungen vorgenommen");
-  EXPECT_EQ(dialog.m_settingsChanged, 1);
+  EXPECT_EQ(State().SettingsChanged(), 1);
 }
 
 void Course::TransmitExactlyTheEdits() {
@@ -125,7 +130,7 @@ void Course::TransmitExactlyTheEdits() {
   const ConfigBlock inSwitch = ToKeySideOrder(simulator.Memory(sim::kDefaultSwitchAddress).value());
   EXPECT_EQ(inSwitch, kEdited);
   EXPECT_EQ(test::Text(Hwnd(), IDC_STATUS_TEXT), L"Daten übertragen");
-  EXPECT_EQ(dialog.m_settingsChanged, 0);
+  EXPECT_EQ(State().SettingsChanged(), 0);
 }
 
 void Course::SaveAndOpenFiles() {
@@ -140,16 +145,16 @@ void Course::SaveAndOpenFiles() {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   EXPECT_TRUE(Command(ID_FILE_OPEN_CONFIGURATION).empty());
-  EXPECT_EQ(dialog.m_configBlock, kOtherFile);
-  EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[0]), 1);
-  EXPECT_FALSE(IsEnabled(Hwnd(), kModeListIds[1])) << "1B follows 1A in a two-button mode";
-  EXPECT_EQ(test::ComboSelection(Hwnd(), kGroupListIds[0]), 3);
+  EXPECT_EQ(State().Block(), kOtherFile);
+  EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[Index(k1A)]), 1);
+  EXPECT_FALSE(IsEnabled(Hwnd(), kModeListIds[Index(k1B)])) << "1B follows 1A in a two-button mode";
+  EXPECT_EQ(test::ComboSelection(Hwnd(), kGroupListIds[Index(k1A)]), 3);
 
   chosen = folder / "edited.tkr";
   EXPECT_TRUE(Command(ID_FILE_OPEN_CONFIGURATION).empty());
-  EXPECT_EQ(dialog.m_configBlock, kEdited);
-  EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[0]), 5);
-  EXPECT_EQ(dialog.m_settingsChanged, 0) << "opening a file is no edit";
+  EXPECT_EQ(State().Block(), kEdited);
+  EXPECT_EQ(test::ComboSelection(Hwnd(), kModeListIds[Index(k1A)]), 5);
+  EXPECT_EQ(State().SettingsChanged(), 0) << "opening a file is no edit";
 }
 
 void Course::SwitchLanguageKeepingSelections() {
@@ -157,7 +162,7 @@ void Course::SwitchLanguageKeepingSelections() {
   test::Command(dialog, ID_LANGUAGE_ENGLISH);
   EXPECT_EQ(Selections(), before);
   EXPECT_EQ(test::MenuPopupText(Hwnd(), 0), L"File");
-  EXPECT_EQ(test::ComboItem(Hwnd(), kSceneListIds[0], test::ComboSelection(Hwnd(), kSceneListIds[0])),
+  EXPECT_EQ(test::ComboItem(Hwnd(), kSceneListIds[Index(k1A)], test::ComboSelection(Hwnd(), kSceneListIds[Index(k1A)])),
             L"From 0 to 3");
   EXPECT_EQ(test::Text(Hwnd(), IDC_STATUS_TEXT), L"Data transmitted");
   for (UINT item : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION}) {
@@ -168,7 +173,7 @@ void Course::SwitchLanguageKeepingSelections() {
 }
 
 void Course::EscapeClosesOnlyAnOpenList() {
-  HWND list = test::Item(Hwnd(), kModeListIds[0]);
+  HWND list = test::Item(Hwnd(), kModeListIds[Index(k1A)]);
   ::SetFocus(list);
   ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
   ASSERT_NE(::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the list did not open";
@@ -181,12 +186,12 @@ void Course::EscapeClosesOnlyAnOpenList() {
 }
 
 void Course::DisconnectAskingThenNotAsking() {
-  test::Select(dialog, kModeListIds[0], 3);
+  test::Select(dialog, kModeListIds[Index(k1A)], 3);
   auto boxes = Click(IDC_DISCONNECT, {IDCANCEL});
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
   EXPECT_EQ(boxes[0].caption, L"Verbindung trennen");
   EXPECT_TRUE(Connected());
-  EXPECT_EQ(dialog.m_settingsChanged, 1);
+  EXPECT_EQ(State().SettingsChanged(), 1);
 
   boxes = Click(IDC_DISCONNECT, {IDOK});
   EXPECT_EQ(boxes.size(), 1u) << test::Describe(boxes);
@@ -194,7 +199,7 @@ void Course::DisconnectAskingThenNotAsking() {
   EXPECT_EQ(simulator.OpenHandles(), 0);
 
   ASSERT_TRUE(Click(IDC_CONNECT).empty());
-  EXPECT_EQ(dialog.m_configBlock, kEdited) << "the switch keeps what was transmitted";
+  EXPECT_EQ(State().Block(), kEdited) << "the switch keeps what was transmitted";
   boxes = Click(IDC_DISCONNECT);
   EXPECT_TRUE(boxes.empty()) << "asked without untransmitted changes: " << test::Describe(boxes);
   EXPECT_FALSE(Connected());
@@ -202,7 +207,7 @@ void Course::DisconnectAskingThenNotAsking() {
 
 void Course::QuitWithBeenden() {
   ASSERT_TRUE(Click(IDC_CONNECT).empty());
-  test::Scroll(dialog, kSliderIds[3], 20);
+  test::Scroll(dialog, kSliderIds[Index(k2B)], 20);
   quitQuestions = Command(ID_FILE_EXIT);
   EXPECT_TRUE(dialog.HasEnded());
 }
@@ -229,4 +234,4 @@ TEST_F(Course, FromConnectingToQuitting) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

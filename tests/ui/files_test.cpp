@@ -16,8 +16,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 namespace fs = std::filesystem;
 using test::MainDialogUi;
@@ -51,11 +53,11 @@ class ConfigFiles : public testing::Test {
     folder = fs::temp_directory_path() / ("tkr-files-" + std::to_string(::GetCurrentProcessId()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    ui.Dlg().m_chooseFile = [this](HWND owner, const FileChoice& choice) {
+    ui.State().ChooseFilesWith([this](HWND owner, const FileChoice& choice) {
       owners.push_back(owner);
       asked.push_back(choice);
       return answer;
-    };
+    });
     const auto boxes = ui.ClickAnswering(IDC_CONNECT);
     ASSERT_TRUE(boxes.empty()) << test::Describe(boxes);
   }
@@ -87,20 +89,20 @@ class ConfigFiles : public testing::Test {
 };
 
 TEST_F(ConfigFiles, SaveWritesTheBlockNotThePanelsAndLeavesTheStatusAlone) {
-  test::Select(ui.Dlg(), kModeListIds[0], 4);  // an edit that is not transmitted
-  ASSERT_EQ(ui.Dlg().m_settingsChanged, 1);
+  test::Select(ui.Dlg(), kModeListIds[Index(k1A)], 4);  // an edit that is not transmitted
+  ASSERT_EQ(ui.State().SettingsChanged(), 1);
   const std::wstring statusBefore = test::Text(ui.Hwnd(), IDC_STATUS_TEXT);
   const fs::path file = folder / "saved.tkr";
 
   const auto boxes = Save(file);
   EXPECT_TRUE(boxes.empty()) << test::Describe(boxes);
   EXPECT_EQ(ReadBytes(file), test::TkrFileBytes(kMemory));
-  EXPECT_EQ(ui.Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui.State().SettingsChanged(), 1);
   EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), statusBefore);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].initialName, L"default.tkr");
-  EXPECT_EQ(asked[0].initialFolder, ui.Dlg().m_configFolder);
+  EXPECT_EQ(asked[0].initialFolder, ui.State().ConfigFolder());
   EXPECT_EQ(owners[0], ui.Hwnd());
 }
 
@@ -119,21 +121,21 @@ TEST_F(ConfigFiles, OpenShowsTheFileInThePanelsAndLeavesTheStatusAlone) {
 
   const auto boxes = Open(file);
   EXPECT_TRUE(boxes.empty()) << test::Describe(boxes);
-  EXPECT_EQ(ui.Dlg().m_configBlock, kInFile);
+  EXPECT_EQ(ui.State().Block(), kInFile);
   const HWND dlg = ui.Hwnd();
   EXPECT_TRUE(test::IsChecked(dlg, IDC_ONE_ROCKER));
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[0]), 7);
-  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[0]), 50);
-  EXPECT_EQ(test::Text(dlg, kValueTextIds[0]), L"50%");
-  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[1]), 2);
-  EXPECT_EQ(test::ComboSelection(dlg, kSceneListIds[1]), 2);
-  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[1]), 7);
-  EXPECT_EQ(ui.Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1A)]), 7);
+  EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(k1A)]), 50);
+  EXPECT_EQ(test::Text(dlg, kValueTextIds[Index(k1A)]), L"50%");
+  EXPECT_EQ(test::ComboSelection(dlg, kModeListIds[Index(k1B)]), 2);
+  EXPECT_EQ(test::ComboSelection(dlg, kSceneListIds[Index(k1B)]), 2);
+  EXPECT_EQ(test::ComboSelection(dlg, kAddressListIds[Index(k1B)]), 7);
+  EXPECT_EQ(ui.State().SettingsChanged(), 0);
   EXPECT_EQ(test::Text(dlg, IDC_STATUS_TEXT), statusBefore);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_FALSE(asked[0].save);
   EXPECT_EQ(asked[0].initialName, L"");
-  EXPECT_EQ(asked[0].initialFolder, ui.Dlg().m_configFolder);
+  EXPECT_EQ(asked[0].initialFolder, ui.State().ConfigFolder());
 }
 
 TEST_F(ConfigFiles, AShortFileChangesOnlyTheBytesItReaches) {
@@ -144,17 +146,17 @@ TEST_F(ConfigFiles, AShortFileChangesOnlyTheBytesItReaches) {
   expected[0] = 0x01;
   expected[17] = 0xFE;
   expected[1] = 0x7E;
-  EXPECT_EQ(ui.Dlg().m_configBlock, expected);
+  EXPECT_EQ(ui.State().Block(), expected);
 }
 
 TEST_F(ConfigFiles, SavedAndOpenedAgainGivesTheSameBlockAndPanels) {
   const fs::path file = folder / "round.tkr";
   const std::vector<int> shown = PanelValues();
   ASSERT_TRUE(Save(file).empty());
-  test::Select(ui.Dlg(), kModeListIds[2], 1);
+  test::Select(ui.Dlg(), kModeListIds[Index(k2A)], 1);
   ASSERT_NE(PanelValues(), shown);
   ASSERT_TRUE(Open(file).empty());
-  EXPECT_EQ(ui.Dlg().m_configBlock, kMemory);
+  EXPECT_EQ(ui.State().Block(), kMemory);
   EXPECT_EQ(PanelValues(), shown);
 }
 
@@ -164,7 +166,7 @@ TEST_F(ConfigFiles, CancellingEitherDialogChangesNothing) {
   EXPECT_TRUE(Open(std::nullopt).empty());
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_TRUE(fs::is_empty(folder));
-  EXPECT_EQ(ui.Dlg().m_configBlock, kMemory);
+  EXPECT_EQ(ui.State().Block(), kMemory);
   EXPECT_EQ(PanelValues(), shown);
 }
 
@@ -225,7 +227,7 @@ TEST_F(ConfigFiles, FailuresNameTheFileAndChangeNothing) {
     EXPECT_EQ(boxes[0].text.substr(0, expectedHead.size()), expectedHead) << test::Describe(boxes);
     EXPECT_EQ(boxes[0].caption, test::kWarningCaption);
     EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(ui.Dlg().m_configBlock, kMemory);
+    EXPECT_EQ(ui.State().Block(), kMemory);
     EXPECT_EQ(PanelValues(), shown);
     if (!c.content.empty()) {
       EXPECT_EQ(ReadBytes(c.file), c.content) << "the file on disk changed";
@@ -288,8 +290,8 @@ void RunShellCommand(MainDialogUi& ui, UINT command, ShellDriver& driver) {
 }
 
 TEST_F(ConfigFiles, TheShellDialogSavesIntoTheConfigFolderAndOpensFromIt) {
-  ui.Dlg().m_chooseFile = ChooseFileWithShellDialog;
-  ui.Dlg().m_configFolder = folder.wstring();
+  ui.State().ChooseFilesWith(ChooseFileWithShellDialog);
+  ui.State().SetConfigFolder(folder.wstring());
   WriteBytes(folder / "shell.tkr", Utf16("00\n"));
 
   ShellDriver save;
@@ -306,8 +308,8 @@ TEST_F(ConfigFiles, TheShellDialogSavesIntoTheConfigFolderAndOpensFromIt) {
   RunShellCommand(ui, ID_FILE_OPEN_CONFIGURATION, open);
   EXPECT_FALSE(open.extraPrompt);
   EXPECT_EQ(open.proposedName, L"");
-  EXPECT_EQ(ui.Dlg().m_configBlock, kInFile);
+  EXPECT_EQ(ui.State().Block(), kInFile);
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

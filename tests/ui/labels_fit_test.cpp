@@ -17,12 +17,15 @@
 #include "sim/simulator.h"
 #include "tests/support/utf8.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::Utf8;
 
@@ -198,22 +201,17 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   CTKR20KonfiguratorDlg& dialog = ui.dialog;
   // The key-side frames paint their captions in a font of their own.
   auto frameFont = [&](int id) -> HFONT {
-    for (size_t side = 0; side < kFrameIds.size(); ++side) {
-      if (kFrameIds[side] == id) return dialog.m_keySideFrame[side].CaptionFont();
+    for (KeySide side : kKeySides) {
+      if (kFrameIds[Index(side)] == id) return DialogState(dialog).KeySideFrame(side).CaptionFont();
     }
     return nullptr;
   };
   // Every text the status line can show, one after another.
-  struct StatusCase {
-    int kind;
-    int text;
-  };
-  const StatusCase statuses[] = {
-      {StatusSuccess, StatusTextRead}, {StatusSuccess, StatusTextTransmitted}, {StatusChanged, StatusTextRead}};
+  const StatusKind statuses[] = {StatusKind::DataRead, StatusKind::DataTransmitted, StatusKind::ChangesMade};
   const struct {
-    int languageId;
+    UiLanguage language;
     const char* name;
-  } languages[] = {{1031, "German"}, {0, "English"}};
+  } languages[] = {{UiLanguage::German, "German"}, {UiLanguage::English, "English"}};
 
   auto statusLineOnly = [](std::vector<Caption> captions) {
     std::erase_if(captions, [](const Caption& c) { return c.id != IDC_STATUS_TEXT; });
@@ -224,19 +222,19 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   std::set<int> measured;
   for (const auto& language : languages) {
     const std::string where = Where("main dialog", language.name);
-    dialog.SwitchLanguage(language.languageId);
-    dialog.ShowStatus(statuses[0].kind, statuses[0].text, 0);
+    dialog.SwitchLanguage(language.language);
+    dialog.ShowStatus(statuses[0]);
     test::Pump(&dialog);
     clipped += Clipped(CaptionsOf(ui.hwnd(), frameFont), where, &measured);
-    for (const StatusCase& status : std::vector<StatusCase>(std::begin(statuses) + 1, std::end(statuses))) {
-      dialog.ShowStatus(status.kind, status.text, 0);
+    for (const StatusKind status : std::vector<StatusKind>(std::begin(statuses) + 1, std::end(statuses))) {
+      dialog.ShowStatus(status);
       clipped += Clipped(statusLineOnly(CaptionsOf(ui.hwnd(), frameFont)), where, &measured);
     }
   }
   // Each kind of caption was found: labels bold and plain, the status line,
   // push and radio buttons, the plain and the owner-painted group boxes.
-  for (int id : {IDC_SWITCH_LABEL, kValueLabelIds[0], IDC_STATUS_TEXT, IDC_TRANSMIT, IDC_ONE_ROCKER,
-                 kRadioGroupIds[3], IDC_CONNECTION_GROUP, kFrameIds[3]}) {
+  for (int id : {IDC_SWITCH_LABEL, kValueLabelIds[Index(k1A)], IDC_STATUS_TEXT, IDC_TRANSMIT, IDC_ONE_ROCKER,
+                 kRadioGroupIds[Index(k2B)], IDC_CONNECTION_GROUP, kFrameIds[Index(k2B)]}) {
     EXPECT_TRUE(measured.count(id) == 1) << "control " << id << " was not measured";
   }
   EXPECT_EQ(clipped, "") << "captions cut off:\n" << clipped;
@@ -253,4 +251,4 @@ TEST_F(LabelsFit, AboutBox) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -11,8 +11,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::ComboItem;
 using test::ComboItems;
@@ -22,7 +24,7 @@ class LanguageSwitch : public test::MainDialogTest {
  protected:
   void SetUp() override {
     Start();
-    ASSERT_EQ(ui->dialog.m_languageId, 1031) << "this executable runs with LC_ALL=de_DE";
+    ASSERT_EQ(ui->dialog.Language(), UiLanguage::German) << "this executable runs with LC_ALL=de_DE";
   }
   void Select(int id, int index) { test::Select(ui->dialog, id, index); }
   void SwitchTo(UINT command) { test::Command(ui->dialog, command); }
@@ -30,7 +32,7 @@ class LanguageSwitch : public test::MainDialogTest {
 
 TEST_F(LanguageSwitch, SceneSelectionsStayWithThePrefixOfTheNewLanguage) {
   struct Case {
-    int side;
+    KeySide side;
     int modeIndex;  // in the side's own mode list
     int sceneIndex;
     int count;
@@ -38,65 +40,66 @@ TEST_F(LanguageSwitch, SceneSelectionsStayWithThePrefixOfTheNewLanguage) {
     std::wstring german;
   };
   // 1A and 2A in modes 2..7 give 1B and 2B lists of their own (index 2 = mode 4, 3 = mode 5).
-  const Case cases[] = {{0, 5, 2, 15, L"From 0 to 3", L"Von 0 bis 3"},
-                        {2, 4, 7, 16, L"Go to 7", L"Gehe zu 7"},
-                        {1, 3, 0, 15, L"From 0 to 1", L"Von 0 bis 1"},
-                        {3, 2, 15, 16, L"Go to 15", L"Gehe zu 15"}};
-  Select(kModeListIds[0], 5);
-  Select(kModeListIds[2], 4);
+  const Case cases[] = {{k1A, 5, 2, 15, L"From 0 to 3", L"Von 0 bis 3"},
+                        {k2A, 4, 7, 16, L"Go to 7", L"Gehe zu 7"},
+                        {k1B, 3, 0, 15, L"From 0 to 1", L"Von 0 bis 1"},
+                        {k2B, 2, 15, 16, L"Go to 15", L"Gehe zu 15"}};
+  Select(kModeListIds[Index(k1A)], 5);
+  Select(kModeListIds[Index(k2A)], 4);
   for (const Case& c : cases) {
-    Select(kModeListIds[c.side], c.modeIndex);
-    Select(kSceneListIds[c.side], c.sceneIndex);
+    Select(kModeListIds[Index(c.side)], c.modeIndex);
+    Select(kSceneListIds[Index(c.side)], c.sceneIndex);
   }
   for (UINT command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN}) {
     SwitchTo(command);
     for (const Case& c : cases) {
-      const int id = kSceneListIds[c.side];
+      const int id = kSceneListIds[Index(c.side)];
       const std::wstring& expected = command == ID_LANGUAGE_ENGLISH ? c.english : c.german;
-      EXPECT_EQ(ComboSelection(dlg, id), c.sceneIndex) << "side " << c.side;
-      EXPECT_EQ(ComboItem(dlg, id, ComboSelection(dlg, id)), expected) << "side " << c.side;
-      EXPECT_EQ(test::ComboCount(dlg, id), c.count) << "side " << c.side;
-      EXPECT_EQ(ComboSelection(dlg, kModeListIds[c.side]), c.modeIndex) << "side " << c.side;
+      EXPECT_EQ(ComboSelection(dlg, id), c.sceneIndex) << "side " << SideName(c.side);
+      EXPECT_EQ(ComboItem(dlg, id, ComboSelection(dlg, id)), expected) << "side " << SideName(c.side);
+      EXPECT_EQ(test::ComboCount(dlg, id), c.count) << "side " << SideName(c.side);
+      EXPECT_EQ(ComboSelection(dlg, kModeListIds[Index(c.side)]), c.modeIndex) << "side " << SideName(c.side);
     }
   }
 }
 
 TEST_F(LanguageSwitch, SceneListsOfSidesWithoutScenesAreEmptied) {
-  Select(kModeListIds[0], 0);  // 1A dimming: 1B shows only that
-  Select(kModeListIds[2], 7);  // 2A fixed value; 2B index 0 = mode 2
+  Select(kModeListIds[Index(k1A)], 0);  // 1A dimming: 1B shows only that
+  Select(kModeListIds[Index(k2A)], 7);  // 2A fixed value; 2B index 0 = mode 2
   SwitchTo(ID_LANGUAGE_ENGLISH);
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(test::ComboCount(dlg, kSceneListIds[side]), 0) << "side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(test::ComboCount(dlg, kSceneListIds[Index(side)]), 0) << "side " << SideName(side);
   }
 }
 
 TEST_F(LanguageSwitch, BListOfATwoButtonModeShowsThatModeInTheNewLanguage) {
-  Select(kModeListIds[2], 3);
-  Select(kModeListIds[3], 4);  // 2B: mode 6, remembered
-  Select(kModeListIds[2], 1);  // 2A on/off with two buttons
+  Select(kModeListIds[Index(k2A)], 3);
+  Select(kModeListIds[Index(k2B)], 4);  // 2B: mode 6, remembered
+  Select(kModeListIds[Index(k2A)], 1);  // 2A on/off with two buttons
   SwitchTo(ID_LANGUAGE_ENGLISH);
-  EXPECT_EQ(ComboItems(dlg, kModeListIds[3]), std::vector<std::wstring>{L"ON/OFF 2-Button-Operation"});
-  EXPECT_EQ(ComboSelection(dlg, kModeListIds[3]), 0);
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[1], 4);
+  EXPECT_EQ(ComboItems(dlg, kModeListIds[Index(k2B)]), std::vector<std::wstring>{L"ON/OFF 2-Button-Operation"});
+  EXPECT_EQ(ComboSelection(dlg, kModeListIds[Index(k2B)]), 0);
+  EXPECT_EQ(ui->State().Panels().savedModeB[1], 4);
 }
 
 TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
-  Select(kModeListIds[0], 4);
-  Select(kSceneListIds[0], 9);
-  Select(kAddressListIds[1], 33);
-  Select(kGroupListIds[2], 7);
-  ::SendDlgItemMessageW(dlg, kSliderIds[3], TBM_SETPOS, TRUE, 40);
+  Select(kModeListIds[Index(k1A)], 4);
+  Select(kSceneListIds[Index(k1A)], 9);
+  Select(kAddressListIds[Index(k1B)], 33);
+  Select(kGroupListIds[Index(k2A)], 7);
+  ::SendDlgItemMessageW(dlg, kSliderIds[Index(k2B)], TBM_SETPOS, TRUE, 40);
   auto snapshot = [&] {
     std::vector<std::wstring> state;
-    for (int side = 0; side < kSides; ++side) {
+    for (KeySide side : kKeySides) {
       for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-        const int id = (*lists)[side];
+        const int id = (*lists)[Index(side)];
         state.push_back(std::to_wstring(test::ComboCount(dlg, id)) + L":" + std::to_wstring(ComboSelection(dlg, id)) +
                         L":" + ComboItem(dlg, id, ComboSelection(dlg, id)));
       }
-      state.push_back(std::to_wstring(test::SliderPosition(dlg, kSliderIds[side])));
+      state.push_back(std::to_wstring(test::SliderPosition(dlg, kSliderIds[Index(side)])));
       for (const SideIds* kind : kPanelControlKinds) {
-        state.push_back(test::Text(dlg, (*kind)[side]) + (test::IsEnabled(dlg, (*kind)[side]) ? L"+" : L"-"));
+        state.push_back(test::Text(dlg, (*kind)[Index(side)]) +
+                        (test::IsEnabled(dlg, (*kind)[Index(side)]) ? L"+" : L"-"));
       }
     }
     return state;
@@ -105,10 +108,10 @@ TEST_F(LanguageSwitch, SameLanguageAgainKeepsEverything) {
   // modes. From then on a switch to the same language changes nothing.
   SwitchTo(ID_LANGUAGE_GERMAN);
   const std::vector<std::wstring> before = snapshot();
-  const int changed = ui->dialog.m_settingsChanged;
+  const int changed = ui->State().SettingsChanged();
   SwitchTo(ID_LANGUAGE_GERMAN);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(ui->dialog.m_settingsChanged, changed);
+  EXPECT_EQ(ui->State().SettingsChanged(), changed);
 }
 
 // The items follow the connection to a wall switch, not the dongle's handle:
@@ -123,17 +126,14 @@ TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileASwitchIsConnected) {
                         {true, true, ID_LANGUAGE_ENGLISH},   {true, false, ID_LANGUAGE_GERMAN},
                         {true, false, ID_LANGUAGE_ENGLISH},  {false, false, ID_LANGUAGE_GERMAN}};
   for (const Case& c : cases) {
-    ui->dialog.m_dongle = c.holdsDongle ? sim::SimulatorKit().open() : nullptr;
-    ui->dialog.m_switchConnected = c.switchConnected;
+    if (c.holdsDongle) ASSERT_TRUE(ui->State().HoldDongle(c.switchConnected));
     SwitchTo(c.command);
     for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
       EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.switchConnected)
           << "item " << item << (c.holdsDongle ? " with" : " without") << " a dongle, "
           << (c.switchConnected ? "connected" : "not connected");
     }
-    if (ui->dialog.m_dongle != nullptr) sim::SimulatorKit().close(ui->dialog.m_dongle);
-    ui->dialog.m_dongle = nullptr;
-    ui->dialog.m_switchConnected = false;
+    ui->State().DropDongle();
   }
 }
 
@@ -166,9 +166,9 @@ TEST_F(LanguageSwitch, CaptionsAndLabelsChangeLanguage) {
   const Expect expected[] = {{IDC_CONNECT, L"Connect", L"Verbinden"},
                              {IDC_CONNECTION_GROUP, L"Connection", L"Verbindung"},
                              {IDC_SWITCH_LABEL, L"DALI wall switch", L"Wandtaster DALI"},
-                             {kFrameIds[3], L"Rocker 2 - B", L"Tastwippe 2 - B"},
-                             {kValueLabelIds[2], L"Dim value:", L"Dimmwert:"},
-                             {kRadioGroupIds[1], L"Group", L"Gruppe"},
+                             {kFrameIds[Index(k2B)], L"Rocker 2 - B", L"Tastwippe 2 - B"},
+                             {kValueLabelIds[Index(k2A)], L"Dim value:", L"Dimmwert:"},
+                             {kRadioGroupIds[Index(k1B)], L"Group", L"Gruppe"},
                              {IDC_ONE_ROCKER, L"1 rocker", L"1 Tastwippe"}};
   for (UINT command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN}) {
     SwitchTo(command);
@@ -179,4 +179,4 @@ TEST_F(LanguageSwitch, CaptionsAndLabelsChangeLanguage) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -15,8 +15,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 // The visible About box of this thread, if any.
 HWND FindAboutBox() {
@@ -74,8 +76,8 @@ class MainDialog : public test::MainDialogTest {
 };
 
 TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
-  ASSERT_NE(ui->dialog.m_hIcon, nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui->dialog.m_hIcon);
+  ASSERT_NE(ui->State().AppIcon(), nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_QUERYDRAGICON, 0, 0)), ui->State().AppIcon());
 }
 
 // The menu and the bold font belong to the dialog object: they outlive its
@@ -110,101 +112,50 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   const Case addressing[] = {{0, {true, false, false}, 0}, {1, {false, true, false}, 1},
                              {2, {false, false, true}, 2}, {3, {false, false, false}, -1},
                              {-1, {false, false, false}, -1}};
-  for (int side = 0; side < kSides; ++side) {
+  for (KeySide side : kKeySides) {
     for (const Case& c : addressing) {
-      for (KeySidePanelValues& values : ui->dialog.m_panels.sides) values.addressing = 0;
-      ui->dialog.m_panels.sides[side].addressing = c.value;
+      for (KeySidePanelValues& values : ui->State().Panels().sides) values.addressing = 0;
+      ui->State().Panels().sides[Index(side)].addressing = c.value;
       ui->dialog.UpdateData(false);
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(test::IsChecked(dlg, AddressingRadioId(side, choice)), c.checked[choice])
-            << "side " << side << " value " << c.value << " radio " << choice;
+            << "side " << SideName(side) << " value " << c.value << " radio " << choice;
         // Still a radio that checks itself when clicked, and a tab stop when checked.
         const LONG style = ::GetWindowLongW(::GetDlgItem(dlg, AddressingRadioId(side, choice)), GWL_STYLE);
-        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << side << " radio " << choice;
-        EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << side << " radio " << choice;
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON) << "side " << SideName(side) << " radio " << choice;
+        EXPECT_EQ((style & WS_TABSTOP) != 0, c.checked[choice]) << "side " << SideName(side) << " radio " << choice;
       }
-      ui->dialog.m_panels.sides[side].addressing = 99;
+      ui->State().Panels().sides[Index(side)].addressing = 99;
       ui->dialog.UpdateData(true);
-      EXPECT_EQ(ui->dialog.m_panels.sides[side].addressing, c.saved) << "side " << side << " value " << c.value;
+      EXPECT_EQ(ui->State().Panels().sides[Index(side)].addressing, c.saved)
+          << "side " << SideName(side) << " value " << c.value;
     }
   }
   // "2 Tastwippen" (1066) starts the rocker group, "1 Tastwippe" (1067) follows.
   const Case rockers[] = {{0, {true, false}, 0}, {1, {false, true}, 1}, {2, {false, false}, -1}};
   for (const Case& c : rockers) {
-    ui->dialog.m_panels.oneRocker = c.value;
+    ui->State().Panels().oneRocker = c.value;
     ui->dialog.UpdateData(false);
     EXPECT_EQ(test::IsChecked(dlg, IDC_TWO_ROCKERS), c.checked[0]) << "m_oneRocker " << c.value;
     EXPECT_EQ(test::IsChecked(dlg, IDC_ONE_ROCKER), c.checked[1]) << "m_oneRocker " << c.value;
-    ui->dialog.m_panels.oneRocker = 99;
+    ui->State().Panels().oneRocker = 99;
     ui->dialog.UpdateData(true);
-    EXPECT_EQ(ui->dialog.m_panels.oneRocker, c.saved) << "m_oneRocker " << c.value;
+    EXPECT_EQ(ui->State().Panels().oneRocker, c.saved) << "m_oneRocker " << c.value;
   }
-}
-
-// Counts the WM_ENABLE messages one window receives while it lives.
-class EnableCounter {
- public:
-  explicit EnableCounter(HWND window) : m_window(window) {
-    s_counter = this;
-    m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
-  }
-  ~EnableCounter() {
-    ::UnhookWindowsHookEx(m_hook);
-    s_counter = nullptr;
-  }
-  int Count() const { return m_count; }
-
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM w, LPARAM l) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(l);
-    if (code == HC_ACTION && s_counter != nullptr && message->hwnd == s_counter->m_window &&
-        message->message == WM_ENABLE) {
-      ++s_counter->m_count;
-    }
-    return ::CallNextHookEx(nullptr, code, w, l);
-  }
-  static inline EnableCounter* s_counter = nullptr;
-  HWND m_window;
-  HHOOK m_hook = nullptr;
-  int m_count = 0;
-};
-
-// Within a batch each control ends in the state noted last, switched once at
-// most; a control switched off and on again is never touched.
-TEST_F(MainDialog, AnEnableBatchSwitchesEachControlOnceAtItsEnd) {
-  const int flipped = kSceneListIds[0];  // disabled at start
-  const int enabled = kModeListIds[0];
-  EnableCounter counter(::GetDlgItem(dlg, flipped));
-  {
-    const win::CDialog::EnableBatch batch(ui->dialog);
-    ui->dialog.EnableDlgItem(flipped, true);
-    ui->dialog.EnableDlgItem(enabled, true);
-    ui->dialog.EnableDlgItem(flipped, false);
-    {
-      const win::CDialog::EnableBatch inner(ui->dialog);
-      ui->dialog.EnableDlgItem(flipped, true);
-    }
-    EXPECT_FALSE(test::IsEnabled(dlg, enabled)) << "switched before the batch ended";
-    ui->dialog.EnableDlgItem(flipped, false);
-  }
-  EXPECT_TRUE(test::IsEnabled(dlg, enabled));
-  EXPECT_FALSE(test::IsEnabled(dlg, flipped));
-  EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
 }
 
 // The template order of the controls that can take the focus.
 TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
   std::vector<int> expected = {IDC_CONNECT, IDC_DISCONNECT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};
-  for (int side = 0; side < kSides; ++side) {
-    for (const SideIds* kind : {&kModeListIds, &kSceneListIds, &kSliderIds}) expected.push_back((*kind)[side]);
-    if (side == 3) expected.push_back(kValueTextIds[3]);
+  for (KeySide side : kKeySides) {
+    for (const SideIds* kind : {&kModeListIds, &kSceneListIds, &kSliderIds}) expected.push_back((*kind)[Index(side)]);
+    if (side == k2B) expected.push_back(kValueTextIds[Index(k2B)]);
     for (const SideIds* kind : {&kRadioAllIds, &kRadioSingleIds, &kAddressListIds, &kRadioGroupIds, &kGroupListIds}) {
-      expected.push_back((*kind)[side]);
+      expected.push_back((*kind)[Index(side)]);
     }
   }
-  for (int id : {IDC_TRANSMIT, IDC_READ_OUT, kValueTextIds[0], kValueTextIds[1], kValueTextIds[2]}) {
-    expected.push_back(id);
-  }
+  expected.insert(expected.end(), {IDC_TRANSMIT, IDC_READ_OUT});
+  for (KeySide side : {k1A, k1B, k2A}) expected.push_back(kValueTextIds[Index(side)]);
   std::vector<int> actual;
   for (HWND child = ::GetWindow(dlg, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
     const LONG style = ::GetWindowLongW(child, GWL_STYLE);
@@ -215,9 +166,9 @@ TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 std::wstring VersionString(const std::vector<char>& block, const std::wstring& name) {
@@ -273,4 +224,4 @@ TEST(ExecutableResources, ManifestAsksForCommonControls6AsInvokerDpiAwareLongPat
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

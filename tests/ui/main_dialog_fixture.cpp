@@ -92,6 +92,33 @@ LONG CALLBACK DebugOutput::Handler(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
+bool DialogState::HoldDongle(bool switchConnected) {
+  m_dialog.m_dongle = sim::SimulatorKit().open();
+  m_dialog.m_switchConnected = switchConnected && m_dialog.m_dongle != nullptr;
+  return m_dialog.m_dongle != nullptr;
+}
+
+void DialogState::DropDongle() {
+  if (m_dialog.m_dongle != nullptr) sim::SimulatorKit().close(m_dialog.m_dongle);
+  m_dialog.m_dongle = nullptr;
+  m_dialog.m_switchConnected = false;
+}
+
+void PostQuit(HWND dialog, QuitPath path, HWND keyTarget) {
+  switch (path) {
+    case QuitPath::Escape:
+      ::PostMessageW(keyTarget, WM_KEYDOWN, VK_ESCAPE, 1);
+      ::PostMessageW(keyTarget, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+      break;
+    case QuitPath::CloseBox:
+      ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case QuitPath::ExitMenu:
+      ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
+      break;
+  }
+}
+
 MainDialogUi::MainDialogUi(const sim::Setup& setup)
     : SimulatorFirst(setup), Modeless<CTKR20KonfiguratorDlg>(sim::SimulatorKit()) {}
 
@@ -107,27 +134,32 @@ std::vector<SeenMessageBox> MainDialogUi::CommandAnswering(UINT command, std::ve
   return answerer.Seen();
 }
 
+void MainDialogUi::Quit(QuitPath path, HWND keyTarget) {
+  PostQuit(Hwnd(), path, keyTarget);
+  Pump(&dialog);
+}
+
 Indicator MainDialogUi::IndicatorOf(int id) const {
   const HICON icon = StaticIcon(Hwnd(), id);
-  if (icon != nullptr && icon == dialog.m_hIconOk) return Indicator::Ok;
-  if (icon != nullptr && icon == dialog.m_hIconFailed) return Indicator::Failed;
+  if (icon != nullptr && icon == State().IndicatorOk()) return Indicator::Ok;
+  if (icon != nullptr && icon == State().IndicatorFailed()) return Indicator::Failed;
   return Indicator::Other;
 }
 
 Icon MainDialogUi::StatusIcon() const {
   const HICON icon = StaticIcon(Hwnd(), IDC_STATUS_ICON);
   if (icon == nullptr) return Icon::None;
-  if (icon == dialog.m_hIconStatusOk) return Icon::Ok;
-  if (icon == dialog.m_hIconStatusError) return Icon::Error;
-  if (icon == dialog.m_hIconStatusChanged) return Icon::Changed;
+  if (icon == State().StatusOk()) return Icon::Ok;
+  if (icon == State().StatusError()) return Icon::Error;
+  if (icon == State().StatusChanged()) return Icon::Changed;
   ADD_FAILURE() << "the status icon is none of the three status icons";
   return Icon::None;
 }
 
 std::wstring MainDialogUi::StatusText() const { return Text(Hwnd(), IDC_STATUS_TEXT); }
 
-FrameColours MainDialogUi::Frame(int side) const {
-  return FrameProbe::Of(dialog.m_keySideFrame[static_cast<std::size_t>(side)]);
+FrameColours MainDialogUi::Frame(KeySide side) const {
+  return FrameProbe::Of(State().KeySideFrame(side));
 }
 
 UINT MainDialogUi::MenuFlags(UINT command) const { return MenuItemState(Hwnd(), command) & (MF_DISABLED | MF_GRAYED); }
@@ -140,10 +172,10 @@ void MainDialogUi::PutIntoSwitch(const ConfigBlock& block) {
   ASSERT_TRUE(simulator.SetMemory(sim::kDefaultSwitchAddress, ToDeviceOrder(block)));
 }
 
-std::vector<int> MainDialogUi::EnabledControls(int side) const {
+std::vector<int> MainDialogUi::EnabledControls(KeySide side) const {
   std::vector<int> enabled;
   for (const SideIds* ids : kPanelControlKinds) {
-    if (IsEnabled(Hwnd(), (*ids)[side])) enabled.push_back((*ids)[side]);
+    if (IsEnabled(Hwnd(), (*ids)[Index(side)])) enabled.push_back((*ids)[Index(side)]);
   }
   return enabled;
 }
@@ -154,20 +186,20 @@ std::wstring MainDialogUi::PanelState() const {
   auto line = [&](int id, const std::wstring& what) {
     state += std::to_wstring(id) + (IsEnabled(dlg, id) ? L" on " : L" off ") + what + L"\n";
   };
-  for (int side = 0; side < kSides; ++side) {
+  for (KeySide side : kKeySides) {
     for (const SideIds* lists : {&kModeListIds, &kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      const int id = (*lists)[side];
+      const int id = (*lists)[Index(side)];
       line(id, L"sel " + std::to_wstring(ComboSelection(dlg, id)) + L" of " + std::to_wstring(ComboCount(dlg, id)) +
                    L" " + ComboItem(dlg, id, 0));
     }
-    line(kSliderIds[side], L"at " + std::to_wstring(SliderPosition(dlg, kSliderIds[side])));
-    line(kValueTextIds[side], Text(dlg, kValueTextIds[side]));
+    line(kSliderIds[Index(side)], L"at " + std::to_wstring(SliderPosition(dlg, kSliderIds[Index(side)])));
+    line(kValueTextIds[Index(side)], Text(dlg, kValueTextIds[Index(side)]));
     for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
       const int id = AddressingRadioId(side, choice);
       line(id, IsChecked(dlg, id) ? L"checked" : L"");
     }
     for (const SideIds* labels : {&kModeLabelIds, &kSceneLabelIds, &kValueLabelIds, &kDevicesLabelIds}) {
-      line((*labels)[side], L"");
+      line((*labels)[Index(side)], L"");
     }
   }
   for (int id : {IDC_TWO_ROCKERS, IDC_ONE_ROCKER}) line(id, IsChecked(dlg, id) ? L"checked" : L"");
@@ -187,9 +219,9 @@ void MainDialogTest::StartConnected(const ConfigBlock& memory, std::vector<sim::
   setup.switches.front().memory = ToDeviceOrder(memory);
   setup.faults = std::move(faults);
   Start(setup);
-  ASSERT_EQ(ui->dialog.m_languageId, 1031) << "these tests run with LC_ALL=de_DE";
+  ASSERT_EQ(ui->dialog.Language(), UiLanguage::German) << "these tests run with LC_ALL=de_DE";
   const auto boxes = ui->ClickAnswering(IDC_CONNECT);
-  ASSERT_NE(ui->dialog.m_dongle, nullptr);
+  ASSERT_NE(ui->State().Dongle(), nullptr);
   ASSERT_TRUE(boxes.empty()) << "connecting showed: " << Describe(boxes);
 }
 

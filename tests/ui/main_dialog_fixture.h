@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,21 +21,12 @@
 #include "tests/ui/dialog_harness.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
+#include "ui/own_group_box.h"
 #include "ui/panel_ids.h"
-
-namespace tkr {
-
-// The tests walk the key sides by plain index 0..3 (1A, 1B, 2A, 2B).
-inline constexpr int kSides = static_cast<int>(kKeySideCount);
-constexpr int AddressingRadioId(int side, int choice) {
-  return AddressingRadioId(KeySideAt(static_cast<std::size_t>(side)), choice);
-}
-
-}  // namespace tkr
 
 namespace tkr::test {
 
-inline std::string SideName(int side) { return std::string(KeySideName(KeySideAt(static_cast<std::size_t>(side)))); }
+inline std::string SideName(KeySide side) { return std::string(KeySideName(side)); }
 
 // Texts as the German library gives them.
 inline constexpr wchar_t kNoDongleText[] = L"Kein oder ungültiges USB-Dongle gefunden.";
@@ -91,6 +83,52 @@ struct FrameColours {
   bool operator==(const FrameColours&) const = default;
 };
 
+// The main dialog's own state as the tests read and arrange it (the dialog's
+// friend): a view of one dialog, made where it is needed.
+class DialogState {
+ public:
+  explicit DialogState(CTKR20KonfiguratorDlg& dialog) : m_dialog(dialog) {}
+
+  int SettingsChanged() const { return m_dialog.m_settingsChanged; }
+  void SetSettingsChanged(int changed) { m_dialog.m_settingsChanged = changed; }
+  StatusKind Status() const { return m_dialog.m_status; }
+  const ConfigBlock& Block() const { return m_dialog.m_configBlock; }
+  std::uint8_t SwitchAddress() const { return m_dialog.m_switchAddress; }
+  PanelModel& Panels() { return m_dialog.m_panels; }
+  std::wstring LanguageLibrary() const { return m_dialog.LanguageLibrary(); }
+
+  DongleHandle Dongle() const { return m_dialog.m_dongle; }
+  // Holds a simulator handle the way a connection does, with or without a
+  // switch found; false when none could be opened.
+  bool HoldDongle(bool switchConnected = false);
+  // Closes a handle still held, as quitting would.
+  void DropDongle();
+
+  HICON AppIcon() const { return m_dialog.m_hIcon; }
+  HICON IndicatorOk() const { return m_dialog.m_hIconOk; }
+  HICON IndicatorFailed() const { return m_dialog.m_hIconFailed; }
+  HICON StatusOk() const { return m_dialog.m_hIconStatusOk; }
+  HICON StatusError() const { return m_dialog.m_hIconStatusError; }
+  HICON StatusChanged() const { return m_dialog.m_hIconStatusChanged; }
+  HMENU Menu() const { return m_dialog.m_menu.GetSafeHmenu(); }
+  const COwnGroupBox& KeySideFrame(KeySide side) const { return m_dialog.m_keySideFrame[Index(side)]; }
+
+  const std::wstring& ConfigFolder() const { return m_dialog.m_configFolder; }
+  void SetConfigFolder(const std::wstring& folder) { m_dialog.m_configFolder = folder; }
+  void ChooseFilesWith(FileChooser chooser) { m_dialog.m_chooseFile = std::move(chooser); }
+
+ private:
+  CTKR20KonfiguratorDlg& m_dialog;
+};
+
+// The three ways a user quits the main dialog.
+enum class QuitPath { Escape, CloseBox, ExitMenu };
+
+// Posts what quitting by `path` sends: Escape's key down and up to
+// `keyTarget` (where the focus is), the close box's SC_CLOSE and the exit
+// command to `dialog`.
+void PostQuit(HWND dialog, QuitPath path, HWND keyTarget);
+
 // The simulator comes first, so the dialog goes before it.
 struct SimulatorFirst {
   explicit SimulatorFirst(const sim::Setup& setup) : simulator(setup) {}
@@ -103,6 +141,8 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   explicit MainDialogUi(const sim::Setup& setup = sim::DefaultSetup());
 
   CTKR20KonfiguratorDlg& Dlg() { return dialog; }
+  DialogState State() { return DialogState(dialog); }
+  const DialogState State() const { return DialogState(const_cast<CTKR20KonfiguratorDlg&>(dialog)); }
   HWND Hwnd() const { return hwnd(); }
   sim::Simulator& Sim() { return simulator; }
 
@@ -110,6 +150,8 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   // with `answers` (OK once they run out).
   std::vector<SeenMessageBox> ClickAnswering(int id, std::vector<int> answers = {});
   std::vector<SeenMessageBox> CommandAnswering(UINT command, std::vector<int> answers = {});
+  // Quits by `path`, Escape pressed in `keyTarget`, and delivers what follows.
+  void Quit(QuitPath path, HWND keyTarget);
   // The read-out button and the transmit button.
   std::vector<SeenMessageBox> ReadOut() { return ClickAnswering(IDC_READ_OUT); }
   std::vector<SeenMessageBox> Transmit() { return ClickAnswering(IDC_TRANSMIT); }
@@ -118,7 +160,7 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   Indicator SwitchIndicator() const { return IndicatorOf(IDC_SWITCH_ICON); }
   Icon StatusIcon() const;
   std::wstring StatusText() const;
-  FrameColours Frame(int side) const;
+  FrameColours Frame(KeySide side) const;
   // The caption colour of a panel that is absent (one rocker).
   static COLORREF GreyText() { return ::GetSysColor(COLOR_GRAYTEXT); }
   // MF_DISABLED / MF_GRAYED bits of a menu command.
@@ -129,11 +171,11 @@ class MainDialogUi : public SimulatorFirst, public Modeless<CTKR20KonfiguratorDl
   void PutIntoSwitch(const ConfigBlock& block);
 
   // Every panel control of `side` (frame excluded) that is enabled, by id.
-  std::vector<int> EnabledControls(int side) const;
+  std::vector<int> EnabledControls(KeySide side) const;
   // Everything the panels and rocker radios show, one control per line, for
   // comparing two moments.
   std::wstring PanelState() const;
-  void SelectMode(int side, int index) { Select(dialog, kModeListIds[static_cast<std::size_t>(side)], index); }
+  void SelectMode(KeySide side, int index) { Select(dialog, kModeListIds[Index(side)], index); }
 
  private:
   Indicator IndicatorOf(int id) const;

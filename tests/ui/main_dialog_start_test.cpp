@@ -14,8 +14,10 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 using test::ComboCount;
 using test::ComboItem;
@@ -51,25 +53,9 @@ TEST_F(MainDialogStart, RunsInTheLanguageThisRunIsFor) {
   ASSERT_TRUE(ui->created);
 }
 
-// Only German (Germany) starts German; its Austrian and Swiss variants do not.
-TEST(StartLanguageFor, OnlyGermanGermanyGivesGerman) {
-  struct Case {
-    LANGID uiLanguage;
-    int languageId;
-    std::wstring library;
-  };
-  const Case cases[] = {{1031, 1031, L"german.dll"}, {3079, 0, L"english.dll"}, {2055, 0, L"english.dll"},
-                        {1033, 0, L"english.dll"},   {2057, 0, L"english.dll"}, {1036, 0, L"english.dll"}};
-  for (const Case& c : cases) {
-    const StartLanguage language = StartLanguageFor(c.uiLanguage);
-    EXPECT_EQ(language.languageId, c.languageId) << "ui language " << c.uiLanguage;
-    EXPECT_EQ(std::wstring(language.libraryName), c.library) << "ui language " << c.uiLanguage;
-  }
-}
-
 TEST_F(MainDialogStart, LanguageMembersFollowTheUserInterfaceLanguage) {
-  EXPECT_EQ(ui->dialog.m_languageId, StartsGerman() ? 1031 : 0);
-  EXPECT_EQ(ui->dialog.m_languageLibrary, StartsGerman() ? L"german.dll" : L"english.dll");
+  EXPECT_EQ(ui->dialog.Language(), StartsGerman() ? UiLanguage::German : UiLanguage::English);
+  EXPECT_EQ(ui->State().LanguageLibrary(), StartsGerman() ? L"german.dll" : L"english.dll");
 }
 
 TEST_F(MainDialogStart, EnabledDisabledAndHiddenControls) {
@@ -86,9 +72,9 @@ TEST_F(MainDialogStart, EnabledDisabledAndHiddenControls) {
       {IDC_ROCKER1_FRAME, false, true},  {IDC_ROCKER2_FRAME, false, true},  {IDC_STATUS_ICON, true, false},
       {IDC_STATUS_TEXT, true, false},
   };
-  for (int side = 0; side < kSides; ++side) {
-    expected.push_back({kFrameIds[side], true, true});
-    for (const SideIds* kind : kPanelControlKinds) expected.push_back({(*kind)[side], false, true});
+  for (KeySide side : kKeySides) {
+    expected.push_back({kFrameIds[Index(side)], true, true});
+    for (const SideIds* kind : kPanelControlKinds) expected.push_back({(*kind)[Index(side)], false, true});
   }
   for (const Expect& e : expected) {
     EXPECT_EQ(IsEnabled(dlg, e.id), e.enabled) << "control " << e.id << " enabled";
@@ -108,13 +94,13 @@ TEST_F(MainDialogStart, ListsHoldTheirItemsWithTheFirstSelected) {
       EXPECT_EQ(ComboSelection(dlg, id), 0) << "list " << id;
     }
   }
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ComboItem(dlg, kAddressListIds[side], 63), L"63");
-    EXPECT_EQ(ComboItem(dlg, kGroupListIds[side], 15), L"15");
-    EXPECT_EQ(ComboSelection(dlg, kModeListIds[side]), 0) << "mode list of side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ComboItem(dlg, kAddressListIds[Index(side)], 63), L"63");
+    EXPECT_EQ(ComboItem(dlg, kGroupListIds[Index(side)], 15), L"15");
+    EXPECT_EQ(ComboSelection(dlg, kModeListIds[Index(side)]), 0) << "mode list of side " << SideName(side);
   }
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[0], 0);
-  EXPECT_EQ(ui->dialog.m_panels.savedModeB[1], 0);
+  EXPECT_EQ(ui->State().Panels().savedModeB[0], 0);
+  EXPECT_EQ(ui->State().Panels().savedModeB[1], 0);
 }
 
 TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
@@ -131,39 +117,39 @@ TEST_F(MainDialogStart, ModeAndSceneListsSpeakTheStartLanguage) {
                                                  L"DEADMAN 1-Button-Operation", L"OUTPUT set value"};
   // Before the first read-out a B side has settings of its own: modes 2 to 7.
   const std::vector<std::wstring> modesB(modesA.begin() + 2, modesA.end());
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_EQ(ComboItem(dlg, kSceneListIds[side], 0), sceneFirst);
-    EXPECT_EQ(ComboItem(dlg, kSceneListIds[side], 15), sceneLast);
-    EXPECT_EQ(ComboItems(dlg, kModeListIds[side]), side % 2 == 0 ? modesA : modesB) << "side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_EQ(ComboItem(dlg, kSceneListIds[Index(side)], 0), sceneFirst);
+    EXPECT_EQ(ComboItem(dlg, kSceneListIds[Index(side)], 15), sceneLast);
+    EXPECT_EQ(ComboItems(dlg, kModeListIds[Index(side)]), IsSideA(side) ? modesA : modesB) << "side " << SideName(side);
   }
 }
 
 TEST_F(MainDialogStart, AllDevicesAndTwoRockersAreChecked) {
-  for (int side = 0; side < kSides; ++side) {
-    EXPECT_TRUE(IsChecked(dlg, kRadioAllIds[side])) << "side " << side;
-    EXPECT_FALSE(IsChecked(dlg, kRadioSingleIds[side])) << "side " << side;
-    EXPECT_FALSE(IsChecked(dlg, kRadioGroupIds[side])) << "side " << side;
+  for (KeySide side : kKeySides) {
+    EXPECT_TRUE(IsChecked(dlg, kRadioAllIds[Index(side)])) << "side " << SideName(side);
+    EXPECT_FALSE(IsChecked(dlg, kRadioSingleIds[Index(side)])) << "side " << SideName(side);
+    EXPECT_FALSE(IsChecked(dlg, kRadioGroupIds[Index(side)])) << "side " << SideName(side);
   }
   EXPECT_TRUE(IsChecked(dlg, IDC_TWO_ROCKERS));
   EXPECT_FALSE(IsChecked(dlg, IDC_ONE_ROCKER));
 }
 
 TEST_F(MainDialogStart, SlidersAtZeroOfZeroToHundredShowingZeroPercent) {
-  for (int side = 0; side < kSides; ++side) {
-    HWND slider = test::Item(dlg, kSliderIds[side]);
+  for (KeySide side : kKeySides) {
+    HWND slider = test::Item(dlg, kSliderIds[Index(side)]);
     EXPECT_EQ(::SendMessageW(slider, TBM_GETRANGEMIN, 0, 0), 0);
     EXPECT_EQ(::SendMessageW(slider, TBM_GETRANGEMAX, 0, 0), 100);
-    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[side]), 0);
-    EXPECT_EQ(Text(dlg, kValueTextIds[side]), L"0%");
+    EXPECT_EQ(test::SliderPosition(dlg, kSliderIds[Index(side)]), 0);
+    EXPECT_EQ(Text(dlg, kValueTextIds[Index(side)]), L"0%");
   }
 }
 
 TEST_F(MainDialogStart, StateMembersStartCleared) {
-  EXPECT_EQ(ui->dialog.m_settingsChanged, 0);
-  EXPECT_EQ(ui->dialog.m_dongle, nullptr);
-  EXPECT_EQ(ui->dialog.m_switchAddress, 0);
-  EXPECT_EQ(ui->dialog.m_panels.oneRocker, 0);
-  EXPECT_EQ(ui->dialog.m_configBlock, ConfigBlock{});
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
+  EXPECT_EQ(ui->State().Dongle(), nullptr);
+  EXPECT_EQ(ui->State().SwitchAddress(), 0);
+  EXPECT_EQ(ui->State().Panels().oneRocker, 0);
+  EXPECT_EQ(ui->State().Block(), ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
   const std::wstring& folder = ui->dialog.ConfigFolder();
   ASSERT_GT(folder.size(), suffix.size()) << "folder: " << std::string(folder.begin(), folder.end());
@@ -172,15 +158,15 @@ TEST_F(MainDialogStart, StateMembersStartCleared) {
 }
 
 TEST_F(MainDialogStart, IndicatorsShowTheCrossAndIconsAreLoaded) {
-  EXPECT_NE(ui->dialog.m_hIconOk, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconFailed, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusOk, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusError, nullptr);
-  EXPECT_NE(ui->dialog.m_hIconStatusChanged, nullptr);
+  EXPECT_NE(ui->State().IndicatorOk(), nullptr);
+  EXPECT_NE(ui->State().IndicatorFailed(), nullptr);
+  EXPECT_NE(ui->State().StatusOk(), nullptr);
+  EXPECT_NE(ui->State().StatusError(), nullptr);
+  EXPECT_NE(ui->State().StatusChanged(), nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_DONGLE_ICON), nullptr);
   EXPECT_NE(test::StaticIcon(dlg, IDC_SWITCH_ICON), nullptr);
-  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui->dialog.m_hIcon);
-  EXPECT_NE(ui->dialog.m_hIcon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(dlg, WM_GETICON, ICON_BIG, 0)), ui->State().AppIcon());
+  EXPECT_NE(ui->State().AppIcon(), nullptr);
 }
 
 TEST_F(MainDialogStart, BoldFontOnIndicatorLabelsAndRockerRadios) {
@@ -233,10 +219,10 @@ TEST_F(MainDialogStart, TextsOfTheStartLanguage) {
       {IDC_CONNECTION_GROUP, L"Verbindung", L"Connection"},
       {IDC_READ_OUT, L"Auslesen", L"Read out"},
       {IDC_TRANSMIT, L"Übertragen", L"Transmit"},
-      {kFrameIds[0], L"Tastwippe 1 - A", L"Rocker 1 - A"},
-      {kFrameIds[1], L"Tastwippe 1 - B", L"Rocker 1 - B"},
-      {kFrameIds[2], L"Tastwippe 2 - A", L"Rocker 2 - A"},
-      {kFrameIds[3], L"Tastwippe 2 - B", L"Rocker 2 - B"},
+      {kFrameIds[Index(k1A)], L"Tastwippe 1 - A", L"Rocker 1 - A"},
+      {kFrameIds[Index(k1B)], L"Tastwippe 1 - B", L"Rocker 1 - B"},
+      {kFrameIds[Index(k2A)], L"Tastwippe 2 - A", L"Rocker 2 - A"},
+      {kFrameIds[Index(k2B)], L"Tastwippe 2 - B", L"Rocker 2 - B"},
       {IDC_ONE_ROCKER, L"1 Tastwippe", L"1 rocker"},
       {IDC_TWO_ROCKERS, L"2 Tastwippen", L"2 rockers"},
   };
@@ -267,7 +253,7 @@ TEST_F(MainDialogStart, MenuOfTheStartLanguage) {
                                                           : std::vector<std::wstring>{L"File", L"Language", L"?"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(test::MenuPopupText(dlg, i), popups[i]);
   HMENU menu = ::GetMenu(dlg);
-  EXPECT_EQ(menu, ui->dialog.m_menu.GetSafeHmenu());
+  EXPECT_EQ(menu, ui->State().Menu());
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_SAVE_CONFIGURATION),
             StartsGerman() ? L"Konfiguration speichern" : L"Save configuration");
   EXPECT_EQ(test::MenuItemText(menu, ID_FILE_EXIT), StartsGerman() ? L"Beenden" : L"Exit");
@@ -285,4 +271,4 @@ TEST_F(MainDialogStart, SystemMenuEndsWithTheAboutEntry) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -11,21 +11,20 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
+using enum KeySide;
+
+using test::DialogState;
 using test::kStillOpen;
+using test::QuitPath;
 using test::RunModal;
 
 // The tests make their own modal dialogs on the simulator.
 class QuitPaths : public test::MainDialogTest {
  protected:
   void SetUp() override { StartSimulator(); }
-  // Holds a dongle the way a connection does.
-  void HoldDongle(CTKR20KonfiguratorDlg& dialog) {
-    dialog.m_dongle = sim::SimulatorKit().open();
-    ASSERT_NE(dialog.m_dongle, nullptr);
-  }
 };
 
 TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
@@ -33,7 +32,7 @@ TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
     const char* name;
     int focusId;  // 0: the dialog itself, no control focused
   };
-  const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[0]}};
+  const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[Index(k1A)]}};
   for (const Case& c : cases) {
     CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
     test::MessageBoxAnswerer answerer;
@@ -52,31 +51,16 @@ TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
   }
 }
 
-enum class Path { Escape, CloseBox, ExitMenu };
-
-void Trigger(Path path, HWND dlg) {
-  switch (path) {
-    case Path::Escape:
-      ::PostMessageW(dlg, WM_KEYDOWN, VK_ESCAPE, 1);
-      ::PostMessageW(dlg, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-      break;
-    case Path::CloseBox:
-      ::PostMessageW(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
-      break;
-    case Path::ExitMenu:
-      ::PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(ID_FILE_EXIT, 0), 0);
-      break;
-  }
-}
-
 TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
   struct PathCase {
-    Path path;
+    QuitPath path;
     const char* name;
     INT_PTR endResult;
   };
   const PathCase paths[] = {
-      {Path::Escape, "Escape", IDCANCEL}, {Path::CloseBox, "close box", IDCANCEL}, {Path::ExitMenu, "Beenden", 0}};
+      {QuitPath::Escape, "Escape", IDCANCEL},
+      {QuitPath::CloseBox, "close box", IDCANCEL},
+      {QuitPath::ExitMenu, "Beenden", 0}};
   struct Case {
     int changed;
     bool holdsDongle;
@@ -100,9 +84,9 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
       test::MessageBoxAnswerer answerer({c.answer});
       const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
-                                        if (c.holdsDongle) HoldDongle(dialog);
-                                        dialog.m_settingsChanged = c.changed;
-                                        Trigger(p.path, dlg);
+                                        if (c.holdsDongle) ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                        DialogState(dialog).SetSettingsChanged(c.changed);
+                                        test::PostQuit(dlg, p.path, dlg);
                                       }});
       EXPECT_EQ(result, c.ends ? p.endResult : kStillOpen) << where;
       ASSERT_EQ(answerer.Seen().size(), c.asks ? 1u : 0u) << where;
@@ -117,8 +101,8 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       }
       const bool released = c.ends && c.holdsDongle;
       EXPECT_EQ(bareSimulator->Counts().closes, released ? 1 : 0) << where;
-      EXPECT_EQ(dialog.m_dongle == nullptr, c.ends || !c.holdsDongle) << where;
-      if (dialog.m_dongle != nullptr) sim::SimulatorKit().close(dialog.m_dongle);
+      EXPECT_EQ(DialogState(dialog).Dongle() == nullptr, c.ends || !c.holdsDongle) << where;
+      DialogState(dialog).DropDongle();
     }
   }
 }
@@ -129,9 +113,9 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   bool droppedBefore = false;
   bool droppedAfter = true;
   const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
-                                             HoldDongle(dialog);
-                                             dialog.m_settingsChanged = 1;
-                                             HWND list = ::GetDlgItem(dlg, kSceneListIds[2]);
+                                             ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                             DialogState(dialog).SetSettingsChanged(1);
+                                             HWND list = ::GetDlgItem(dlg, kSceneListIds[Index(k2A)]);
                                              ::EnableWindow(list, TRUE);
                                              ::SetFocus(list);
                                              ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
@@ -139,7 +123,7 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
                                              ::PostMessageW(list, WM_KEYDOWN, VK_ESCAPE, 1);
                                            },
                                            [&](HWND dlg) {
-                                             droppedAfter = ::SendDlgItemMessageW(dlg, kSceneListIds[2],
+                                             droppedAfter = ::SendDlgItemMessageW(dlg, kSceneListIds[Index(k2A)],
                                                                                   CB_GETDROPPEDSTATE, 0, 0) != 0;
                                            }});
   ASSERT_TRUE(droppedBefore) << "the list did not open";
@@ -147,9 +131,9 @@ TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
   EXPECT_EQ(result, kStillOpen);
   EXPECT_TRUE(answerer.Seen().empty());
   EXPECT_EQ(bareSimulator->Counts().closes, 0);
-  EXPECT_NE(dialog.m_dongle, nullptr);
-  sim::SimulatorKit().close(dialog.m_dongle);
+  EXPECT_NE(DialogState(dialog).Dongle(), nullptr);
+  DialogState(dialog).DropDongle();
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

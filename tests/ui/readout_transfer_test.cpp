@@ -14,16 +14,16 @@
 namespace tkr::test {
 namespace {
 
-constexpr int k1A = 0, k1B = 1, k2A = 2, k2B = 3;
+using enum KeySide;
 constexpr int kAny = -100;  // a selection or position the case does not look at
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 
 // The editable block with one side replaced.
-ConfigBlock EditableWith(int side, SlotBytes bytes) {
+ConfigBlock EditableWith(KeySide side, SlotBytes bytes) {
   ConfigBlock block = EditableBlock();
-  block[AddressByteIndex(static_cast<std::size_t>(side))] = bytes.address;
-  block[FunctionByteIndex(static_cast<std::size_t>(side))] = bytes.function;
+  block[AddressByteIndex(Index(side))] = bytes.address;
+  block[FunctionByteIndex(Index(side))] = bytes.function;
   return block;
 }
 
@@ -42,7 +42,7 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
   struct Case {
     std::string name;
     ConfigBlock block;
-    int side;
+    KeySide side;
     int modeIndex;
     int sceneIndex;  // kAny: not looked at
     int slider;      // kAny: not looked at
@@ -64,15 +64,17 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
   };
   for (const Case& c : cases) {
     ui->PutIntoSwitch(c.block);
-    Scroll(ui->Dlg(), kSliderIds[c.side], 77);  // the read-out must move it
+    Scroll(ui->Dlg(), kSliderIds[Index(c.side)], 77);  // the read-out must move it
     EXPECT_TRUE(ui->ReadOut().empty()) << c.name;
-    EXPECT_EQ(ComboSelection(ui->Hwnd(), kModeListIds[c.side]), c.modeIndex) << c.name;
-    if (c.sceneIndex != kAny) { EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[c.side]), c.sceneIndex) << c.name; }
-    if (c.slider != kAny) {
-      EXPECT_EQ(SliderPosition(ui->Hwnd(), kSliderIds[c.side]), c.slider) << c.name;
-      EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[c.side]), c.valueText) << c.name;
+    EXPECT_EQ(ComboSelection(ui->Hwnd(), kModeListIds[Index(c.side)]), c.modeIndex) << c.name;
+    if (c.sceneIndex != kAny) {
+      EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[Index(c.side)]), c.sceneIndex) << c.name;
     }
-    EXPECT_EQ(ui->Dlg().m_configBlock, c.block) << c.name;
+    if (c.slider != kAny) {
+      EXPECT_EQ(SliderPosition(ui->Hwnd(), kSliderIds[Index(c.side)]), c.slider) << c.name;
+      EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[Index(c.side)]), c.valueText) << c.name;
+    }
+    EXPECT_EQ(ui->State().Block(), c.block) << c.name;
   }
 }
 
@@ -91,12 +93,12 @@ TEST_F(ReadOutTransfer, EnabledControlsAreThoseThePanelModelGives) {
     ui->PutIntoSwitch(block);
     ASSERT_TRUE(ui->ReadOut().empty());
     const PanelModel model = ModelOfBlock(block);
-    for (int side = 0; side < kSides; ++side) {
-      const PanelEnables enables = tkr::EnabledControls(model, KeySideAt(static_cast<std::size_t>(side)));
+    for (KeySide side : kKeySides) {
+      const PanelEnables enables = tkr::EnabledControls(model, side);
       std::vector<int> expected;
       const auto add = [&](bool on, std::initializer_list<const SideIds*> kinds) {
         for (const SideIds* ids : kinds) {
-          if (on) expected.push_back((*ids)[side]);
+          if (on) expected.push_back((*ids)[Index(side)]);
         }
       };
       add(enables.modeList, {&kModeLabelIds, &kModeListIds});
@@ -122,7 +124,7 @@ TEST_F(ReadOutTransfer, AddressByteChoosesRadioAndList) {
       {{0x0B, 0x02}, kAddressingSingle, 5},   {{0x7F, 0x02}, kAddressingSingle, 63},
       {{0x00, 0x00}, kAddressingSingle, 0},
   };
-  for (int side = 0; side < kSides; ++side) {
+  for (KeySide side : kKeySides) {
     for (const Case& c : cases) {
       // B sides get their own settings only beside an A side in mode 2..7.
       ui->PutIntoSwitch(EditableWith(side, c.bytes));
@@ -131,9 +133,9 @@ TEST_F(ReadOutTransfer, AddressByteChoosesRadioAndList) {
       for (int choice = 0; choice < kAddressingChoiceCount; ++choice) {
         EXPECT_EQ(IsChecked(ui->Hwnd(), AddressingRadioId(side, choice)), choice == c.checked) << where;
       }
-      EXPECT_EQ(IsEnabled(ui->Hwnd(), kAddressListIds[side]), c.checked == kAddressingSingle) << where;
-      EXPECT_EQ(IsEnabled(ui->Hwnd(), kGroupListIds[side]), c.checked == kAddressingGroup) << where;
-      const int list = c.checked == kAddressingGroup ? kGroupListIds[side] : kAddressListIds[side];
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kAddressListIds[Index(side)]), c.checked == kAddressingSingle) << where;
+      EXPECT_EQ(IsEnabled(ui->Hwnd(), kGroupListIds[Index(side)]), c.checked == kAddressingGroup) << where;
+      const int list = c.checked == kAddressingGroup ? kGroupListIds[Index(side)] : kAddressListIds[Index(side)];
       if (c.listSelection != kAny) { EXPECT_EQ(ComboSelection(ui->Hwnd(), list), c.listSelection) << where; }
     }
   }
@@ -168,11 +170,11 @@ TEST_F(ReadOutTransfer, RockerByteChoosesRockerCount) {
 
 TEST_F(ReadOutTransfer, ASideInTwoButtonModeMakesBAMirrorAndTheTransferACopy) {
   ConfigBlock block = EditableWith(k1A, {0xFF, 0x01});
-  block[AddressByteIndex(k1B)] = 0x0B;  // B bytes of their own: not what a transfer keeps
-  block[FunctionByteIndex(k1B)] = 0x34;
+  block[AddressByteIndex(Index(k1B))] = 0x0B;  // B bytes of their own: not what a transfer keeps
+  block[FunctionByteIndex(Index(k1B))] = 0x34;
   ui->PutIntoSwitch(block);
   ui->ReadOut();
-  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[k1B]), std::vector<std::wstring>{L"EIN/AUS 2-Tast-Bedienung"});
+  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[Index(k1B)]), std::vector<std::wstring>{L"EIN/AUS 2-Tast-Bedienung"});
   EXPECT_EQ(ui->EnabledControls(k1B), std::vector<int>{});
   EXPECT_EQ(ui->Frame(k1B), (FrameColours{kSilver, kBlack}));
   EXPECT_EQ(ui->Frame(k1A), (FrameColours{kTeal, kBlack}));
@@ -186,15 +188,16 @@ TEST_F(ReadOutTransfer, BShowsTheModeOfItsOwnBytesAfterABlockWithATwoButtonA) {
   ui->PutIntoSwitch(EditableWith(k1A, {0xFF, 0x00}));
   ui->ReadOut();
   ConfigBlock block = EditableWith(k1A, {0x01, 0x03});
-  block[AddressByteIndex(k1B)] = 0x01;
-  block[FunctionByteIndex(k1B)] = 0x34;
+  block[AddressByteIndex(Index(k1B))] = 0x01;
+  block[FunctionByteIndex(Index(k1B))] = 0x34;
   ui->PutIntoSwitch(block);
   ui->ReadOut();
-  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[k1B]).size(), 6u);
-  EXPECT_EQ(ComboItem(ui->Hwnd(), kModeListIds[k1B], ComboSelection(ui->Hwnd(), kModeListIds[k1B])), L"SZENE aufrufen");
-  EXPECT_TRUE(IsEnabled(ui->Hwnd(), kSceneListIds[k1B]));
-  EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[k1B]), 3);
-  EXPECT_EQ(ComboItem(ui->Hwnd(), kSceneListIds[k1B], 3), L"Gehe zu 3");
+  EXPECT_EQ(ComboItems(ui->Hwnd(), kModeListIds[Index(k1B)]).size(), 6u);
+  const int modeList1B = kModeListIds[Index(k1B)];
+  EXPECT_EQ(ComboItem(ui->Hwnd(), modeList1B, ComboSelection(ui->Hwnd(), modeList1B)), L"SZENE aufrufen");
+  EXPECT_TRUE(IsEnabled(ui->Hwnd(), kSceneListIds[Index(k1B)]));
+  EXPECT_EQ(ComboSelection(ui->Hwnd(), kSceneListIds[Index(k1B)]), 3);
+  EXPECT_EQ(ComboItem(ui->Hwnd(), kSceneListIds[Index(k1B)], 3), L"Gehe zu 3");
 }
 
 TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
@@ -225,7 +228,7 @@ TEST_F(ReadOutTransfer, TransferRightAfterReadOutWritesTheBytesRead) {
 TEST_F(ReadOutTransfer, SlotsBeyondTheKeySidesAreCarriedThroughEditsAndTransfers) {
   const ConfigBlock original = EditableBlock();
   ui->SelectMode(k1A, 4);
-  Scroll(ui->Dlg(), kSliderIds[k2B], 30);
+  Scroll(ui->Dlg(), kSliderIds[Index(k2B)], 30);
   ui->Transmit();
   ui->SelectMode(k2B, 5);
   Click(ui->Dlg(), IDC_ONE_ROCKER);
@@ -241,32 +244,32 @@ TEST_F(ReadOutTransfer, SlotsBeyondTheKeySidesAreCarriedThroughEditsAndTransfers
 
 TEST_F(ReadOutTransfer, SuccessfulTransferWritesTheEditsAndReportsIt) {
   ui->SelectMode(k1A, 7);
-  Scroll(ui->Dlg(), kSliderIds[k1A], 50);
-  Click(ui->Dlg(), kRadioAllIds[k1A]);
+  Scroll(ui->Dlg(), kSliderIds[Index(k1A)], 50);
+  Click(ui->Dlg(), kRadioAllIds[Index(k1A)]);
   ui->SelectMode(k1B, 2);
-  Select(ui->Dlg(), kSceneListIds[k1B], 3);
-  Click(ui->Dlg(), kRadioGroupIds[k1B]);
-  Select(ui->Dlg(), kGroupListIds[k1B], 15);
+  Select(ui->Dlg(), kSceneListIds[Index(k1B)], 3);
+  Click(ui->Dlg(), kRadioGroupIds[Index(k1B)]);
+  Select(ui->Dlg(), kGroupListIds[Index(k1B)], 15);
   ui->SelectMode(k2A, 1);
-  Click(ui->Dlg(), kRadioSingleIds[k2A]);
-  Select(ui->Dlg(), kAddressListIds[k2A], 63);
-  ASSERT_EQ(ui->Dlg().m_settingsChanged, 1);
+  Click(ui->Dlg(), kRadioSingleIds[Index(k2A)]);
+  Select(ui->Dlg(), kAddressListIds[Index(k2A)], 63);
+  ASSERT_EQ(ui->State().SettingsChanged(), 1);
 
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Einstellungen wurden erfolgreich übertragen.", L"Erfolgreich", MB_ICONINFORMATION);
 
   ConfigBlock expected = EditableBlock();
   const SlotBytes sides[] = {{0xFE, 0x7E}, {0x9F, 0x34}, {0x7F, 0x01}, {0x7F, 0x01}};
-  for (int side = 0; side < kSides; ++side) {
-    expected[AddressByteIndex(static_cast<std::size_t>(side))] = sides[side].address;
-    expected[FunctionByteIndex(static_cast<std::size_t>(side))] = sides[side].function;
+  for (KeySide side : kKeySides) {
+    expected[AddressByteIndex(Index(side))] = sides[Index(side)].address;
+    expected[FunctionByteIndex(Index(side))] = sides[Index(side)].function;
   }
   const DeviceBlock device = ui->Sim().Memory(sim::kDefaultSwitchAddress).value();
   EXPECT_EQ(device, ToDeviceOrder(expected)) << "as written: " << Hex(ToKeySideOrder(device));
   EXPECT_EQ(device[0], 0x7E) << "1A's function byte leads the switch's order";
   EXPECT_EQ(device[24], 0x9F) << "1B's address byte";
-  EXPECT_EQ(ui->Dlg().m_configBlock, expected);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->State().Block(), expected);
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
   EXPECT_EQ(ui->StatusText(), L"Daten übertragen");
   EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
@@ -275,7 +278,7 @@ TEST_F(ReadOutTransfer, DebuggerOutputHas1APercentOnShowAndItsLevelOnEveryTransf
   DebugOutput trace;
   ui->PutIntoSwitch(EditableWith(k1A, {0xFE, 126}));
   ui->ReadOut();
-  Scroll(ui->Dlg(), kSliderIds[k1A], 100);
+  Scroll(ui->Dlg(), kSliderIds[Index(k1A)], 100);
   ui->Transmit();
   ui->SelectMode(k1A, 2);  // no level mode: the slider's level is still written out
   ui->Transmit();
@@ -299,22 +302,22 @@ TEST_P(FailingTransfer, KeepsTheChangesMarkSoQuittingStillAsks) {
   ui->SelectMode(k1A, 6);
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->State().SettingsChanged(), 1);
   EXPECT_EQ(ui->StatusText(), kChangesMade);
   EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
-  EXPECT_EQ(SideOf(ui->Dlg().m_configBlock, k1A).function, 0x06) << "the block holds the unsent encoding";
+  EXPECT_EQ(SideOf(ui->State().Block(), k1A).function, 0x06) << "the block holds the unsent encoding";
 
   MessageBoxAnswerer answerer({IDCANCEL});
   Click(ui->Dlg(), IDC_DISCONNECT);
   ASSERT_EQ(answerer.Seen().size(), 1u) << "the disconnect asks first";
   EXPECT_TRUE(answerer.Seen()[0].hasCancel);
-  EXPECT_NE(ui->Dlg().m_dongle, nullptr);
+  EXPECT_NE(ui->State().Dongle(), nullptr);
 }
 
 TEST_P(FailingTransfer, AfterAReadOutKeepsTheReadMark) {
   const std::vector<SeenMessageBox> seen = ui->Transmit();
   ExpectOneBox(seen, L"Fehler beim Übertragen der Einstellungen.", L"Warnung", MB_ICONERROR);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 0);
+  EXPECT_EQ(ui->State().SettingsChanged(), 0);
   EXPECT_EQ(ui->StatusText(), L"Daten gelesen");
   EXPECT_EQ(ui->StatusIcon(), Icon::Ok);
 }
@@ -334,16 +337,16 @@ class FailingReadOut : public ConnectedDialog, public testing::WithParamInterfac
 
 TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
   ui->SelectMode(k2A, 4);
-  Select(ui->Dlg(), kSceneListIds[k2A], 6);
+  Select(ui->Dlg(), kSceneListIds[Index(k2A)], 6);
   const std::wstring panels = ui->PanelState();
-  const ConfigBlock block = ui->Dlg().m_configBlock;
+  const ConfigBlock block = ui->State().Block();
   ui->PutIntoSwitch(BlockOf(1, {{{0x9F, 0x34}, {0x7F, 0x35}, {0x03, 0x02}, {0xFE, 0x7E}}}));
 
   const std::vector<SeenMessageBox> seen = ui->ReadOut();
   ExpectOneBox(seen, L"Fehler beim Auslesen des DALI Wandtasters.", L"Warnung", MB_ICONERROR);
   EXPECT_EQ(ui->PanelState(), panels);
-  EXPECT_EQ(ui->Dlg().m_configBlock, block);
-  EXPECT_EQ(ui->Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui->State().Block(), block);
+  EXPECT_EQ(ui->State().SettingsChanged(), 1);
   EXPECT_EQ(ui->StatusText(), kChangesMade);
   EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
 }

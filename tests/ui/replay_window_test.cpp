@@ -14,7 +14,7 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 std::string ReplayVerdict() {
@@ -31,11 +31,11 @@ TEST(WindowReplay, TheRecordedReadOutConnectsTheWindow) {
   test::MessageBoxAnswerer answerer;
   test::Click(ui.dialog, IDC_CONNECT);
   EXPECT_TRUE(answerer.Seen().empty()) << test::Describe(answerer.Seen());
-  EXPECT_EQ(test::Hex(ToKeySideOrder(sim::DefaultMemory())), test::Hex(ui.dialog.m_configBlock));
+  EXPECT_EQ(test::Hex(ToKeySideOrder(sim::DefaultMemory())), test::Hex(test::DialogState(ui.dialog).Block()));
   EXPECT_TRUE(test::IsEnabled(ui.hwnd(), IDC_DISCONNECT));
   test::Click(ui.dialog, IDC_DISCONNECT);
   EXPECT_EQ("", ReplayVerdict());
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -14,8 +14,10 @@
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
+
+using enum KeySide;
 
 namespace fs = std::filesystem;
 using test::MainDialogUi;
@@ -35,10 +37,10 @@ class ReportFromWindow : public testing::Test {
     folder = fs::temp_directory_path() / ("tkr-report-" + std::to_string(::GetCurrentProcessId()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    ui.Dlg().m_chooseFile = [this](HWND, const FileChoice& choice) {
+    ui.State().ChooseFilesWith([this](HWND, const FileChoice& choice) {
       asked.push_back(choice);
       return answer;
-    };
+    });
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -89,9 +91,9 @@ TEST_F(ReportFromWindow, ItemSitsBelowSaveAndIsActiveExactlyWhenTheFileItemsAre)
 TEST_F(ReportFromWindow, SavesThePanelsAsTheyStandAndChangesNothingElse) {
   Connect();
   // Untransmitted edits: 2A sets a fixed 30 % instead of recalling scene 3.
-  test::Select(ui.Dlg(), kModeListIds[2], 7);
-  test::Scroll(ui.Dlg(), kSliderIds[2], 30, TB_ENDTRACK);
-  ASSERT_EQ(ui.Dlg().m_settingsChanged, 1);
+  test::Select(ui.Dlg(), kModeListIds[Index(k2A)], 7);
+  test::Scroll(ui.Dlg(), kSliderIds[Index(k2A)], 30, TB_ENDTRACK);
+  ASSERT_EQ(ui.State().SettingsChanged(), 1);
   const std::wstring statusBefore = test::Text(ui.Hwnd(), IDC_STATUS_TEXT);
   const int kitCallsBefore = ui.Sim().Counts().KitCalls();
   // ASCII only: under an LC_ALL whose locale is not generated, Wine cannot
@@ -112,15 +114,15 @@ TEST_F(ReportFromWindow, SavesThePanelsAsTheyStandAndChangesNothingElse) {
        }) {
     EXPECT_NE(html.find(text), std::string::npos) << text;
   }
-  EXPECT_EQ(ui.Dlg().m_configBlock, kMemory);
+  EXPECT_EQ(ui.State().Block(), kMemory);
   EXPECT_EQ(ui.SwitchBlock(), kMemory);
   EXPECT_EQ(ui.Sim().Counts().KitCalls(), kitCallsBefore) << "the dongle was not asked";
-  EXPECT_EQ(ui.Dlg().m_settingsChanged, 1);
+  EXPECT_EQ(ui.State().SettingsChanged(), 1);
   EXPECT_EQ(test::Text(ui.Hwnd(), IDC_STATUS_TEXT), statusBefore);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].kind, FileKind::kReport);
-  EXPECT_EQ(asked[0].initialFolder, ui.Dlg().m_configFolder);
+  EXPECT_EQ(asked[0].initialFolder, ui.State().ConfigFolder());
   EXPECT_EQ(asked[0].initialName, L"default.html");
 }
 
@@ -135,8 +137,8 @@ TEST_F(ReportFromWindow, AFailureSaysSoAsAFailedSaveDoesAndCancelWritesNothing) 
 
   EXPECT_TRUE(SaveReport(std::nullopt).empty());
   EXPECT_TRUE(fs::is_empty(folder));
-  EXPECT_EQ(ui.Dlg().m_configBlock, kMemory);
+  EXPECT_EQ(ui.State().Block(), kMemory);
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

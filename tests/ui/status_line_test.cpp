@@ -10,7 +10,7 @@
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
-namespace tkr {
+namespace tkr::test {
 namespace {
 
 using test::Icon;
@@ -20,7 +20,7 @@ class StatusLine : public test::MainDialogTest {
   void SetUp() override {
     Start();
     // German texts: this executable runs with LC_ALL=de_DE.
-    ASSERT_EQ(ui->dialog.m_languageId, 1031);
+    ASSERT_EQ(ui->dialog.Language(), UiLanguage::German);
   }
 
   void ExpectLine(bool visible, Icon icon, const std::wstring& text, const std::string& where) {
@@ -31,75 +31,71 @@ class StatusLine : public test::MainDialogTest {
   }
 };
 
+std::string NameOf(StatusKind kind) {
+  constexpr const char* kNames[] = {"Hidden", "DataRead", "DataTransmitted", "ChangesMade"};
+  return kNames[static_cast<int>(kind)];
+}
+
 TEST_F(StatusLine, EachKindShowsItsIconTextAndFlag) {
   struct Case {
-    int kind;
-    int text;
+    StatusKind kind;
     int flag;
     bool visible;
     Icon icon;
     std::wstring shown;
   };
   const Case cases[] = {
-      {StatusSuccess, StatusTextRead, 0, true, Icon::Ok, L"Daten gelesen"},
-      {StatusSuccess, StatusTextTransmitted, 0, true, Icon::Ok, L"Daten übertragen"},
-      {StatusSuccess, 7, 0, true, Icon::Ok, L""},
-      {StatusSuccess, -1, 0, true, Icon::Ok, L""},
-      {StatusError, StatusTextRead, 0, true, Icon::Error, L"Daten gelesen"},
-      {StatusError, StatusTextTransmitted, 1, true, Icon::Error, L"Daten übertragen"},
-      {StatusChanged, StatusTextRead, 1, true, Icon::Changed, L"Änderungen vorgenommen"},
-      {StatusChanged, StatusTextTransmitted, 1, true, Icon::Changed, L"Änderungen vorgenommen"},
-      {StatusChanged, 9, 0, true, Icon::Changed, L"Änderungen vorgenommen"},
-      {StatusHidden, StatusTextTransmitted, 0, false, Icon::None, L""},
-      {StatusHidden, StatusTextRead, 1, false, Icon::None, L""},
-      {42, StatusTextRead, 0, false, Icon::None, L""},
+      {StatusKind::DataRead, 0, true, Icon::Ok, L"Daten gelesen"},
+      {StatusKind::DataTransmitted, 0, true, Icon::Ok, L"Daten übertragen"},
+      {StatusKind::ChangesMade, 1, true, Icon::Changed, L"Änderungen vorgenommen"},
+      {StatusKind::Hidden, 0, false, Icon::None, L""},
   };
   for (const Case& c : cases) {
     // From a line that shows something else, and a flag that differs.
-    const int previousKind = c.kind == StatusChanged ? StatusSuccess : StatusChanged;
-    ui->dialog.ShowStatus(previousKind, StatusTextTransmitted, 1 - c.flag);
-    ui->dialog.ShowStatus(c.kind, c.text, c.flag);
-    const std::string where = "ShowStatus(" + std::to_string(c.kind) + ", " + std::to_string(c.text) + ", " +
-                              std::to_string(c.flag) + ")";
+    const StatusKind previous =
+        c.kind == StatusKind::ChangesMade ? StatusKind::DataTransmitted : StatusKind::ChangesMade;
+    ui->dialog.ShowStatus(previous);
+    ui->dialog.ShowStatus(c.kind);
+    const std::string where = "ShowStatus(" + NameOf(c.kind) + ") after " + NameOf(previous);
     ExpectLine(c.visible, c.icon, c.shown, where);
-    EXPECT_EQ(ui->dialog.m_settingsChanged, c.flag) << where;
+    EXPECT_EQ(ui->State().SettingsChanged(), c.flag) << where;
+    EXPECT_EQ(ui->State().Status(), c.kind) << where;
   }
 }
 
 TEST_F(StatusLine, HiddenLeavesNothingForTheNextKind) {
-  ui->dialog.ShowStatus(StatusChanged, 0, 1);
-  ui->dialog.ShowStatus(StatusHidden, 0, 0);
-  ui->dialog.ShowStatus(StatusSuccess, 5, 0);
-  ExpectLine(true, Icon::Ok, L"", "success without text after hidden");
+  ui->dialog.ShowStatus(StatusKind::ChangesMade);
+  ui->dialog.ShowStatus(StatusKind::Hidden);
+  ExpectLine(false, Icon::None, L"", "hidden after changes made");
+  ui->dialog.ShowStatus(StatusKind::DataRead);
+  ExpectLine(true, Icon::Ok, L"Daten gelesen", "data read after hidden");
 }
 
 TEST_F(StatusLine, LanguageSwitchFetchesTheShownTextAgain) {
   struct Case {
-    int kind;
-    int text;
-    bool visible;
+    StatusKind kind;
     Icon icon;
     std::wstring english;
   };
   const Case cases[] = {
-      {StatusSuccess, StatusTextTransmitted, true, Icon::Ok, L"Data transmitted"},
-      {StatusSuccess, StatusTextRead, true, Icon::Ok, L"Data read"},
-      {StatusChanged, 0, true, Icon::Changed, L"Changes made"},
-      {StatusError, StatusTextTransmitted, true, Icon::Error, L"Data transmitted"},
+      {StatusKind::DataTransmitted, Icon::Ok, L"Data transmitted"},
+      {StatusKind::DataRead, Icon::Ok, L"Data read"},
+      {StatusKind::ChangesMade, Icon::Changed, L"Changes made"},
   };
   for (const Case& c : cases) {
     test::Command(ui->dialog, ID_LANGUAGE_GERMAN);
-    ui->dialog.ShowStatus(c.kind, c.text, 1);
+    ui->dialog.ShowStatus(c.kind);
+    const int flag = ui->State().SettingsChanged();
     test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
-    const std::string where = "kind " + std::to_string(c.kind) + " text " + std::to_string(c.text);
-    ExpectLine(c.visible, c.icon, c.english, where);
-    EXPECT_EQ(ui->dialog.m_settingsChanged, 1) << where;
+    const std::string where = NameOf(c.kind);
+    ExpectLine(true, c.icon, c.english, where);
+    EXPECT_EQ(ui->State().SettingsChanged(), flag) << where;
   }
 }
 
 TEST_F(StatusLine, HiddenLineStaysHiddenAcrossALanguageSwitch) {
-  ui->dialog.ShowStatus(StatusSuccess, StatusTextRead, 0);
-  ui->dialog.ShowStatus(StatusHidden, 0, 0);
+  ui->dialog.ShowStatus(StatusKind::DataRead);
+  ui->dialog.ShowStatus(StatusKind::Hidden);
   test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_ICON));
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_TEXT));
@@ -107,4 +103,4 @@ TEST_F(StatusLine, HiddenLineStaysHiddenAcrossALanguageSwitch) {
 }
 
 }  // namespace
-}  // namespace tkr
+}  // namespace tkr::test

@@ -1,0 +1,16 @@
+// Control numbers of the platform tests' own dialog (test_dialog.rc).
+#pragma once
+
+#define IDD_PLATFORM_TEST 100
+
+#define IDC_LIST 1001
+#define IDC_OTHER_LIST 1002
+// Two radio groups: a, (a static), b, c; then d, e, which a button ends.
+#define IDC_RADIO_A 1011
+#define IDC_BETWEEN 1012
+#define IDC_RADIO_B 1013
+#define IDC_RADIO_C 1014
+#define IDC_RADIO_D 1015
+#define IDC_RADIO_E 1016
+#define IDC_BUTTON_1 1021
+#define IDC_BUTTON_2 1022
