@@ -136,7 +136,9 @@ TEST_F(TkrReadingTest, LinesReadLenientlyAreNoted) {
       EXPECT_EQ(c.notes[i].line, result.lenient[i].line) << c.name << " note " << i;
       EXPECT_EQ(c.notes[i].kind, result.lenient[i].kind) << c.name << " note " << i;
       EXPECT_EQ(c.notes[i].readAs, result.lenient[i].readAs) << c.name << " note " << i;
-      if (c.notes[i].kind == L::kMissingLines) EXPECT_EQ(c.notes[i].counted, result.lenient[i].counted) << c.name;
+      if (c.notes[i].kind == L::kMissingLines) {
+        EXPECT_EQ(c.notes[i].counted, result.lenient[i].counted) << c.name;
+      }
     }
   }
   for (std::size_t value = 0; value < 256; value += 51) {

@@ -126,7 +126,9 @@ TEST_F(LanguageSwitch, FileItemsEnabledExactlyWhileASwitchIsConnected) {
                         {true, true, ID_LANGUAGE_ENGLISH},   {true, false, ID_LANGUAGE_GERMAN},
                         {true, false, ID_LANGUAGE_ENGLISH},  {false, false, ID_LANGUAGE_GERMAN}};
   for (const Case& c : cases) {
-    if (c.holdsDongle) ASSERT_TRUE(ui->State().HoldDongle(c.switchConnected));
+    if (c.holdsDongle) {
+      ASSERT_TRUE(ui->State().HoldDongle(c.switchConnected));
+    }
     SwitchTo(c.command);
     for (UINT item : {ID_FILE_SAVE_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION}) {
       EXPECT_EQ((test::MenuItemState(dlg, item) & MF_DISABLED) == 0, c.switchConnected)

@@ -84,7 +84,9 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
       CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
       test::MessageBoxAnswerer answerer({c.answer});
       const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
-                                        if (c.holdsDongle) ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                        if (c.holdsDongle) {
+                                          ASSERT_TRUE(DialogState(dialog).HoldDongle());
+                                        }
                                         DialogState(dialog).SetSettingsChanged(c.changed);
                                         test::PostQuit(dlg, p.path, dlg);
                                       }});

@@ -18,8 +18,8 @@ namespace tkr::test {
 namespace {
 
 std::string ReplayVerdict() {
-  const auto verdict = reinterpret_cast<TkrSimReplayVerdictFn>(
-      ::GetProcAddress(::GetModuleHandleW(L"iowkit.dll"), MAKEINTRESOURCEA(TKR_SIM_REPLAY_VERDICT)));
+  const auto verdict = reinterpret_cast<TkrSimReplayVerdictFn>(reinterpret_cast<void (*)()>(
+      ::GetProcAddress(::GetModuleHandleW(L"iowkit.dll"), MAKEINTRESOURCEA(TKR_SIM_REPLAY_VERDICT))));
   if (verdict == nullptr) return "iowkit.dll has no replay verdict";
   char text[512] = {};
   return verdict(text, sizeof text) == 0 ? "" : text;
