@@ -134,34 +134,8 @@ void CDialog::UpdateData(bool saveAndValidate) {
 }
 
 int CDialog::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
-  ApplyNotedEnables();
   RedrawSuspension::ResumeNow();
   return ::MessageBoxW(m_hWnd, text.c_str(), caption.c_str(), type);
-}
-
-void CDialog::EnableDlgItem(int id, bool enable) const {
-  if (m_enableBatches == 0) {
-    CWnd(GetDlgItem(id)).EnableWindow(enable);
-    return;
-  }
-  for (auto& [noted, state] : m_notedEnables) {
-    if (noted == id) {
-      state = enable;
-      return;
-    }
-  }
-  m_notedEnables.emplace_back(id, enable);
-}
-
-CDialog::EnableBatch::EnableBatch(const CDialog& dialog) : m_dialog(dialog) { ++m_dialog.m_enableBatches; }
-
-CDialog::EnableBatch::~EnableBatch() {
-  if (--m_dialog.m_enableBatches == 0) m_dialog.ApplyNotedEnables();
-}
-
-void CDialog::ApplyNotedEnables() const {
-  for (const auto& [id, enable] : m_notedEnables) CWnd(GetDlgItem(id)).EnableWindow(enable);
-  m_notedEnables.clear();
 }
 
 void CDialog::ShowDlgItem(int id, bool show) const {

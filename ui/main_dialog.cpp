@@ -69,24 +69,21 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
 
   ShowStartLanguage(StartLanguageFor(::GetUserDefaultUILanguage()).languageId);
 
-  m_panels.savedModeB.fill(0);
-  // Every scene list starts with the list of mode 4.
-  for (KeySide side : kKeySides) FillSceneListForMode(side, kModeSceneRecall);
   FillNumberLists();
   for (auto& slider : m_dimSlider) slider.SetRange(0, kMaxPercent, false);
-  ResetPanelSelections();
-  win::trace::Step("lists filled");
+  win::trace::Step("number lists filled");
 
   LoadSharedIcons();
   CreateBoldFont();
   win::trace::Step("icons, bold font");
-  StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
-  win::trace::Step("frames styled");
   m_settingsChanged = 0;
   for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
     frame->m_clrFrame = kFrameTeal;
     frame->m_nPenWidth = 1;
   }
+  // The model starts as the window does: first entries, mode 4's scene lists.
+  ShowPanels();
+  win::trace::Step("panels shown");
   return true;
 }
 

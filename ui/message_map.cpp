@@ -32,6 +32,21 @@ constexpr std::array<CommandEntry, 11> kCommands = {{
     {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout},
 }};
 
+using SideHandler = void (CTKR20KonfiguratorDlg::*)(KeySide);
+
+struct ListEntry {
+  const SideIds* ids;
+  SideHandler handler;
+};
+
+// The panels' drop-down lists (a changed selection).
+constexpr std::array<ListEntry, 4> kPanelLists = {{
+    {&kModeListIds, &CTKR20KonfiguratorDlg::OnModeChanged},
+    {&kSceneListIds, &CTKR20KonfiguratorDlg::OnSceneChosen},
+    {&kAddressListIds, &CTKR20KonfiguratorDlg::OnDeviceChosen},
+    {&kGroupListIds, &CTKR20KonfiguratorDlg::OnGroupChosen},
+}};
+
 // The key side whose control of this kind has number `id`.
 constexpr std::optional<KeySide> SideOf(const SideIds& ids, UINT id) {
   for (KeySide side : kKeySides) {
@@ -79,15 +94,10 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
 }
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
-  const EnableBatch enableOnce(*this);
   if (code == CBN_SELCHANGE) {
-    if (const std::optional<KeySide> side = SideOf(kModeListIds, id)) {
-      OnModeChanged(*side);
-      return true;
-    }
-    for (const SideIds* lists : {&kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      if (SideOf(*lists, id)) {
-        OnPanelListChanged();
+    for (const ListEntry& entry : kPanelLists) {
+      if (const std::optional<KeySide> side = SideOf(*entry.ids, id)) {
+        (this->*entry.handler)(*side);
         return true;
       }
     }

@@ -21,7 +21,6 @@ constexpr wchar_t kDefaultReportName[] = L"default.html";
 void CTKR20KonfiguratorDlg::OnSaveReport() {
   const auto path = m_chooseFile(m_hWnd, FileChoice{true, ConfigFolder(), kDefaultReportName, FileKind::kReport});
   if (!path) return;
-  UpdateData(true);  // the controls into m_panels, as the transfer reads them
   ReportInput input;
   input.block = m_configBlock;
   EncodeModel(m_panels, input.block);

@@ -169,27 +169,26 @@ class EnableCounter {
   int m_count = 0;
 };
 
-// Within a batch each control ends in the state noted last, switched once at
-// most; a control switched off and on again is never touched.
-TEST_F(MainDialog, AnEnableBatchSwitchesEachControlOnceAtItsEnd) {
-  const int flipped = kSceneListIds[0];  // disabled at start
-  const int enabled = kModeListIds[0];
-  EnableCounter counter(::GetDlgItem(dlg, flipped));
+// A read-out switches each control once at most: one that ends as it began is
+// never touched, even where the block's modes change around it.
+TEST_F(MainDialog, AReadOutSwitchesEachControlOnceAtMost) {
+  StartConnected(test::EditableBlock());  // 2B in mode 4: its scene list is on; 1B in mode 3: off
+  ConfigBlock block = test::EditableBlock();
+  block[AddressByteIndex(1)] = 0x01;  // 1B: mode 4, scene 3
+  block[FunctionByteIndex(1)] = 0x34;
+  block[FunctionByteIndex(0)] = 0x07;  // 1A: mode 7, its dim controls on
+  ui->PutIntoSwitch(block);
   {
-    const win::CDialog::EnableBatch batch(ui->dialog);
-    ui->dialog.EnableDlgItem(flipped, true);
-    ui->dialog.EnableDlgItem(enabled, true);
-    ui->dialog.EnableDlgItem(flipped, false);
-    {
-      const win::CDialog::EnableBatch inner(ui->dialog);
-      ui->dialog.EnableDlgItem(flipped, true);
-    }
-    EXPECT_FALSE(test::IsEnabled(dlg, enabled)) << "switched before the batch ended";
-    ui->dialog.EnableDlgItem(flipped, false);
+    EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[3]));
+    ASSERT_TRUE(ui->ReadOut().empty());
+    EXPECT_TRUE(test::IsEnabled(dlg, kSceneListIds[3]));
+    EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
   }
-  EXPECT_TRUE(test::IsEnabled(dlg, enabled));
-  EXPECT_FALSE(test::IsEnabled(dlg, flipped));
-  EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
+  ui->PutIntoSwitch(test::EditableBlock());
+  EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[1]));
+  ASSERT_TRUE(ui->ReadOut().empty());
+  EXPECT_FALSE(test::IsEnabled(dlg, kSceneListIds[1]));
+  EXPECT_EQ(counter.Count(), 1) << "switched more than once";
 }
 
 // The template order of the controls that can take the focus.
