@@ -2,7 +2,6 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/redraw_suspension.h"
-#include "platform/step_trace.h"
 
 namespace tkr::win {
 
@@ -65,7 +64,7 @@ HWND CDialog::CreateFromTemplate() {
                               reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CDialog::DoModal() {
+INT_PTR CDialog::DoModal(void (*shown)()) {
   m_modal = true;
   const bool disableOwner = m_parent != nullptr && ::IsWindowEnabled(m_parent);
   if (disableOwner) ::EnableWindow(m_parent, FALSE);
@@ -75,9 +74,7 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   if (!m_ended) ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
-  // A start-up being traced ends here.
-  trace::Step("window shown");
-  trace::End();
+  if (shown != nullptr) shown();
 
   MSG message;
   while (!m_ended) {
@@ -134,7 +131,7 @@ void CDialog::UpdateData(bool saveAndValidate) {
 }
 
 int CDialog::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
-  RedrawSuspension::ResumeNow();
+  const RedrawSuspension::Pause drawWhileUp;
   return ::MessageBoxW(m_hWnd, text.c_str(), caption.c_str(), type);
 }
 

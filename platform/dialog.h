@@ -21,8 +21,9 @@ class CDialog : public CWnd {
 
   // Shows the dialog and runs its message loop until EndDialog; returns the
   // EndDialog result, or -1 when the window could not be created. The owner is
-  // disabled meanwhile.
-  INT_PTR DoModal();
+  // disabled meanwhile. `shown`, when given, is called once the window shows,
+  // before the loop runs.
+  INT_PTR DoModal(void (*shown)() = nullptr);
   // Creates the dialog modeless and shows it; messages must then be routed
   // through PreTranslateMessage by whoever pumps them.
   bool Create();
@@ -45,7 +46,7 @@ class CDialog : public CWnd {
   // Runs DoDataExchange: save = controls to members, otherwise members to controls.
   void UpdateData(bool saveAndValidate = true);
 
-  // A message box owned by the dialog; a redraw suspension in force ends first.
+  // A message box owned by the dialog; a redraw suspension in force pauses while it is up.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
 
   // The dialog's controls by id, each looked up once.

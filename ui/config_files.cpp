@@ -59,7 +59,7 @@ void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
 bool CTKR20KonfiguratorDlg::ReportFileResult(const std::wstring& path, const TkrFileResult& result) {
   if (result.ok()) return true;
   const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, CauseText(*this, result)});
-  MessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
+  ShowMessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
   return false;
 }
 

@@ -2,7 +2,6 @@
 // ways of quitting (close box, "Beenden", Escape).
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
-#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
@@ -21,8 +20,6 @@ constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONF
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
-  win::trace::Action trace("connect");
-  const LanguageLibraryHold texts;
   // A handle still held from an attempt that found no switch is released
   // first, so repeated attempts do not pile up open handles.
   CloseDongle(m_kit, m_dongle);
@@ -71,12 +68,10 @@ void CTKR20KonfiguratorDlg::ShowSwitchConnected() {
 }
 
 void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
-  const LanguageLibraryHold texts;
   if (m_settingsChanged == 1 && LocalMessageBox(kStrDisconnectQuestion, kStrDisconnectCaption,
                                                 MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
     return;
   }
-  const win::RedrawSuspension repaintOnce(m_hWnd);
   ShowStatus(StatusHidden, 0, 0);
   m_switchConnected = false;
   UpdateFileMenuItems();

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "config/panel_model.h"
-#include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
-#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -55,9 +53,6 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 // Every selection survives: the model keeps them while the lists are filled
 // anew in the new language.
 void CTKR20KonfiguratorDlg::SwitchLanguage(int languageId) {
-  win::trace::Action trace("language switch");
-  const LanguageLibraryHold texts;
-  const win::RedrawSuspension repaintOnce(m_hWnd);
   const unsigned statusTextId = CurrentStatusTextId();
   win::trace::Step("language: status text identified");
   // The window keeps showing the old menu until the new one replaces it.

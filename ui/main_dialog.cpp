@@ -14,6 +14,7 @@
 #include "platform/list_fill.h"
 #include "platform/step_trace.h"
 #include "ui/about_dialog.h"
+#include "ui/command_scope.h"
 #include "ui/frame_colors.h"
 #include "ui/resource.h"
 
@@ -144,8 +145,12 @@ std::wstring CTKR20KonfiguratorDlg::LocalText(unsigned id) const {
 }
 
 int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const {
-  const std::wstring text = LocalText(textId);
-  const std::wstring caption = LocalText(captionId);
+  return ShowMessageBox(LocalText(textId), LocalText(captionId), type);
+}
+
+// The libraries are not held while the program waits for the user; the
+// command's next lookup loads them again.
+int CTKR20KonfiguratorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
   ReleaseHeldLanguageLibraries();
   return MessageBox(text, caption, type);
 }
@@ -176,7 +181,10 @@ bool CTKR20KonfiguratorDlg::OnPaint() {
 }
 
 bool CTKR20KonfiguratorDlg::PreTranslateMessage(MSG* message) {
-  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && OnEscapeKey(message)) return true;
+  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) {
+    const CommandScope scope(m_hWnd, nullptr, false);
+    if (OnEscapeKey(message)) return true;
+  }
   return win::CDialog::PreTranslateMessage(message);
 }
 

@@ -110,6 +110,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   std::wstring LocalText(unsigned id) const;
   // A message box with text and caption from the string table.
   int LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const;
+  // Every message box of the dialog: releases the held language libraries first.
+  int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
   // Both return false to leave the message to the default handling.
   bool OnSysCommand(UINT command, LPARAM parameter);
   bool OnPaint();

@@ -7,7 +7,6 @@
 #include "config/dim_level.h"
 #include "config/panel_model.h"
 #include "device/wall_switch.h"
-#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
@@ -26,8 +25,6 @@ void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\
 // A failed read-out keeps the status line and the unsaved-changes flag:
 // edits that were never transmitted are still untransmitted.
 void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
-  win::trace::Action trace("read-out");
-  const LanguageLibraryHold texts;
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     win::trace::Step("read-out: block read");
     ApplyConfigToPanels(m_configBlock);
@@ -43,7 +40,6 @@ void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
 // A failed transfer keeps the status line and the flag too, so quitting
 // still asks before the unsent edits are dropped.
 void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
-  const LanguageLibraryHold texts;
   CollectConfigFromPanels();
   if (WriteConfigBlock(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     ShowStatus(StatusSuccess, StatusTextTransmitted, 0);
