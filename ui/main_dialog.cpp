@@ -12,6 +12,7 @@
 #include "i18n/start_language.h"
 #include "i18n/string_ids.h"
 #include "platform/list_fill.h"
+#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/about_dialog.h"
 #include "ui/command_scope.h"
@@ -153,6 +154,12 @@ int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, 
 int CTKR20KonfiguratorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
   ReleaseHeldLanguageLibraries();
   return MessageBox(text, caption, type);
+}
+
+std::optional<std::wstring> CTKR20KonfiguratorDlg::ChooseFile(const FileChoice& choice) const {
+  ReleaseHeldLanguageLibraries();
+  const win::RedrawSuspension::Pause drawWhileUp;
+  return m_chooseFile(m_hWnd, choice);
 }
 
 bool CTKR20KonfiguratorDlg::OnSysCommand(UINT command, LPARAM /*parameter*/) {

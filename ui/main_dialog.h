@@ -112,6 +112,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   int LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const;
   // Every message box of the dialog: releases the held language libraries first.
   int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
+  // Asks m_chooseFile for a file, waiting for the user as a message box does.
+  std::optional<std::wstring> ChooseFile(const FileChoice& choice) const;
   // Both return false to leave the message to the default handling.
   bool OnSysCommand(UINT command, LPARAM parameter);
   bool OnPaint();

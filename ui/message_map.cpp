@@ -18,23 +18,23 @@ struct CommandEntry {
   UINT id;
   Handler handler;
   const char* traceAction;  // none: not traced
-  // Every path refills many controls: they repaint once, at the end (a
-  // message box lets the window draw while it is up).
+  // It refills many controls: they repaint once, at the end (a message box
+  // or file dialog lets the window draw while it is up).
   bool repaintOnce;
 };
 
-// Buttons (clicked) and menu commands. A connect repaints once from the found
-// switch on and a file opens after its dialog: their handlers' refills
-// (ShowSwitchConnected, ApplyConfigToPanels) repaint once themselves.
+// Buttons (clicked) and menu commands. A connect repaints once only from the
+// found switch on (the scan before shows its indicator at once), so its
+// handler opens that repaint itself.
 constexpr std::array<CommandEntry, 11> kCommands = {{
     {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect, "connect", false},
     {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect, nullptr, true},
-    {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", false},
+    {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", true},
     {IDC_TRANSMIT, &CTKR20KonfiguratorDlg::OnBnClickedTransmit, nullptr, false},
     {ID_LANGUAGE_GERMAN, &CTKR20KonfiguratorDlg::OnMenuGerman, "language switch", true},
     {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish, "language switch", true},
     {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration, nullptr, false},
-    {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration, nullptr, false},
+    {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration, nullptr, true},
     {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport, nullptr, false},
     {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit, nullptr, false},
     {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout, nullptr, false},

@@ -8,7 +8,6 @@
 #include "config/panel_model.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
-#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -52,7 +51,6 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
 // What the block does not name (a scene outside the scene modes, the slider
 // outside mode 7, the list of the other addressing) stays as it is shown.
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
-  const win::RedrawSuspension repaintOnce(m_hWnd);
   ShowBlock(block, m_panels);
   FitRockerChoiceToRadios(m_panels);
   win::trace::Step("read-out: block decoded");

@@ -19,7 +19,7 @@ constexpr wchar_t kDefaultReportName[] = L"default.html";
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnSaveReport() {
-  const auto path = m_chooseFile(m_hWnd, FileChoice{true, ConfigFolder(), kDefaultReportName, FileKind::kReport});
+  const auto path = ChooseFile(FileChoice{true, ConfigFolder(), kDefaultReportName, FileKind::kReport});
   if (!path) return;
   ReportInput input;
   input.block = m_configBlock;
