@@ -18,7 +18,7 @@ CTKR20KonfiguratorApp::CTKR20KonfiguratorApp() {
 }
 
 bool CTKR20KonfiguratorApp::InitInstance() {
-  // Ends when the window shows.
+  // Ends when the window shows, before its message loop runs.
   win::trace::Begin("start-up");
   // The Windows 95 set registers the trackbar; the link class is the About box's.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_LINK_CLASS};
@@ -31,7 +31,10 @@ bool CTKR20KonfiguratorApp::InitInstance() {
   CTKR20KonfiguratorDlg dialog(LoadedKit());
   m_pMainWnd = &dialog;
   win::trace::Step("dialog object");
-  dialog.DoModal();
+  dialog.DoModal([] {
+    win::trace::Step("window shown");
+    win::trace::End();
+  });
   m_pMainWnd = nullptr;
   return false;
 }

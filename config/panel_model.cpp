@@ -10,12 +10,39 @@ namespace {
 
 KeySidePanelValues& ValuesOf(PanelModel& model, KeySide side) { return model.sides[Index(side)]; }
 
-// The B list as the panel rules rebuild it from the A mode: A's mode as its
-// only entry while A serves the whole rocker, else the remembered B mode.
+// A list that holds fewer entries than an index shows no selection.
+void FitSelections(PanelModel& model) {
+  for (KeySide side : kKeySides) {
+    int& scene = ValuesOf(model, side).sceneListIndex;
+    if (scene >= SceneListSize(model.lists.sceneListMode[Index(side)])) scene = kNoSelection;
+  }
+}
+
+// A scene mode gets its list with the first entry selected.
+void FreshSceneList(PanelModel& model, KeySide side, int mode) {
+  model.lists.sceneListMode[Index(side)] = mode;
+  ValuesOf(model, side).sceneListIndex = 0;
+}
+
+// The B list as its A mode wants it: A's mode as its only entry while A
+// serves the whole rocker, else the remembered B mode.
 void FollowModeOfSideA(PanelModel& model, std::size_t rocker) {
   const int modeA = ModeOf(model, SideA(rocker));
   if (modeA < 0) return;
-  ValuesOf(model, SideB(rocker)).modeListIndex = IsTwoButtonMode(modeA) ? 0 : model.savedModeB[rocker];
+  const KeySide sideB = SideB(rocker);
+  if (IsTwoButtonMode(modeA)) {
+    model.lists.modeListB[rocker] = modeA;
+    ValuesOf(model, sideB).modeListIndex = 0;
+    return;
+  }
+  model.lists.modeListB[rocker] = kNoSelection;
+  ValuesOf(model, sideB).modeListIndex = model.savedModeB[rocker];
+  // A language switch while A served the whole rocker leaves B's scene list
+  // empty; a list without a selection would encode a nonsense scene.
+  const int modeB = ModeOf(model, sideB);
+  if (HasSceneList(modeB) && model.lists.sceneListMode[Index(sideB)] == kNoSelection) {
+    FreshSceneList(model, sideB, modeB);
+  }
 }
 
 // The checks every edit of a side's own settings shares.
@@ -25,15 +52,20 @@ PanelEdit CheckEditable(const PanelModel& model, KeySide side) {
   return PanelEdit::kDone;
 }
 
+// The entry of the device or group list.
+PanelEdit SetEntry(PanelModel& model, KeySide side, int entry, int count, int KeySidePanelValues::*list) {
+  if (const PanelEdit check = CheckEditable(model, side); check != PanelEdit::kDone) return check;
+  if (entry < 0 || entry >= count) return PanelEdit::kOutOfRange;
+  ValuesOf(model, side).*list = entry;
+  return PanelEdit::kDone;
+}
+
 // Single device or group: the addressing and the entry of its list.
 PanelEdit SetAddressed(PanelModel& model, KeySide side, int addressing, int entry, int count,
                        int KeySidePanelValues::*list) {
-  if (const PanelEdit check = CheckEditable(model, side); check != PanelEdit::kDone) return check;
-  if (entry < 0 || entry >= count) return PanelEdit::kOutOfRange;
-  KeySidePanelValues& values = ValuesOf(model, side);
-  values.addressing = addressing;
-  values.*list = entry;
-  return PanelEdit::kDone;
+  const PanelEdit edit = SetEntry(model, side, entry, count, list);
+  if (edit == PanelEdit::kDone) ValuesOf(model, side).addressing = addressing;
+  return edit;
 }
 
 void ShowSideValues(const DecodedKeySide& decoded, KeySidePanelValues& values) {
@@ -56,21 +88,33 @@ PanelEnables EnabledControls(const PanelModel& model, KeySide side) {
   return {true, mode.sceneList, mode.dimValue, true, lists.addressList, lists.groupList};
 }
 
+// The read-out sets the modes first, as a user would choose them: every side
+// with settings of its own in a scene mode gets that mode's list (a B side
+// that only follows keeps what its list holds), then the values go in.
 void ShowBlock(const ConfigBlock& block, PanelModel& model) {
   model.oneRocker = block[kRockerByteIndex];
+  std::array<DecodedKeySide, kKeySideCount> decoded{};
   for (KeySide side : kKeySides) {
-    const DecodedKeySide decoded = DecodeKeySide(block, side);
-    KeySidePanelValues& values = ValuesOf(model, side);
-    values.addressing = decoded.addressing;
+    decoded[Index(side)] = DecodeKeySide(block, side);
     if (IsSideA(side)) {
-      values.modeListIndex = decoded.modeListIndex;
+      ValuesOf(model, side).modeListIndex = decoded[Index(side)].modeListIndex;
     } else {
       // Modes 0 and 1 are not in a B list: nothing is selected then.
-      model.savedModeB[RockerOf(side)] = std::max(decoded.modeListIndex, kNoSelection);
+      model.savedModeB[RockerOf(side)] = std::max(decoded[Index(side)].modeListIndex, kNoSelection);
     }
-    ShowSideValues(decoded, values);
   }
   for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) FollowModeOfSideA(model, rocker);
+  for (KeySide side : kKeySides) {
+    const int mode = ModeOf(model, side);
+    if (HasSceneList(mode) && !FollowsSideA(model, side)) model.lists.sceneListMode[Index(side)] = mode;
+    ValuesOf(model, side).addressing = decoded[Index(side)].addressing;
+    ShowSideValues(decoded[Index(side)], ValuesOf(model, side));
+  }
+  FitSelections(model);
+}
+
+void FitRockerChoiceToRadios(PanelModel& model) {
+  if (model.oneRocker != 0 && model.oneRocker != 1) model.oneRocker = kNoSelection;
 }
 
 PanelModel ModelOfBlock(const ConfigBlock& block) {
@@ -86,7 +130,7 @@ PanelEdit SetMode(PanelModel& model, KeySide side, int mode) {
   if (!OffersMode(side, mode)) return PanelEdit::kModeNotOffered;
   KeySidePanelValues& values = ValuesOf(model, side);
   values.modeListIndex = ModeListIndex(side, mode);
-  if (HasSceneList(mode)) values.sceneListIndex = 0;  // a fresh list, first entry selected
+  if (HasSceneList(mode)) FreshSceneList(model, side, mode);
   if (IsSideA(side)) {
     FollowModeOfSideA(model, RockerOf(side));
   } else {
@@ -125,7 +169,42 @@ PanelEdit SetGroup(PanelModel& model, KeySide side, int group) {
   return SetAddressed(model, side, kAddressingGroup, group, kGroupCount, &KeySidePanelValues::groupListIndex);
 }
 
-void SetOneRocker(PanelModel& model, bool oneRocker) { model.oneRocker = oneRocker ? 1 : 0; }
+PanelEdit SetDeviceEntry(PanelModel& model, KeySide side, int device) {
+  return SetEntry(model, side, device, kDeviceCount, &KeySidePanelValues::addressListIndex);
+}
+
+PanelEdit SetGroupEntry(PanelModel& model, KeySide side, int group) {
+  return SetEntry(model, side, group, kGroupCount, &KeySidePanelValues::groupListIndex);
+}
+
+void SetOneRocker(PanelModel& model, bool oneRocker) {
+  model.oneRocker = oneRocker ? 1 : 0;
+  if (!oneRocker) FollowModeOfSideA(model, 1);
+}
+
+void ResetSelections(PanelModel& model) {
+  for (KeySidePanelValues& values : model.sides) {
+    values.modeListIndex = 0;
+    values.sceneListIndex = 0;
+    values.dimPosition = 0;
+    values.addressListIndex = 0;
+    values.groupListIndex = 0;
+  }
+  FitSelections(model);
+}
+
+void RefillListsForLanguage(PanelModel& model) {
+  for (KeySide side : kKeySides) {
+    const int mode = ModeOf(model, side);
+    model.lists.sceneListMode[Index(side)] = HasSceneList(mode) ? mode : kNoSelection;
+  }
+  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
+    const int modeA = ModeOf(model, SideA(rocker));
+    model.lists.modeListB[rocker] = IsTwoButtonMode(modeA) ? modeA : kNoSelection;
+    if (IsTwoButtonMode(modeA)) ValuesOf(model, SideB(rocker)).modeListIndex = 0;
+  }
+  FitSelections(model);
+}
 
 KeySideFacts FactsOf(const PanelModel& model, KeySide side) {
   KeySideFacts facts;

@@ -1,9 +1,9 @@
 // The four key sides as the panels show them, without any window: per side
 // the mode list index, scene list index, dim percent, addressing, device and
-// group, the rocker choice and the B mode each rocker remembers; with the
-// rules that derive one from another. The window fills its controls from this
-// model and reads them back into it; the console tool and the report read and
-// edit the same model.
+// group, the rocker choice, the B mode each rocker remembers and what the
+// lists hold; with the rules that derive one from another. The window edits
+// this model and shows it in its controls; the console tool and the report
+// read and edit the same model.
 #pragma once
 
 #include <array>
@@ -13,6 +13,23 @@
 #include "config/mode_rules.h"
 
 namespace tkr {
+
+// What the scene lists and the B mode lists hold, where it is more than the
+// side's mode says: a side keeps its scene list when it leaves the scene
+// modes, and until a language switch fills the lists anew.
+struct PanelLists {
+  // Per side, the scene mode (4 or 5) whose scene numbers its scene list
+  // holds; kNoSelection: the list is empty. At start every side holds the list
+  // of mode 4.
+  std::array<int, kKeySideCount> sceneListMode = {kModeSceneRecall, kModeSceneRecall, kModeSceneRecall,
+                                                  kModeSceneRecall};
+  // Per rocker, the two-button mode (0 or 1) whose name alone the B list
+  // holds while B follows its A side; kNoSelection: the B list offers modes
+  // 2..7.
+  std::array<int, kRockerCount> modeListB = {kNoSelection, kNoSelection};
+
+  bool operator==(const PanelLists&) const = default;
+};
 
 struct PanelModel {
   // Values of the four panels (KeySidePanelValues: list indices, slider
@@ -25,6 +42,7 @@ struct PanelModel {
   // Per rocker, the B mode list index chosen last; it comes back when the A
   // side leaves the two-button modes.
   std::array<int, kRockerCount> savedModeB{};
+  PanelLists lists;
 
   bool operator==(const PanelModel&) const = default;
 
@@ -105,9 +123,15 @@ PanelEnables EnabledControls(const PanelModel& model, KeySide side);
 // dim percent in mode 7 with the first scene entry, device or group for that
 // addressing). Values the block does not name keep what `model` had. A B side
 // gets its own mode from its bytes as the remembered B index, and shows it
-// unless it follows its A side.
+// unless it follows its A side. Every side in a scene mode that does not only
+// follow its A side gets that mode's scene list; a selection that its list
+// cannot show becomes none.
 void ShowBlock(const ConfigBlock& block, PanelModel& model);
-// The model of a block shown in a freshly started window.
+// The rocker radios check one of the two or neither: a rocker choice above 1
+// becomes neither (-1), which encodes as 0xFF, as the panels read it back.
+// The console tool keeps the byte it read.
+void FitRockerChoiceToRadios(PanelModel& model);
+// The model of a block shown on the start model.
 PanelModel ModelOfBlock(const ConfigBlock& block);
 
 // Encodes the model into the rocker byte and slots 0..3 exactly as the
@@ -127,7 +151,8 @@ enum class PanelEdit {
 
 // Sets a side's mode by number as choosing it in the list does: a scene mode
 // gets its list with the first entry; a B side remembers its choice; an A side
-// makes its B side follow it or show the remembered B mode again.
+// makes its B side follow it or show the remembered B mode again (with a
+// fresh scene list if its scene mode found its list empty).
 PanelEdit SetMode(PanelModel& model, KeySide side, int mode);
 // Scene number as the list shows it: 0..15 in mode 4, 1..15 in mode 5.
 PanelEdit SetSceneNumber(PanelModel& model, KeySide side, int sceneNumber);
@@ -136,7 +161,23 @@ PanelEdit SetDimPercent(PanelModel& model, KeySide side, int percent);
 PanelEdit SetAllDevices(PanelModel& model, KeySide side);
 PanelEdit SetDevice(PanelModel& model, KeySide side, int device);  // 0..63
 PanelEdit SetGroup(PanelModel& model, KeySide side, int group);    // 0..15
+// The entry of the device or group list alone, as choosing it in the list
+// does: the addressing stays what its radio says.
+PanelEdit SetDeviceEntry(PanelModel& model, KeySide side, int device);  // 0..63
+PanelEdit SetGroupEntry(PanelModel& model, KeySide side, int group);    // 0..15
+// Two rockers again bring rocker 2's B side back as its A side's mode wants it.
 void SetOneRocker(PanelModel& model, bool oneRocker);
+
+// ---- what the window does to all panels at once ----
+
+// Every list back to its first entry and every slider to 0, as a disconnect
+// leaves the panels; the addressing, the rocker choice, the remembered B
+// modes and what the lists hold stay.
+void ResetSelections(PanelModel& model);
+// A language switch fills the lists anew: a side's scene list only while its
+// mode has one (others are left empty, without a selection), and each B list
+// from its A side's mode. Every selection that the lists still hold stays.
+void RefillListsForLanguage(PanelModel& model);
 
 // ---- read-only facts per side (report, console tool) ----
 

@@ -2,7 +2,6 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/redraw_suspension.h"
-#include "platform/step_trace.h"
 
 namespace tkr::win {
 
@@ -65,7 +64,7 @@ HWND CDialog::CreateFromTemplate() {
                               reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CDialog::DoModal() {
+INT_PTR CDialog::DoModal(void (*shown)()) {
   m_modal = true;
   const bool disableOwner = m_parent != nullptr && ::IsWindowEnabled(m_parent);
   if (disableOwner) ::EnableWindow(m_parent, FALSE);
@@ -75,9 +74,7 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   if (!m_ended) ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
-  // A start-up being traced ends here.
-  trace::Step("window shown");
-  trace::End();
+  if (shown != nullptr) shown();
 
   MSG message;
   while (!m_ended) {
@@ -134,34 +131,8 @@ void CDialog::UpdateData(bool saveAndValidate) {
 }
 
 int CDialog::MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
-  ApplyNotedEnables();
-  RedrawSuspension::ResumeNow();
+  const RedrawSuspension::Pause drawWhileUp;
   return ::MessageBoxW(m_hWnd, text.c_str(), caption.c_str(), type);
-}
-
-void CDialog::EnableDlgItem(int id, bool enable) const {
-  if (m_enableBatches == 0) {
-    CWnd(GetDlgItem(id)).EnableWindow(enable);
-    return;
-  }
-  for (auto& [noted, state] : m_notedEnables) {
-    if (noted == id) {
-      state = enable;
-      return;
-    }
-  }
-  m_notedEnables.emplace_back(id, enable);
-}
-
-CDialog::EnableBatch::EnableBatch(const CDialog& dialog) : m_dialog(dialog) { ++m_dialog.m_enableBatches; }
-
-CDialog::EnableBatch::~EnableBatch() {
-  if (--m_dialog.m_enableBatches == 0) m_dialog.ApplyNotedEnables();
-}
-
-void CDialog::ApplyNotedEnables() const {
-  for (const auto& [id, enable] : m_notedEnables) CWnd(GetDlgItem(id)).EnableWindow(enable);
-  m_notedEnables.clear();
 }
 
 void CDialog::ShowDlgItem(int id, bool show) const {

@@ -7,8 +7,6 @@
 #include <windows.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/data_exchange.h"
 #include "platform/dialog_items.h"
@@ -23,8 +21,9 @@ class CDialog : public CWnd {
 
   // Shows the dialog and runs its message loop until EndDialog; returns the
   // EndDialog result, or -1 when the window could not be created. The owner is
-  // disabled meanwhile.
-  INT_PTR DoModal();
+  // disabled meanwhile. `shown`, when given, is called once the window shows,
+  // before the loop runs.
+  INT_PTR DoModal(void (*shown)() = nullptr);
   // Creates the dialog modeless and shows it; messages must then be routed
   // through PreTranslateMessage by whoever pumps them.
   bool Create();
@@ -47,36 +46,20 @@ class CDialog : public CWnd {
   // Runs DoDataExchange: save = controls to members, otherwise members to controls.
   void UpdateData(bool saveAndValidate = true);
 
-  // A message box owned by the dialog; a redraw suspension in force ends first.
+  // A message box owned by the dialog; a redraw suspension in force pauses while it is up.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
 
   // The dialog's controls by id, each looked up once.
   HWND GetDlgItem(int id) const { return m_items.Item(id); }
   void SetDlgItemText(int id, const std::wstring& text) const { ::SetWindowTextW(GetDlgItem(id), text.c_str()); }
   std::wstring GetDlgItemText(int id) const;
-  // Within an EnableBatch only noted; see there.
-  void EnableDlgItem(int id, bool enable) const;
+  // Enables or disables a control that is not so already.
+  void EnableDlgItem(int id, bool enable) const { CWnd(GetDlgItem(id)).EnableWindow(enable); }
   // Shows or hides a control that is not so already.
   void ShowDlgItem(int id, bool show) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM w = 0, LPARAM l = 0) const {
     return ::SendMessageW(GetDlgItem(id), message, w, l);
   }
-
-  // While a batch lives, EnableDlgItem only notes the state each control is
-  // to end in, and the outermost batch's end sets each control once. Rules
-  // that first disable a panel's controls and then enable what its mode needs
-  // would otherwise switch some twice, each time a repaint and, under Wine,
-  // round trips to its server. A message box applies what is noted first.
-  class EnableBatch {
-   public:
-    explicit EnableBatch(const CDialog& dialog);
-    ~EnableBatch();
-    EnableBatch(const EnableBatch&) = delete;
-    EnableBatch& operator=(const EnableBatch&) = delete;
-
-   private:
-    const CDialog& m_dialog;
-  };
 
  protected:
   // Base: loads the members into the controls; true lets the dialog manager
@@ -99,9 +82,6 @@ class CDialog : public CWnd {
   UINT m_templateId;
   HWND m_parent;
   DialogItems m_items;
-  void ApplyNotedEnables() const;
-  mutable int m_enableBatches = 0;
-  mutable std::vector<std::pair<int, bool>> m_notedEnables;  // in the order first noted
   bool m_modal = false;
   bool m_ended = false;
   INT_PTR m_result = 0;

@@ -4,7 +4,9 @@ namespace tkr::win {
 
 RedrawSuspension* RedrawSuspension::s_inForce = nullptr;
 
-RedrawSuspension::RedrawSuspension(HWND window) {
+RedrawSuspension::RedrawSuspension(HWND window) { Suspend(window); }
+
+void RedrawSuspension::Suspend(HWND window) {
   if (window == nullptr || !::IsWindowVisible(window)) return;
   m_window = window;
   s_inForce = this;
@@ -13,8 +15,14 @@ RedrawSuspension::RedrawSuspension(HWND window) {
 
 RedrawSuspension::~RedrawSuspension() { Resume(); }
 
-void RedrawSuspension::ResumeNow() {
-  if (s_inForce != nullptr) s_inForce->Resume();
+RedrawSuspension::Pause::Pause() : m_paused(s_inForce) {
+  if (m_paused == nullptr) return;
+  m_window = m_paused->m_window;
+  m_paused->Resume();
+}
+
+RedrawSuspension::Pause::~Pause() {
+  if (m_paused != nullptr) m_paused->Suspend(m_window);
 }
 
 void RedrawSuspension::Resume() {

@@ -19,12 +19,23 @@ class RedrawSuspension {
   RedrawSuspension(const RedrawSuspension&) = delete;
   RedrawSuspension& operator=(const RedrawSuspension&) = delete;
 
-  // Ends the suspension in force, if any, at once; its end then does nothing
-  // more. For a message box, which must not sit over a window that draws
-  // nothing.
-  static void ResumeNow();
+  // For a message box: the suspension in force, if any, ends while the box
+  // is up and begins again after it, so the rest of the refill still
+  // repaints once.
+  class Pause {
+   public:
+    Pause();
+    ~Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    RedrawSuspension* m_paused = nullptr;
+    HWND m_window = nullptr;
+  };
 
  private:
+  void Suspend(HWND window);
   void Resume();
 
   static RedrawSuspension* s_inForce;  // the one that suspended, if any

@@ -40,13 +40,13 @@ unsigned MessageOf(TkrFileStatus status) {
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {
-  const auto path = m_chooseFile(m_hWnd, FileChoice{true, ConfigFolder(), kDefaultFileName});
+  const auto path = ChooseFile(FileChoice{true, ConfigFolder(), kDefaultFileName});
   if (!path) return;
   ReportFileResult(*path, SaveTkrFile(*path, m_configBlock));
 }
 
 void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
-  const auto path = m_chooseFile(m_hWnd, FileChoice{false, ConfigFolder(), L""});
+  const auto path = ChooseFile(FileChoice{false, ConfigFolder(), L""});
   if (!path) return;
   // Read into a copy: a file that fails half-way must not leave a mixed block.
   ConfigBlock block = m_configBlock;
@@ -59,7 +59,7 @@ void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
 bool CTKR20KonfiguratorDlg::ReportFileResult(const std::wstring& path, const TkrFileResult& result) {
   if (result.ok()) return true;
   const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, CauseText(*this, result)});
-  MessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
+  ShowMessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
   return false;
 }
 

@@ -2,11 +2,9 @@
 // ways of quitting (close box, "Beenden", Escape).
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
-#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
-#include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -22,8 +20,6 @@ constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONF
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
-  win::trace::Action trace("connect");
-  const LanguageLibraryHold texts;
   // A handle still held from an attempt that found no switch is released
   // first, so repeated attempts do not pile up open handles.
   CloseDongle(m_kit, m_dongle);
@@ -57,28 +53,25 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   OnBnClickedReadOut();
 }
 
-// The connection makes the A sides' choices usable; the rest of the panels
-// follow the read-out and the panel rules. Runs within the connect's hidden
-// refill.
+// The connection makes the A sides' choices usable (the read-out's end shows
+// them); the rest of the panels follow the read-out and the panel rules.
+// Runs within the connect's hidden refill.
 void CTKR20KonfiguratorDlg::ShowSwitchConnected() {
   for (int id : kConnectionButtons) EnableDlgItem(id, true);
-  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) EnableKinds(SideA(rocker), kChoiceControls, true);
   MoveFocusOffDisabled(IDC_CONNECT, IDC_DISCONNECT);
   EnableDlgItem(IDC_CONNECT, false);
+  // Not a user's choice: the rocker radios start over, the read-out sets them.
   m_panels.oneRocker = 0;
-  win::trace::Step("connect: controls enabled");
-  StyleKeySideFrames(kConnectedFrames, ::GetSysColor(COLOR_CAPTIONTEXT));
+  m_panelsLook = PanelsLook::Connected;
   UpdateFileMenuItems();
-  win::trace::Step("connect: frames styled, file menu");
+  win::trace::Step("connect: controls enabled, file menu");
 }
 
 void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
-  const LanguageLibraryHold texts;
   if (m_settingsChanged == 1 && LocalMessageBox(kStrDisconnectQuestion, kStrDisconnectCaption,
                                                 MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
     return;
   }
-  const win::RedrawSuspension repaintOnce(m_hWnd);
   ShowStatus(StatusKind::Hidden);
   m_switchConnected = false;
   UpdateFileMenuItems();
@@ -86,30 +79,14 @@ void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
   EnableDlgItem(IDC_CONNECT, true);
   MoveFocusOffDisabled(IDC_DISCONNECT, IDC_CONNECT);
   for (int id : kConnectionButtons) EnableDlgItem(id, false);
-  for (KeySide side : kKeySides) EnableKinds(side, kPanelControlKinds, false);
 
   m_dongleIcon.SetIcon(m_hIconFailed);
   m_switchIcon.SetIcon(m_hIconFailed);
-  StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
-  ResetPanelSelections();
+  ResetSelections(m_panels);
+  m_panelsLook = PanelsLook::Idle;
+  ShowPanels();
 
   CloseDongle(m_kit, m_dongle);
-}
-
-void CTKR20KonfiguratorDlg::ResetPanelSelections() {
-  for (const auto* lists : {&m_modeCombo, &m_sceneCombo, &m_addressCombo, &m_groupCombo}) {
-    for (const win::CComboBox& combo : *lists) combo.SetCurSel(0);
-  }
-  for (const win::CSliderCtrl& slider : m_dimSlider) slider.SetPos(0, true);
-  for (KeySide side : kKeySides) ShowDimValue(side, 0);
-}
-
-void CTKR20KonfiguratorDlg::StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours,
-                                               COLORREF textColour) {
-  for (KeySide side : kKeySides) {
-    const std::size_t i = Index(side);
-    ApplyGroupBoxStyle(m_keySideFrame[i], frameColours[i], textColour, LocalText(kStrKeySideCaptions[i]));
-  }
 }
 
 // Inactive, not greyed: the items look as the menu resources draw them.

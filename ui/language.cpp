@@ -1,16 +1,11 @@
 // Switching the running dialog between German and English: menu, captions,
 // labels and the mode and scene lists, keeping every selection.
 #include <array>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "config/panel_model.h"
-#include "i18n/localized_string.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
-#include "platform/list_fill.h"
-#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -53,34 +48,26 @@ constexpr std::array<ControlText, 8> kControlTexts = {{
 
 }  // namespace
 
-// Every selection survives: the panel exchange remembers them before the
-// lists are emptied and brings them back once they are rebuilt.
+// Every selection survives: the model keeps them while the lists are filled
+// anew in the new language.
 void CTKR20KonfiguratorDlg::SwitchLanguage(UiLanguage language) {
-  win::trace::Action trace("language switch");
-  const LanguageLibraryHold texts;
-  const win::RedrawSuspension repaintOnce(m_hWnd);
-  UpdateData(true);
-  win::trace::Step("language: selections remembered");
   // The window keeps showing the old menu until the new one replaces it.
   HMENU oldMenu = m_menu.Detach();
   m_menu.LoadMenu(UseLanguage(language));
-  RebuildSceneLists();
-  RebuildModeLists();
+  RefillListsForLanguage(m_panels);
+  m_shownLists.reset();  // they hold the old language's texts
+  ShowPanels();
   win::trace::Step("language: menu loaded, lists rebuilt");
   InstallMenu(oldMenu);
   win::trace::Step("language: menu installed");
-  UpdateData(false);
-  win::trace::Step("language: selections back");
   SetLanguageTexts();
   win::trace::Step("language: texts");
 }
 
-// At start the lists are empty, so there is nothing to remember and bring
-// back, and most of a German window's texts are already the template's.
+// Most of a German window's texts are already the template's; the lists are
+// filled when the panels are first shown.
 void CTKR20KonfiguratorDlg::ShowStartLanguage(UiLanguage language) {
-  m_panels.sides.fill(KeySidePanelValues{});  // nothing selected yet
   m_menu.LoadMenu(UseLanguage(language));
-  RebuildModeLists();
   // The template's own menu stays with the window, which destroys it.
   InstallMenu(nullptr);
   SetLanguageTexts();
@@ -90,38 +77,6 @@ void CTKR20KonfiguratorDlg::ShowStartLanguage(UiLanguage language) {
 UINT CTKR20KonfiguratorDlg::UseLanguage(UiLanguage language) {
   m_language = language;
   return language == UiLanguage::German ? IDR_MENU_GERMAN : IDR_MENU_ENGLISH;
-}
-
-// Only the scene lists of a side in a scene mode are filled again; the others
-// are emptied and stay so until their side chooses a scene mode.
-void CTKR20KonfiguratorDlg::RebuildSceneLists() {
-  for (KeySide side : kKeySides) {
-    const int mode = ModeOf(m_panels, side);
-    if (HasSceneList(mode)) {
-      FillSceneListForMode(side, mode);
-    } else {
-      m_sceneCombo[Index(side)].ResetContent();
-    }
-  }
-}
-
-// A lists: all eight names. B lists from the A mode: the names a B side offers,
-// or A's two-button mode alone (then B shows its only entry). With no A mode
-// selected (at start) B keeps a list of its own.
-void CTKR20KonfiguratorDlg::RebuildModeLists() {
-  const std::vector<std::wstring> namesA = ModeNamesFrom(0);
-  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
-    win::ReplaceItems(m_modeCombo[Index(SideA(rocker))], namesA);
-
-    const win::CComboBox& listB = m_modeCombo[Index(SideB(rocker))];
-    const int modeA = ModeOf(m_panels, SideA(rocker));
-    if (IsTwoButtonMode(modeA)) {
-      win::ReplaceItems(listB, std::span(&namesA[static_cast<std::size_t>(modeA)], 1));
-      m_panels.sides[Index(SideB(rocker))].modeListIndex = 0;
-    } else {
-      win::ReplaceItems(listB, ModeNamesFrom(kFirstSideBMode));
-    }
-  }
 }
 
 void CTKR20KonfiguratorDlg::InstallMenu(HMENU oldMenu) {

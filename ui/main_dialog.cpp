@@ -12,8 +12,10 @@
 #include "i18n/start_language.h"
 #include "i18n/string_ids.h"
 #include "platform/list_fill.h"
+#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/about_dialog.h"
+#include "ui/command_scope.h"
 #include "ui/frame_colors.h"
 #include "ui/resource.h"
 
@@ -59,24 +61,21 @@ bool CTKR20KonfiguratorDlg::OnInitDialog() {
 
   ShowStartLanguage(StartLanguageOfLangId(::GetUserDefaultUILanguage()));
 
-  m_panels.savedModeB.fill(0);
-  // Every scene list starts with the list of mode 4.
-  for (KeySide side : kKeySides) FillSceneListForMode(side, kModeSceneRecall);
   FillNumberLists();
   for (auto& slider : m_dimSlider) slider.SetRange(0, kMaxPercent, false);
-  ResetPanelSelections();
-  win::trace::Step("lists filled");
+  win::trace::Step("number lists filled");
 
   LoadSharedIcons();
   CreateBoldFont();
   win::trace::Step("icons, bold font");
-  StyleKeySideFrames(kIdleFrames, ::GetSysColor(COLOR_GRAYTEXT));
-  win::trace::Step("frames styled");
   m_settingsChanged = 0;
   for (CPictureBox* frame : {&m_rocker1Frame, &m_rocker2Frame}) {
     frame->m_clrFrame = kFrameTeal;
     frame->m_nPenWidth = 1;
   }
+  // The model starts as the window does: first entries, mode 4's scene lists.
+  ShowPanels();
+  win::trace::Step("panels shown");
   return true;
 }
 
@@ -137,10 +136,20 @@ std::wstring CTKR20KonfiguratorDlg::LocalText(unsigned id) const {
 }
 
 int CTKR20KonfiguratorDlg::LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const {
-  const std::wstring text = LocalText(textId);
-  const std::wstring caption = LocalText(captionId);
+  return ShowMessageBox(LocalText(textId), LocalText(captionId), type);
+}
+
+// The libraries are not held while the program waits for the user; the
+// command's next lookup loads them again.
+int CTKR20KonfiguratorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const {
   ReleaseHeldLanguageLibraries();
   return MessageBox(text, caption, type);
+}
+
+std::optional<std::wstring> CTKR20KonfiguratorDlg::ChooseFile(const FileChoice& choice) const {
+  ReleaseHeldLanguageLibraries();
+  const win::RedrawSuspension::Pause drawWhileUp;
+  return m_chooseFile(m_hWnd, choice);
 }
 
 bool CTKR20KonfiguratorDlg::OnSysCommand(UINT command, LPARAM /*parameter*/) {
@@ -169,7 +178,10 @@ bool CTKR20KonfiguratorDlg::OnPaint() {
 }
 
 bool CTKR20KonfiguratorDlg::PreTranslateMessage(MSG* message) {
-  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE && OnEscapeKey(message)) return true;
+  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) {
+    const CommandScope scope(m_hWnd, nullptr, false);
+    if (OnEscapeKey(message)) return true;
+  }
   return win::CDialog::PreTranslateMessage(message);
 }
 

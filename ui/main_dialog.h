@@ -87,10 +87,15 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   CPictureBox m_rocker1Frame;
   CPictureBox m_rocker2Frame;
   // What the panels show: per side the list selections, the slider and the
-  // checked addressing radio, the checked rocker radio, and the B mode each
-  // rocker remembers. Only the data exchange (DoDataExchange) moves the
-  // values between the controls and the model.
+  // checked addressing radio, the checked rocker radio, the B mode each
+  // rocker remembers and what the lists hold. The panel handlers change it
+  // only through the model's edits; ShowPanels shows it.
   PanelModel m_panels;
+  // How far the panels are usable: not at all (not connected), the A sides'
+  // choices (connected, nothing read yet), or as the model's rules say (after
+  // a read-out, a file or any edit).
+  enum class PanelsLook { Idle, Connected, Ruled };
+  PanelsLook m_panelsLook = PanelsLook::Idle;
   // A wall switch of the right type answered the last connect; the file items
   // follow it.
   bool m_switchConnected = false;
@@ -113,6 +118,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   std::wstring LocalText(unsigned id) const;
   // A message box with text and caption from the string table.
   int LocalMessageBox(unsigned textId, unsigned captionId, UINT type) const;
+  // Every message box of the dialog: releases the held language libraries first.
+  int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) const;
+  // Asks m_chooseFile for a file, waiting for the user as a message box does.
+  std::optional<std::wstring> ChooseFile(const FileChoice& choice) const;
   // Both return false to leave the message to the default handling.
   bool OnSysCommand(UINT command, LPARAM parameter);
   bool OnPaint();
@@ -126,11 +135,9 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void OnMenuEnglish() { SwitchLanguage(UiLanguage::English); }
 
   // ---- scene_list.cpp ----
-  // Fills `combo` with "<prefix> <n>" for n = firstNumber..15 and selects item 0.
-  static void FillSceneCombo(win::CComboBox& combo, int firstNumber, const std::wstring& prefix);
-  // Fills the scene list of `side` for `mode` in the current language when the
-  // mode has a scene list; other modes leave it alone.
-  void FillSceneListForMode(KeySide side, int mode);
+  // The items of the scene list of scene mode `mode` in the current language:
+  // "<prefix> <n>" for its scene numbers n.
+  std::vector<std::wstring> SceneListItems(int mode) const;
   // The names of the modes from `firstMode` on, in the current language: from
   // 0 what an A side offers, from kFirstSideBMode what a B side offers.
   std::vector<std::wstring> ModeNamesFrom(int firstMode) const;
@@ -143,33 +150,20 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // Shows `kind` and sets the unsaved-changes flag: 1 for ChangesMade, else 0.
   void ShowStatus(StatusKind kind);
 
-  // ---- panel_rules.cpp: the rules of the key-side panels ----
-  // `rocker` 0 = rocker 1 (1A, 1B), 1 = rocker 2 (2A, 2B).
-  void ApplyAddressingRule(KeySide side);
-  void ApplyModeRuleA(std::size_t rocker);
-  void ApplyModeRuleB(std::size_t rocker);
-  void FollowSideA(std::size_t rocker);
-  void ApplyRockerCount(bool oneRocker);
-  // Helpers the rules share with the handlers and the read-out.
-  enum class FrameLook { Active, FollowsA, Absent };
-  void SetFrameLook(KeySide side, FrameLook look);
-  // The address and group lists as addressing `choice` wants them; other values leave both alone.
-  void EnableAddressLists(KeySide side, int choice);
+  // ---- panel_view.cpp: the panels show m_panels ----
+  // Makes the panel controls show the model: list contents, selections and
+  // values, enabled states and frame looks. Every command that changes the
+  // model ends in it.
+  void ShowPanels();
   void ShowDimValue(KeySide side, int percent);
-  // Enables what `mode` needs on a panel whose scene and dim controls are off,
-  // and gives a scene mode its fresh list.
-  void EnableForMode(KeySide side, int mode);
-  template <std::size_t N>
-  void EnableKinds(KeySide side, const ControlKinds<N>& kinds, bool enable) const {
-    for (const SideIds* ids : kinds) EnableDlgItem((*ids)[Index(side)], enable);
-  }
 
   // ---- panel_handlers.cpp: what the user does in the panels ----
   void OnModeChanged(KeySide side);
+  void OnSceneChosen(KeySide side);
+  void OnDeviceChosen(KeySide side);
+  void OnGroupChosen(KeySide side);
   void OnAddressingClicked(KeySide side, int choice);  // choice kAddressingAll/Single/Group
   void OnRockerCountClicked(bool oneRocker);
-  // Scene, address and group lists: the settings are changed.
-  void OnPanelListChanged();
   // WM_HSCROLL from a dim-value slider (or any other scroll bar).
   void OnHScroll(UINT code, UINT position, HWND scrollBar);
 
@@ -178,9 +172,6 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void OnBnClickedTransmit();
   void ApplyConfigToPanels(ConfigBlock block);
   void CollectConfigFromPanels();
-  // The steps of ApplyConfigToPanels.
-  void ClearShownState();
-  void RunPanelRules(bool oneRocker);
   void TraceShownDimValue1A(const ConfigBlock& block) const;
 
   // ---- connection.cpp: connecting and the quit paths ----
@@ -223,8 +214,6 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   void ShowStartLanguage(UiLanguage language);
   // Makes `language` current for texts and lists; returns its menu's id.
   UINT UseLanguage(UiLanguage language);
-  void RebuildModeLists();
-  void RebuildSceneLists();
   void InstallMenu(HMENU oldMenu);
   void SetLanguageTexts();
   void ShowText(int id, const std::wstring& text);
@@ -236,13 +225,25 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // connection.cpp
   // The controls, frames and menu items a found switch makes usable.
   void ShowSwitchConnected();
-  void StyleKeySideFrames(const std::array<COLORREF, kKeySideCount>& frameColours, COLORREF textColour);
   // Save and open are active only while a wall switch is connected.
   void UpdateFileMenuItems();
-  // Every panel list back to its first entry, sliders and their texts to 0
-  // (at start and on disconnect).
-  void ResetPanelSelections();
   void MoveFocusOffDisabled(int leaving, int taking);
+  // panel_handlers.cpp: the end of every panel edit.
+  void EndPanelEdit();
+  // panel_view.cpp: the steps of ShowPanels.
+  enum class FrameLook { Idle, Connected, Active, FollowsA, Absent };
+  void ShowPanelLists();
+  void ShowModeListB(std::size_t rocker);
+  void ShowSceneList(KeySide side);
+  PanelEnables EnablesShown(KeySide side) const;
+  void ShowPanelEnables();
+  FrameLook FrameLookOf(KeySide side) const;
+  void ShowFrameLooks();
+  void StyleFrame(KeySide side, COLORREF frame, COLORREF text);
+  // What the lists and frames show now, so ShowPanels changes only what
+  // differs; none: not filled or styled yet (or in another language).
+  std::optional<PanelLists> m_shownLists;
+  std::array<std::optional<FrameLook>, kKeySideCount> m_shownFrameLooks{};
   // config_files.cpp: true on success, else tells the user what failed.
   bool ReportFileResult(const std::wstring& path, const TkrFileResult& result);
 };

@@ -1,8 +1,10 @@
 // The main dialog's message map: each entry only unpacks a message and calls
-// the handler that owns it.
+// the handler that owns it. Every user command runs inside one CommandScope,
+// opened here, so no handler opens its own trace, text hold or repaint.
 #include <array>
 #include <optional>
 
+#include "ui/command_scope.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -15,21 +17,42 @@ using Handler = void (CTKR20KonfiguratorDlg::*)();
 struct CommandEntry {
   UINT id;
   Handler handler;
+  const char* traceAction;  // none: not traced
+  // It refills many controls: they repaint once, at the end (a message box
+  // or file dialog lets the window draw while it is up).
+  bool repaintOnce;
 };
 
-// Buttons (clicked) and menu commands.
+// Buttons (clicked) and menu commands. A connect repaints once only from the
+// found switch on (the scan before shows its indicator at once), so its
+// handler opens that repaint itself.
 constexpr std::array<CommandEntry, 11> kCommands = {{
-    {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect},
-    {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect},
-    {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut},
-    {IDC_TRANSMIT, &CTKR20KonfiguratorDlg::OnBnClickedTransmit},
-    {ID_LANGUAGE_GERMAN, &CTKR20KonfiguratorDlg::OnMenuGerman},
-    {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish},
-    {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration},
-    {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration},
-    {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport},
-    {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit},
-    {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout},
+    {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect, "connect", false},
+    {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect, nullptr, true},
+    {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", true},
+    {IDC_TRANSMIT, &CTKR20KonfiguratorDlg::OnBnClickedTransmit, nullptr, false},
+    {ID_LANGUAGE_GERMAN, &CTKR20KonfiguratorDlg::OnMenuGerman, "language switch", true},
+    {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish, "language switch", true},
+    {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration, nullptr, false},
+    {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration, nullptr, true},
+    {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport, nullptr, false},
+    {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit, nullptr, false},
+    {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout, nullptr, false},
+}};
+
+using SideHandler = void (CTKR20KonfiguratorDlg::*)(KeySide);
+
+struct ListEntry {
+  const SideIds* ids;
+  SideHandler handler;
+};
+
+// The panels' drop-down lists (a changed selection).
+constexpr std::array<ListEntry, 4> kPanelLists = {{
+    {&kModeListIds, &CTKR20KonfiguratorDlg::OnModeChanged},
+    {&kSceneListIds, &CTKR20KonfiguratorDlg::OnSceneChosen},
+    {&kAddressListIds, &CTKR20KonfiguratorDlg::OnDeviceChosen},
+    {&kGroupListIds, &CTKR20KonfiguratorDlg::OnGroupChosen},
 }};
 
 // The key side whose control of this kind has number `id`.
@@ -44,21 +67,27 @@ constexpr std::optional<KeySide> SideOf(const SideIds& ids, UINT id) {
 
 bool CTKR20KonfiguratorDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   switch (message) {
-    case WM_SYSCOMMAND:
+    case WM_SYSCOMMAND: {
+      const CommandScope scope(m_hWnd, nullptr, false);
       return OnSysCommand(static_cast<UINT>(w), l);
+    }
     case WM_PAINT:
       return OnPaint();
     case WM_QUERYDRAGICON:
       result = reinterpret_cast<LRESULT>(OnQueryDragIcon());
       return true;
-    case WM_CLOSE:
+    case WM_CLOSE: {
+      const CommandScope scope(m_hWnd, nullptr, false);
       return OnClose();
+    }
     case WM_DESTROY:
       OnDestroy();
       return false;
-    case WM_HSCROLL:
+    case WM_HSCROLL: {
+      const CommandScope scope(m_hWnd, nullptr, false);
       OnHScroll(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
       return false;  // the default handling follows
+    }
     case WM_COMMAND:
       return OnCommand(LOWORD(w), HIWORD(w));
     default:
@@ -70,24 +99,21 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
   if (code == BN_CLICKED) {  // also a menu command (code 0)
     for (const CommandEntry& entry : kCommands) {
       if (entry.id == id) {
+        const CommandScope scope(m_hWnd, entry.traceAction, entry.repaintOnce);
         (this->*entry.handler)();
         return true;
       }
     }
   }
+  const CommandScope scope(m_hWnd, nullptr, false);
   return OnPanelCommand(id, code);
 }
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
-  const EnableBatch enableOnce(*this);
   if (code == CBN_SELCHANGE) {
-    if (const std::optional<KeySide> side = SideOf(kModeListIds, id)) {
-      OnModeChanged(*side);
-      return true;
-    }
-    for (const SideIds* lists : {&kSceneListIds, &kAddressListIds, &kGroupListIds}) {
-      if (SideOf(*lists, id)) {
-        OnPanelListChanged();
+    for (const ListEntry& entry : kPanelLists) {
+      if (const std::optional<KeySide> side = SideOf(*entry.ids, id)) {
+        (this->*entry.handler)(*side);
         return true;
       }
     }

@@ -1,7 +1,7 @@
 // The data exchange of the main dialog: which wrapper stands for which
 // control, and one exchange per key-side panel that moves its values between
-// the controls and m_panels in both directions. The read-out, the transfer
-// and the language switch all move the panels' values through it.
+// the controls and m_panels. ShowPanels shows the model's values through it;
+// the model is never read back from the controls, the handlers edit it.
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 

@@ -45,14 +45,14 @@ inline constexpr std::array<const SideIds*, kAddressingChoiceCount> kAddressingR
 // The radio of `choice` (kAddressing*) on key side `side`.
 constexpr int AddressingRadioId(KeySide side, int choice) { return (*kAddressingRadios[choice])[Index(side)]; }
 
-// Groups of control kinds the panel rules switch together.
+// Groups of control kinds that are enabled together.
 template <std::size_t N>
 using ControlKinds = std::array<const SideIds*, N>;
+inline constexpr ControlKinds<2> kModeControls = {&kModeLabelIds, &kModeListIds};
 inline constexpr ControlKinds<2> kSceneControls = {&kSceneLabelIds, &kSceneListIds};
 inline constexpr ControlKinds<3> kDimControls = {&kValueLabelIds, &kSliderIds, &kValueTextIds};
-// What a panel that has settings of its own always offers: its mode and its addressing choice.
-inline constexpr ControlKinds<6> kChoiceControls = {&kModeLabelIds,    &kModeListIds,   &kRadioAllIds,
-                                                    &kRadioSingleIds, &kRadioGroupIds, &kDevicesLabelIds};
+inline constexpr ControlKinds<4> kAddressingControls = {&kDevicesLabelIds, &kRadioAllIds, &kRadioSingleIds,
+                                                        &kRadioGroupIds};
 // Every control of a panel except its frame, in the order the panel lists them.
 inline constexpr ControlKinds<13> kPanelControlKinds = {
     &kModeLabelIds,    &kModeListIds,  &kSceneLabelIds,  &kSceneListIds,  &kValueLabelIds,

@@ -7,9 +7,7 @@
 #include "config/dim_level.h"
 #include "config/panel_model.h"
 #include "device/wall_switch.h"
-#include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
-#include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
@@ -26,8 +24,6 @@ void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\
 // A failed read-out keeps the status line and the unsaved-changes flag:
 // edits that were never transmitted are still untransmitted.
 void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
-  win::trace::Action trace("read-out");
-  const LanguageLibraryHold texts;
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     win::trace::Step("read-out: block read");
     ApplyConfigToPanels(m_configBlock);
@@ -35,14 +31,14 @@ void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
     win::trace::Step("read-out: status shown");
     return;
   }
+  // After a connect, what connecting made usable.
+  ShowPanels();
   LocalMessageBox(kStrReadOutFailed, kStrWarningCaption, MB_OK | MB_ICONERROR);
 }
 
 // A failed transfer keeps the status line and the flag too, so quitting
 // still asks before the unsent edits are dropped.
 void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
-  const LanguageLibraryHold texts;
-  UpdateData(true);
   CollectConfigFromPanels();
   if (WriteConfigBlock(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     ShowStatus(StatusKind::DataTransmitted);
@@ -52,46 +48,16 @@ void CTKR20KonfiguratorDlg::OnBnClickedTransmit() {
   LocalMessageBox(kStrTransferFailed, kStrWarningCaption, MB_OK | MB_ICONERROR);
 }
 
+// What the block does not name (a scene outside the scene modes, the slider
+// outside mode 7, the list of the other addressing) stays as it is shown.
 void CTKR20KonfiguratorDlg::ApplyConfigToPanels(ConfigBlock block) {
-  const win::RedrawSuspension repaintOnce(m_hWnd);
-  const EnableBatch enableOnce(*this);
-  ClearShownState();
-  win::trace::Step("read-out: panels reset");
-  // The panels' values go into the model first: what the block does not name
-  // (a scene outside the scene modes, the slider outside mode 7, the list of
-  // the other addressing) stays as it is shown.
-  UpdateData(true);
   ShowBlock(block, m_panels);
-  win::trace::Step("read-out: panels read, block decoded");
-  // The rules read the modes and the addressing from what the controls show.
-  UpdateData(false);
-  win::trace::Step("read-out: values shown");
-  RunPanelRules(HasOneRocker(block));
-  win::trace::Step("read-out: panel rules");
-  // The rules rebuilt lists; the values go into the filled ones.
-  UpdateData(false);
-  win::trace::Step("read-out: values shown again");
+  FitRockerChoiceToRadios(m_panels);
+  win::trace::Step("read-out: block decoded");
+  m_panelsLook = PanelsLook::Ruled;
+  ShowPanels();
+  win::trace::Step("read-out: panels shown");
   TraceShownDimValue1A(block);
-}
-
-void CTKR20KonfiguratorDlg::ClearShownState() {
-  for (KeySide side : kKeySides) {
-    for (const SideIds* ids : {&kSceneLabelIds, &kValueLabelIds, &kValueTextIds, &kSceneListIds}) {
-      EnableDlgItem((*ids)[Index(side)], false);
-    }
-  }
-  for (int id : {IDC_TWO_ROCKERS, IDC_ONE_ROCKER}) SendDlgItemMessage(id, BM_SETCHECK, BST_UNCHECKED);
-  SetFrameLook(KeySide::k1A, FrameLook::Active);
-}
-
-// The rules in the order a user would have chosen these values; the B list is
-// rebuilt with the remembered B index, so B shows the mode of its own bytes.
-void CTKR20KonfiguratorDlg::RunPanelRules(bool oneRocker) {
-  for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
-    ApplyModeRuleA(rocker);
-    if (!FollowsSideA(m_panels, SideB(rocker))) ApplyModeRuleB(rocker);
-  }
-  ApplyRockerCount(oneRocker);
 }
 
 void CTKR20KonfiguratorDlg::TraceShownDimValue1A(const ConfigBlock& block) const {

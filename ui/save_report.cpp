@@ -19,9 +19,8 @@ constexpr wchar_t kDefaultReportName[] = L"default.html";
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnSaveReport() {
-  const auto path = m_chooseFile(m_hWnd, FileChoice{true, ConfigFolder(), kDefaultReportName, FileKind::kReport});
+  const auto path = ChooseFile(FileChoice{true, ConfigFolder(), kDefaultReportName, FileKind::kReport});
   if (!path) return;
-  UpdateData(true);  // the controls into m_panels, as the transfer reads them
   ReportInput input;
   input.block = m_configBlock;
   EncodeModel(m_panels, input.block);

@@ -78,14 +78,14 @@ TEST(PanelModel, RockerChoiceAndBModesFromTheBlock) {
 // What the block does not name keeps the value the panels had.
 TEST(PanelModel, ShowingABlockKeepsWhatItDoesNotName) {
   PanelModel model;
-  model.sides[0] = {4, 9, 40, kAddressingSingle, 12, 7};
+  model.sides[Index(KeySide::k1A)] = {4, 9, 40, kAddressingSingle, 12, 7};
   ShowBlock(BlockOf(0, {{{0x85, 0x03}, kMode3Single1, kMode3Single1, kMode3Single1}}), model);
   const KeySidePanelValues expected = {3, 9, 40, kAddressingGroup, 12, 2};
-  EXPECT_EQ(expected, model.sides[0]);
+  EXPECT_EQ(expected, model.sides[Index(KeySide::k1A)]);
   // Mode 7 selects the first scene entry.
   ShowBlock(BlockOf(0, {{{0xFE, 126}, kMode3Single1, kMode3Single1, kMode3Single1}}), model);
-  EXPECT_EQ(0, model.sides[0].sceneListIndex);
-  EXPECT_EQ(50, model.sides[0].dimPosition);
+  EXPECT_EQ(0, model.sides[Index(KeySide::k1A)].sceneListIndex);
+  EXPECT_EQ(50, model.sides[Index(KeySide::k1A)].dimPosition);
 }
 
 // A transfer right after a read-out writes back what was read, except where
@@ -154,12 +154,12 @@ TEST(PanelModel, BSideFollowsItsASideAndComesBack) {
 
 TEST(PanelModel, ChoosingASceneModeSelectsTheFirstScene) {
   PanelModel model;
-  model.sides[0].sceneListIndex = 9;
+  model.sides[Index(KeySide::k1A)].sceneListIndex = 9;
   ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 5));
   EXPECT_EQ(1, FactsOf(model, KeySide::k1A).sceneNumber);
-  model.sides[0].sceneListIndex = 9;
+  model.sides[Index(KeySide::k1A)].sceneListIndex = 9;
   ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 2));
-  EXPECT_EQ(9, model.sides[0].sceneListIndex) << "a mode without scenes keeps the list";
+  EXPECT_EQ(9, model.sides[Index(KeySide::k1A)].sceneListIndex) << "a mode without scenes keeps the list";
 }
 
 TEST(PanelModel, Rocker2HasNoMeaningOnOneRocker) {
@@ -234,8 +234,148 @@ TEST(PanelModel, EnabledControlsPerSide) {
       {"mode 7", BlockOf(0, {{m3, m3, {0xFE, 0}, m3}}), KeySide::k2A, {true, false, true, true, false, false}},
       {"B following A", BlockOf(0, {{m3, m3, {0xFF, 0x00}, m3}}), KeySide::k2B, {}},
       {"rocker 2 on one rocker", BlockOf(1, {{m3, m3, m3, m3}}), KeySide::k2A, {}},
+      {"rocker byte 2: one rocker too", BlockOf(2, {{m3, m3, m3, m3}}), KeySide::k2B, {}},
+      {"B at a fixed level on all devices", BlockOf(0, {{{0x7F, 0x05}, {0xFE, 0x00}, m3, m3}}), KeySide::k1B,
+       {true, false, true, true, false, false}},
+      {"B with mode byte 1 beside A in mode 3: no mode, still its own settings",
+       BlockOf(0, {{m3, {0x01, 0x01}, m3, m3}}), KeySide::k1B, {true, false, false, true, true, false}},
+      {"A in mode 1 on group 5", BlockOf(0, {{{0x8B, 0x01}, m3, m3, m3}}), KeySide::k1A,
+       {true, false, false, true, false, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, EnabledControls(ModelOfBlock(c.block), c.side)) << c.what;
+}
+
+// What the lists hold follows the modes chosen: a scene mode gets its own
+// list, other modes keep the list they found, and a B side that follows its
+// A side holds A's mode alone.
+TEST(PanelModel, ListsHoldWhatTheModesGaveThem) {
+  struct Step { const char* what; KeySide side; int mode; std::array<int, 4> sceneLists; std::array<int, 2> bLists; };
+  const Step steps[] = {
+      {"1A scene range", KeySide::k1A, 5, {5, 4, 4, 4}, {kNone, kNone}},
+      {"1A mode 3 keeps the range list", KeySide::k1A, 3, {5, 4, 4, 4}, {kNone, kNone}},
+      {"1B scene range", KeySide::k1B, 5, {5, 5, 4, 4}, {kNone, kNone}},
+      {"2A on/off with two buttons", KeySide::k2A, 1, {5, 5, 4, 4}, {kNone, 1}},
+      {"2A dimming with two buttons", KeySide::k2A, 0, {5, 5, 4, 4}, {kNone, 0}},
+      {"2A mode 2 gives 2B its own list back", KeySide::k2A, 2, {5, 5, 4, 4}, {kNone, kNone}},
+      {"1A scene recall", KeySide::k1A, 4, {4, 5, 4, 4}, {kNone, kNone}},
+  };
+  PanelModel model;
+  EXPECT_EQ((PanelLists{{4, 4, 4, 4}, {kNone, kNone}}), model.lists) << "the start";
+  for (const Step& step : steps) {
+    ASSERT_EQ(PanelEdit::kDone, SetMode(model, step.side, step.mode)) << step.what;
+    EXPECT_EQ(step.sceneLists, model.lists.sceneListMode) << step.what;
+    EXPECT_EQ(step.bLists, model.lists.modeListB) << step.what;
+  }
+}
+
+// A language switch keeps the scene lists of scene modes only; a B side that
+// gets a scene mode back afterwards needs a list to choose from.
+TEST(PanelModel, LanguageSwitchEmptiesSceneListsOutsideTheSceneModes) {
+  PanelModel model;
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 3));
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1B, 4));
+  ASSERT_EQ(PanelEdit::kDone, SetSceneNumber(model, KeySide::k1B, 7));
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k2A, 5));
+  ASSERT_EQ(PanelEdit::kDone, SetSceneNumber(model, KeySide::k2A, 9));
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 0));  // 1B follows, its list kept
+  RefillListsForLanguage(model);
+  EXPECT_EQ((std::array<int, 4>{kNone, kNone, 5, kNone}), model.lists.sceneListMode);
+  EXPECT_EQ((std::array<int, 2>{0, kNone}), model.lists.modeListB);
+  EXPECT_EQ(8, model.sides[Index(KeySide::k2A)].sceneListIndex) << "a scene mode keeps its selection";
+  EXPECT_EQ(kNone, model.sides[Index(KeySide::k1B)].sceneListIndex) << "an empty list selects nothing";
+  // 1A leaves the two-button modes: 1B's scene mode finds its list empty.
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 3));
+  EXPECT_EQ(4, model.lists.sceneListMode[Index(KeySide::k1B)]);
+  EXPECT_EQ(0, FactsOf(model, KeySide::k1B).sceneNumber);
+  ConfigBlock block{};
+  EncodeModel(model, block);
+  EXPECT_EQ(0x04, SideOf(block, KeySide::k1B).function) << "mode 4, scene 0";
+}
+
+// A list without an entry of that index shows none, and a read-out leaves the
+// list of a B side that only follows as it is.
+TEST(PanelModel, ReadOutFillsTheListsOfSceneModesOnly) {
+  PanelModel model;
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 0));
+  RefillListsForLanguage(model);  // 1B's scene list is empty now
+  ShowBlock(BlockOf(0, {{{0xFF, 0x00}, {0x01, 0x34}, {0x01, 0xF5}, {0xFF, 0x03}}}), model);
+  EXPECT_EQ((std::array<int, 4>{kNone, kNone, 5, kNone}), model.lists.sceneListMode);
+  EXPECT_EQ(kNone, model.sides[Index(KeySide::k1B)].sceneListIndex) << "1B follows: scene 3 has no list to show it in";
+  EXPECT_EQ(14, model.sides[Index(KeySide::k2A)].sceneListIndex);
+  EXPECT_EQ(2, model.savedModeB[0]);
+  ShowBlock(BlockOf(0, {{{0x01, 0x03}, {0x01, 0x34}, {0x01, 0x35}, {0xFF, 0x03}}}), model);
+  EXPECT_EQ(4, model.lists.sceneListMode[Index(KeySide::k1B)]);
+  EXPECT_EQ(3, model.sides[Index(KeySide::k1B)].sceneListIndex);
+}
+
+TEST(PanelModel, ResetSelectionsKeepsAddressingRockerAndLists) {
+  PanelModel model;
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1A, 4));
+  ASSERT_EQ(PanelEdit::kDone, SetSceneNumber(model, KeySide::k1A, 9));
+  ASSERT_EQ(PanelEdit::kDone, SetGroup(model, KeySide::k1A, 5));
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k1B, 6));
+  ASSERT_EQ(PanelEdit::kDone, SetDimPercent(model, KeySide::k2A, 40));
+  RefillListsForLanguage(model);
+  SetOneRocker(model, true);
+  PanelModel expected = model;
+  for (KeySidePanelValues& values : expected.sides) {
+    values = {0, kNone, 0, values.addressing, 0, 0};
+  }
+  expected.sides[0].sceneListIndex = 0;  // the only list that holds entries
+  ResetSelections(model);
+  EXPECT_EQ(expected, model);
+  EXPECT_EQ(kAddressingGroup, model.sides[Index(KeySide::k1A)].addressing);
+  EXPECT_EQ((std::array<int, 2>{4, 0}), model.savedModeB);
+}
+
+TEST(PanelModel, ListEntriesKeepTheAddressing) {
+  struct Case { const char* what; PanelEdit (*set)(PanelModel&, KeySide, int); int value; PanelEdit expected;
+                int addressing; int device; int group; };
+  const Case cases[] = {
+      {"device entry", SetDeviceEntry, 33, PanelEdit::kDone, kAddressingGroup, 33, 7},
+      {"group entry", SetGroupEntry, 3, PanelEdit::kDone, kAddressingGroup, 12, 3},
+      {"device 64", SetDeviceEntry, 64, PanelEdit::kOutOfRange, kAddressingGroup, 12, 7},
+      {"group 16", SetGroupEntry, 16, PanelEdit::kOutOfRange, kAddressingGroup, 12, 7},
+      {"device with its addressing", SetDevice, 33, PanelEdit::kDone, kAddressingSingle, 33, 7},
+  };
+  for (const Case& c : cases) {
+    PanelModel model;
+    model.sides[Index(KeySide::k2A)] = {3, 0, 0, kAddressingGroup, 12, 7};
+    EXPECT_EQ(c.expected, c.set(model, KeySide::k2A, c.value)) << c.what;
+    EXPECT_EQ(c.addressing, model.sides[Index(KeySide::k2A)].addressing) << c.what;
+    EXPECT_EQ(c.device, model.sides[Index(KeySide::k2A)].addressListIndex) << c.what;
+    EXPECT_EQ(c.group, model.sides[Index(KeySide::k2A)].groupListIndex) << c.what;
+  }
+  PanelModel model;
+  SetOneRocker(model, true);
+  EXPECT_EQ(PanelEdit::kSideNotInUse, SetGroupEntry(model, KeySide::k2B, 3));
+}
+
+// Rocker 2 comes back as its A side's mode wants it; rocker 1 stays as it is.
+TEST(PanelModel, TwoRockersAgainBringRocker2sBSideBack) {
+  PanelModel model;  // the start: every A side in mode 0, yet B lists of their own
+  SetOneRocker(model, false);
+  EXPECT_EQ((std::array<int, 2>{kNone, 0}), model.lists.modeListB);
+  EXPECT_TRUE(FollowsSideA(model, KeySide::k2B));
+  model.savedModeB[1] = 3;
+  ASSERT_EQ(PanelEdit::kDone, SetMode(model, KeySide::k2A, 2));
+  SetOneRocker(model, true);
+  SetOneRocker(model, false);
+  EXPECT_EQ(5, ModeOf(model, KeySide::k2B));
+}
+
+TEST(PanelModel, RockerRadiosShowNeitherForAByteAbove1) {
+  struct Case { std::uint8_t rockerByte; int fitted; std::uint8_t written; };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, kNone, 0xFF}, {0xFF, kNone, 0xFF}};
+  for (const Case& c : cases) {
+    PanelModel model = ModelOfBlock(BlockOf(c.rockerByte, {{kMode3Single1, kMode3Single1, kMode3Single1,
+                                                            kMode3Single1}}));
+    FitRockerChoiceToRadios(model);
+    EXPECT_EQ(c.fitted, model.oneRocker) << "rocker byte " << int{c.rockerByte};
+    ConfigBlock block{};
+    EncodeModel(model, block);
+    EXPECT_EQ(c.written, block[kRockerByteIndex]) << "rocker byte " << int{c.rockerByte};
+  }
 }
 
 }  // namespace

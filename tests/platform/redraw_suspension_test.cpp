@@ -1,6 +1,6 @@
 // RedrawSuspension: only the outermost of nested suspensions stops and
 // resumes the drawing, its end invalidates the window with all its controls,
-// and ResumeNow ends the one in force at once.
+// and a pause lets the window draw while a message box is up.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,34 +49,29 @@ TEST_F(Redraw, NestedSuspensionsStopAndResumeOnceAndRepaintEverything) {
   for (int id : {IDC_LIST, IDC_RADIO_A, IDC_BUTTON_1}) EXPECT_TRUE(AwaitsPaint(Control(id))) << "control " << id;
 }
 
-TEST_F(Redraw, ResumeNowEndsTheSuspensionAtOnceAndItsEndDoesNothingMore) {
+// A message box pauses the suspension in force: the window draws while the box
+// is up, and what the action does after it still repaints once at its end.
+TEST_F(Redraw, APauseDrawsWhileItLastsAndSuspendsAgainAfterIt) {
   SentMessages sent({WM_SETREDRAW});
   {
     const RedrawSuspension outer(Dlg());
     const RedrawSuspension inner(Dlg());
-    RedrawSuspension::ResumeNow();
-    EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE}));
-    EXPECT_TRUE(AwaitsPaint(Control(IDC_BUTTON_1)));
-    Painted();
-    RedrawSuspension::ResumeNow();  // none in force any more
-  }
-  EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE}));
-  EXPECT_FALSE(AwaitsPaint(Control(IDC_BUTTON_1))) << "repainted again at the end";
-}
-
-// What follows a message box in the same action suspends afresh.
-TEST_F(Redraw, ASuspensionAfterResumeNowSuspendsAgain) {
-  SentMessages sent({WM_SETREDRAW});
-  {
-    const RedrawSuspension action(Dlg());
-    RedrawSuspension::ResumeNow();
     {
-      const RedrawSuspension refill(Dlg());
-      EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE, FALSE}));
+      const RedrawSuspension::Pause box;
+      EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE}));
+      EXPECT_TRUE(AwaitsPaint(Control(IDC_BUTTON_1)));
+      Painted();
     }
-    EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE, FALSE, TRUE}));
+    EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE, FALSE})) << "not suspended again";
   }
   EXPECT_EQ(RedrawSwitches(sent), (std::vector<WPARAM>{FALSE, TRUE, FALSE, TRUE}));
+  EXPECT_TRUE(AwaitsPaint(Control(IDC_BUTTON_1))) << "the end after the pause repainted nothing";
+}
+
+TEST_F(Redraw, APauseWithoutASuspensionDoesNothing) {
+  SentMessages sent({WM_SETREDRAW});
+  { const RedrawSuspension::Pause box; }
+  EXPECT_TRUE(sent.All().empty());
 }
 
 TEST_F(Redraw, NoWindowOrAHiddenOneIsLeftAlone) {
@@ -85,7 +80,7 @@ TEST_F(Redraw, NoWindowOrAHiddenOneIsLeftAlone) {
   {
     const RedrawSuspension none(nullptr);
     const RedrawSuspension hidden(Dlg());
-    RedrawSuspension::ResumeNow();
+    const RedrawSuspension::Pause box;
   }
   EXPECT_TRUE(sent.All().empty());
 }

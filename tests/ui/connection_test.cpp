@@ -276,7 +276,10 @@ TEST(Disconnect, AsksOnlyWithUntransmittedChangesAndCancelChangesNothing) {
                 L"Wollen Sie die Verbindung wirklich trennen?\nDie Einstellungen wurden noch nicht übertragen.");
       EXPECT_EQ(boxes[0].icon, static_cast<UINT>(MB_ICONINFORMATION));
       EXPECT_TRUE(boxes[0].hasCancel);
+      EXPECT_TRUE(boxes[0].ownerVisible) << "the window drew nothing behind the question";
     }
+    // The disconnect's refill repaints once at its end, also after a question.
+    EXPECT_TRUE(::IsWindowVisible(ui.Hwnd())) << "the window still draws nothing";
     EXPECT_EQ(ui.State().Dongle() == nullptr, c.disconnects);
     EXPECT_EQ(ui.Sim().Counts().closes, c.disconnects ? 1 : 0);
     if (!c.disconnects) {

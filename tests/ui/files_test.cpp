@@ -55,6 +55,7 @@ class ConfigFiles : public testing::Test {
     fs::create_directories(folder);
     ui.State().ChooseFilesWith([this](HWND owner, const FileChoice& choice) {
       owners.push_back(owner);
+      ownerDrew.push_back(::IsWindowVisible(owner) != FALSE);
       asked.push_back(choice);
       return answer;
     });
@@ -85,6 +86,7 @@ class ConfigFiles : public testing::Test {
   fs::path folder;
   std::optional<std::wstring> answer;
   std::vector<HWND> owners;
+  std::vector<bool> ownerDrew;  // the window drew while the file dialog was up
   std::vector<FileChoice> asked;
 };
 
@@ -136,6 +138,9 @@ TEST_F(ConfigFiles, OpenShowsTheFileInThePanelsAndLeavesTheStatusAlone) {
   EXPECT_FALSE(asked[0].save);
   EXPECT_EQ(asked[0].initialName, L"");
   EXPECT_EQ(asked[0].initialFolder, ui.State().ConfigFolder());
+  // The open repaints its refill once, yet not behind the file dialog.
+  EXPECT_TRUE(ownerDrew[0]) << "the window drew nothing behind the file dialog";
+  EXPECT_TRUE(::IsWindowVisible(dlg)) << "the window still draws nothing after the open";
 }
 
 TEST_F(ConfigFiles, AShortFileChangesOnlyTheBytesItReaches) {

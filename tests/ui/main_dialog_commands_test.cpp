@@ -144,6 +144,56 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   }
 }
 
+// Counts the WM_ENABLE messages one window receives while it lives.
+class EnableCounter {
+ public:
+  explicit EnableCounter(HWND window) : m_window(window) {
+    s_counter = this;
+    m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
+  }
+  ~EnableCounter() {
+    ::UnhookWindowsHookEx(m_hook);
+    s_counter = nullptr;
+  }
+  int Count() const { return m_count; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM w, LPARAM l) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(l);
+    if (code == HC_ACTION && s_counter != nullptr && message->hwnd == s_counter->m_window &&
+        message->message == WM_ENABLE) {
+      ++s_counter->m_count;
+    }
+    return ::CallNextHookEx(nullptr, code, w, l);
+  }
+  static inline EnableCounter* s_counter = nullptr;
+  HWND m_window;
+  HHOOK m_hook = nullptr;
+  int m_count = 0;
+};
+
+// A read-out switches each control once at most: one that ends as it began is
+// never touched, even where the block's modes change around it.
+TEST_F(MainDialog, AReadOutSwitchesEachControlOnceAtMost) {
+  StartConnected(test::EditableBlock());  // 2B in mode 4: its scene list is on; 1B in mode 3: off
+  ConfigBlock block = test::EditableBlock();
+  block[AddressByteIndex(1)] = 0x01;  // 1B: mode 4, scene 3
+  block[FunctionByteIndex(1)] = 0x34;
+  block[FunctionByteIndex(0)] = 0x07;  // 1A: mode 7, its dim controls on
+  ui->PutIntoSwitch(block);
+  {
+    EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k2B)]));
+    ASSERT_TRUE(ui->ReadOut().empty());
+    EXPECT_TRUE(test::IsEnabled(dlg, kSceneListIds[Index(KeySide::k2B)]));
+    EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
+  }
+  ui->PutIntoSwitch(test::EditableBlock());
+  EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k1B)]));
+  ASSERT_TRUE(ui->ReadOut().empty());
+  EXPECT_FALSE(test::IsEnabled(dlg, kSceneListIds[Index(KeySide::k1B)]));
+  EXPECT_EQ(counter.Count(), 1) << "switched more than once";
+}
+
 // The template order of the controls that can take the focus.
 TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
   std::vector<int> expected = {IDC_CONNECT, IDC_DISCONNECT, IDC_TWO_ROCKERS, IDC_ONE_ROCKER};

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "config/panel_model.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/panel_ids.h"
 #include "ui/resource.h"
@@ -75,40 +74,6 @@ TEST_F(ReadOutTransfer, PanelsShowModeSceneAndDimValueOfTheirBytes) {
       EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[Index(c.side)]), c.valueText) << c.name;
     }
     EXPECT_EQ(ui->State().Block(), c.block) << c.name;
-  }
-}
-
-// The panel model tells the console tool and the report which controls a
-// side offers; after a read-out the window enables exactly those.
-TEST_F(ReadOutTransfer, EnabledControlsAreThoseThePanelModelGives) {
-  const SlotBytes m3 = {0x03, 0x03};
-  const ConfigBlock blocks[] = {
-      EditableBlock(),
-      BlockOf(0, {{{0x81, 0x04}, {0xFF, 0x15}, {0xFE, 126}, {0x9F, 0x07}}}),
-      BlockOf(0, {{{0x0B, 0x01}, m3, {0x01, 0x00}, {0x81, 0x34}}}),
-      BlockOf(1, {{{0x7F, 0x05}, {0xFE, 0x00}, m3, m3}}),
-      BlockOf(2, {{m3, {0x01, 0x01}, {0xFF, 0x00}, m3}}),
-  };
-  for (const ConfigBlock& block : blocks) {
-    ui->PutIntoSwitch(block);
-    ASSERT_TRUE(ui->ReadOut().empty());
-    const PanelModel model = ModelOfBlock(block);
-    for (KeySide side : kKeySides) {
-      const PanelEnables enables = tkr::EnabledControls(model, side);
-      std::vector<int> expected;
-      const auto add = [&](bool on, std::initializer_list<const SideIds*> kinds) {
-        for (const SideIds* ids : kinds) {
-          if (on) expected.push_back((*ids)[Index(side)]);
-        }
-      };
-      add(enables.modeList, {&kModeLabelIds, &kModeListIds});
-      add(enables.sceneList, {&kSceneLabelIds, &kSceneListIds});
-      add(enables.dimValue, {&kValueLabelIds, &kSliderIds, &kValueTextIds});
-      add(enables.addressing, {&kDevicesLabelIds, &kRadioAllIds, &kRadioSingleIds, &kRadioGroupIds});
-      add(enables.addressList, {&kAddressListIds});
-      add(enables.groupList, {&kGroupListIds});
-      EXPECT_EQ(ui->EnabledControls(side), expected) << SideName(side) << " of " << Hex(block);
-    }
   }
 }
 
