@@ -16,19 +16,6 @@ namespace {
 
 constexpr wchar_t kDefaultFileName[] = L"default.tkr";
 
-// Our own words for the common causes; for the rest the system's text in the
-// window's language, or its number when the system has none in that language.
-std::wstring CauseText(const CTKR20KonfiguratorDlg& dialog, const TkrFileResult& result) {
-  const auto index = static_cast<std::size_t>(result.cause);
-  if (index < kStrFileCauses.size()) return dialog.LocalText(kStrFileCauses[index]);
-  const auto code = static_cast<std::uint32_t>(result.error.value());
-  std::wstring text;
-  if (result.error.category() == std::system_category()) {
-    text = SystemMessageText(code, LanguageIdOf(dialog.Language()));
-  }
-  return text.empty() ? L"Code " + std::to_wstring(code) : text;
-}
-
 unsigned MessageOf(TkrFileStatus status) {
   switch (status) {
     case TkrFileStatus::kRefusedContent: return kStrFileNotValid;
@@ -38,6 +25,19 @@ unsigned MessageOf(TkrFileStatus status) {
 }
 
 }  // namespace
+
+// Our own words for the common causes; for the rest the system's text in the
+// window's language, or its number when the system has none in that language.
+std::wstring CTKR20KonfiguratorDlg::FileCauseText(const TkrFileResult& result) const {
+  const auto index = static_cast<std::size_t>(result.cause);
+  if (index < kStrFileCauses.size()) return LocalText(kStrFileCauses[index]);
+  const auto code = static_cast<std::uint32_t>(result.error.value());
+  std::wstring text;
+  if (result.error.category() == std::system_category()) {
+    text = SystemMessageText(code, LanguageIdOf(m_language));
+  }
+  return text.empty() ? L"Code " + std::to_wstring(code) : text;
+}
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {
   const auto path = ChooseFile(FileChoice{true, ConfigFolder(), kDefaultFileName});
@@ -58,7 +58,7 @@ void CTKR20KonfiguratorDlg::OnOpenConfiguration() {
 
 bool CTKR20KonfiguratorDlg::ReportFileResult(const std::wstring& path, const TkrFileResult& result) {
   if (result.ok()) return true;
-  const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, CauseText(*this, result)});
+  const std::wstring text = FormatText(LocalText(MessageOf(result.status)), {path, FileCauseText(result)});
   ShowMessageBox(text, LocalText(kStrWarningCaption), MB_OK | MB_ICONERROR);
   return false;
 }

@@ -41,6 +41,7 @@ enum class StatusKind {
 namespace test {
 class DialogState;
 }
+struct DialogMessageMap;
 
 class CTKR20KonfiguratorDlg : public win::CDialog {
  public:
@@ -56,8 +57,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   UiLanguage Language() const { return m_language; }
 
  private:
-  // Tests read and arrange the state below through it.
+  // Tests read and arrange the state below, and run its steps, through it.
   friend class test::DialogState;
+  // The message map's tables name the handlers.
+  friend struct DialogMessageMap;
 
   // ---- run-time state (member table of the main dialog) ----
   HICON m_hIcon = nullptr;
@@ -109,7 +112,6 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // Asks the user for a file; tests replace it to answer with a path.
   FileChooser m_chooseFile = ChooseFileWithShellDialog;
 
- public:
   // ---- main_dialog.cpp: the window itself ----
   static std::wstring GetDocumentsFolder();
   // The folder the file dialogs start in: m_configFolder, found on first use.
@@ -246,6 +248,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   std::array<std::optional<FrameLook>, kKeySideCount> m_shownFrameLooks{};
   // config_files.cpp: true on success, else tells the user what failed.
   bool ReportFileResult(const std::wstring& path, const TkrFileResult& result);
+  // Why a file failed, in the window's language.
+  std::wstring FileCauseText(const TkrFileResult& result) const;
 };
 
 }  // namespace tkr

@@ -23,37 +23,12 @@ struct CommandEntry {
   bool repaintOnce;
 };
 
-// Buttons (clicked) and menu commands. A connect repaints once only from the
-// found switch on (the scan before shows its indicator at once), so its
-// handler opens that repaint itself.
-constexpr std::array<CommandEntry, 11> kCommands = {{
-    {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect, "connect", false},
-    {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect, nullptr, true},
-    {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", true},
-    {IDC_TRANSMIT, &CTKR20KonfiguratorDlg::OnBnClickedTransmit, nullptr, false},
-    {ID_LANGUAGE_GERMAN, &CTKR20KonfiguratorDlg::OnMenuGerman, "language switch", true},
-    {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish, "language switch", true},
-    {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration, nullptr, false},
-    {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration, nullptr, true},
-    {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport, nullptr, false},
-    {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit, nullptr, false},
-    {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout, nullptr, false},
-}};
-
 using SideHandler = void (CTKR20KonfiguratorDlg::*)(KeySide);
 
 struct ListEntry {
   const SideIds* ids;
   SideHandler handler;
 };
-
-// The panels' drop-down lists (a changed selection).
-constexpr std::array<ListEntry, 4> kPanelLists = {{
-    {&kModeListIds, &CTKR20KonfiguratorDlg::OnModeChanged},
-    {&kSceneListIds, &CTKR20KonfiguratorDlg::OnSceneChosen},
-    {&kAddressListIds, &CTKR20KonfiguratorDlg::OnDeviceChosen},
-    {&kGroupListIds, &CTKR20KonfiguratorDlg::OnGroupChosen},
-}};
 
 // The key side whose control of this kind has number `id`.
 constexpr std::optional<KeySide> SideOf(const SideIds& ids, UINT id) {
@@ -64,6 +39,34 @@ constexpr std::optional<KeySide> SideOf(const SideIds& ids, UINT id) {
 }
 
 }  // namespace
+
+// The handlers are the dialog's own: a friend holds the tables that name them.
+struct DialogMessageMap {
+  // Buttons (clicked) and menu commands. A connect repaints once only from the
+  // found switch on (the scan before shows its indicator at once), so its
+  // handler opens that repaint itself.
+  static constexpr std::array<CommandEntry, 11> kCommands = {{
+      {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect, "connect", false},
+      {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect, nullptr, true},
+      {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", true},
+      {IDC_TRANSMIT, &CTKR20KonfiguratorDlg::OnBnClickedTransmit, nullptr, false},
+      {ID_LANGUAGE_GERMAN, &CTKR20KonfiguratorDlg::OnMenuGerman, "language switch", true},
+      {ID_LANGUAGE_ENGLISH, &CTKR20KonfiguratorDlg::OnMenuEnglish, "language switch", true},
+      {ID_FILE_SAVE_CONFIGURATION, &CTKR20KonfiguratorDlg::OnSaveConfiguration, nullptr, false},
+      {ID_FILE_OPEN_CONFIGURATION, &CTKR20KonfiguratorDlg::OnOpenConfiguration, nullptr, true},
+      {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport, nullptr, false},
+      {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit, nullptr, false},
+      {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout, nullptr, false},
+  }};
+
+  // The panels' drop-down lists (a changed selection).
+  static constexpr std::array<ListEntry, 4> kPanelLists = {{
+      {&kModeListIds, &CTKR20KonfiguratorDlg::OnModeChanged},
+      {&kSceneListIds, &CTKR20KonfiguratorDlg::OnSceneChosen},
+      {&kAddressListIds, &CTKR20KonfiguratorDlg::OnDeviceChosen},
+      {&kGroupListIds, &CTKR20KonfiguratorDlg::OnGroupChosen},
+  }};
+};
 
 bool CTKR20KonfiguratorDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   switch (message) {
@@ -97,7 +100,7 @@ bool CTKR20KonfiguratorDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT&
 
 bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
   if (code == BN_CLICKED) {  // also a menu command (code 0)
-    for (const CommandEntry& entry : kCommands) {
+    for (const CommandEntry& entry : DialogMessageMap::kCommands) {
       if (entry.id == id) {
         const CommandScope scope(m_hWnd, entry.traceAction, entry.repaintOnce);
         (this->*entry.handler)();
@@ -111,7 +114,7 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {
   if (code == CBN_SELCHANGE) {
-    for (const ListEntry& entry : kPanelLists) {
+    for (const ListEntry& entry : DialogMessageMap::kPanelLists) {
       if (const std::optional<KeySide> side = SideOf(*entry.ids, id)) {
         (this->*entry.handler)(*side);
         return true;

@@ -346,7 +346,7 @@ TEST(Disconnect, TheNextConnectScansAfresh) {
   EXPECT_EQ(boxes[0].text, test::kNoSwitchText);
   EXPECT_EQ(switchGone.Counts().Of(Operation::kProbe), kProbedAddressCount);
   EXPECT_EQ(ui.State().SwitchAddress(), 0);
-  ui.Dlg().OnMenuExit();
+  ui.State().Exit();
   EXPECT_EQ(switchGone.OpenHandles(), 0) << "quitting releases the handle of the failed attempt";
 }
 

@@ -222,12 +222,12 @@ TEST_F(LabelsFit, MainDialogInBothLanguages) {
   std::set<int> measured;
   for (const auto& language : languages) {
     const std::string where = Where("main dialog", language.name);
-    dialog.SwitchLanguage(language.language);
-    dialog.ShowStatus(statuses[0]);
+    DialogState(dialog).SwitchLanguage(language.language);
+    DialogState(dialog).ShowStatus(statuses[0]);
     test::Pump(&dialog);
     clipped += Clipped(CaptionsOf(ui.hwnd(), frameFont), where, &measured);
     for (const StatusKind status : std::vector<StatusKind>(std::begin(statuses) + 1, std::end(statuses))) {
-      dialog.ShowStatus(status);
+      DialogState(dialog).ShowStatus(status);
       clipped += Clipped(statusLineOnly(CaptionsOf(ui.hwnd(), frameFont)), where, &measured);
     }
   }

@@ -96,6 +96,15 @@ class DialogState {
   std::uint8_t SwitchAddress() const { return m_dialog.m_switchAddress; }
   PanelModel& Panels() { return m_dialog.m_panels; }
   std::wstring LanguageLibrary() const { return m_dialog.LanguageLibrary(); }
+  std::wstring LocalText(unsigned id) const { return m_dialog.LocalText(id); }
+
+  // Steps of the dialog that tests run without a user command around them.
+  void ShowStatus(StatusKind kind) { m_dialog.ShowStatus(kind); }
+  void SwitchLanguage(UiLanguage language) { m_dialog.SwitchLanguage(language); }
+  void Exit() { m_dialog.OnMenuExit(); }
+  // The folder the file dialogs start in, found as on their first use.
+  const std::wstring& FindConfigFolder() { return m_dialog.ConfigFolder(); }
+  static std::wstring DocumentsFolder() { return CTKR20KonfiguratorDlg::GetDocumentsFolder(); }
 
   DongleHandle Dongle() const { return m_dialog.m_dongle; }
   // Holds a simulator handle the way a connection does, with or without a

@@ -151,10 +151,10 @@ TEST_F(MainDialogStart, StateMembersStartCleared) {
   EXPECT_EQ(ui->State().Panels().oneRocker, 0);
   EXPECT_EQ(ui->State().Block(), ConfigBlock{});
   const std::wstring suffix = L"\\TOLMEX\\TKR20 Konfigurator";
-  const std::wstring& folder = ui->dialog.ConfigFolder();
+  const std::wstring& folder = ui->State().FindConfigFolder();
   ASSERT_GT(folder.size(), suffix.size()) << "folder: " << std::string(folder.begin(), folder.end());
   EXPECT_EQ(folder.substr(folder.size() - suffix.size()), suffix);
-  EXPECT_EQ(folder.substr(0, folder.size() - suffix.size()), CTKR20KonfiguratorDlg::GetDocumentsFolder());
+  EXPECT_EQ(folder.substr(0, folder.size() - suffix.size()), DialogState::DocumentsFolder());
 }
 
 TEST_F(MainDialogStart, IndicatorsShowTheCrossAndIconsAreLoaded) {

@@ -194,7 +194,7 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
     for (const Case& c : cases) {
       const std::string where =
           SideName(side) + " at " + std::to_string(c.position) + " code " + std::to_string(c.code);
-      ui->Dlg().ShowStatus(StatusKind::DataRead);
+      ui->State().ShowStatus(StatusKind::DataRead);
       Scroll(ui->Dlg(), kSliderIds[Index(side)], c.position, c.code);
       EXPECT_EQ(Text(ui->Hwnd(), kValueTextIds[Index(side)]), std::to_wstring(c.position) + L"%") << where;
       EXPECT_EQ(ui->State().SettingsChanged(), 1) << where;
@@ -205,7 +205,7 @@ TEST_F(Panels, SliderShowsItsPositionAtEveryNotification) {
 }
 
 TEST_F(Panels, ScrollingAnythingButASliderChangesNothing) {
-  ui->Dlg().ShowStatus(StatusKind::DataRead);
+  ui->State().ShowStatus(StatusKind::DataRead);
   const std::wstring before = ui->PanelState();
   ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), 0);
   ::SendMessageW(ui->Hwnd(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40),
@@ -233,7 +233,7 @@ TEST_F(Panels, EveryEditMarksTheSettingsAsChanged) {
       {"2A slider", [&] { Scroll(ui->Dlg(), kSliderIds[Index(k2A)], 12); }},
   };
   for (const Case& c : cases) {
-    ui->Dlg().ShowStatus(StatusKind::DataRead);
+    ui->State().ShowStatus(StatusKind::DataRead);
     c.act();
     EXPECT_EQ(ui->State().SettingsChanged(), 1) << c.edit;
     EXPECT_TRUE(IsVisible(ui->Hwnd(), IDC_STATUS_TEXT)) << c.edit;

@@ -74,13 +74,13 @@ class ReportFromWindow : public testing::Test {
 
 TEST_F(ReportFromWindow, ItemSitsBelowSaveAndIsActiveExactlyWhenTheFileItemsAre) {
   EXPECT_EQ(ItemBelowSave(), L"Bericht speichern \u2026");
-  EXPECT_EQ(ItemBelowSave(), ui.Dlg().LocalText(kStrMenuSaveReport));
+  EXPECT_EQ(ItemBelowSave(), ui.State().LocalText(kStrMenuSaveReport));
   ExpectActive(false, "before connecting");
   Connect();
   ExpectActive(true, "connected");
   test::Command(ui.Dlg(), ID_LANGUAGE_ENGLISH);
   EXPECT_EQ(ItemBelowSave(), L"Save report \u2026");
-  EXPECT_EQ(ItemBelowSave(), ui.Dlg().LocalText(kStrMenuSaveReport));
+  EXPECT_EQ(ItemBelowSave(), ui.State().LocalText(kStrMenuSaveReport));
   ExpectActive(true, "connected, after a language switch");
   ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty());
   ExpectActive(false, "disconnected");

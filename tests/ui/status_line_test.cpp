@@ -54,8 +54,8 @@ TEST_F(StatusLine, EachKindShowsItsIconTextAndFlag) {
     // From a line that shows something else, and a flag that differs.
     const StatusKind previous =
         c.kind == StatusKind::ChangesMade ? StatusKind::DataTransmitted : StatusKind::ChangesMade;
-    ui->dialog.ShowStatus(previous);
-    ui->dialog.ShowStatus(c.kind);
+    ui->State().ShowStatus(previous);
+    ui->State().ShowStatus(c.kind);
     const std::string where = "ShowStatus(" + NameOf(c.kind) + ") after " + NameOf(previous);
     ExpectLine(c.visible, c.icon, c.shown, where);
     EXPECT_EQ(ui->State().SettingsChanged(), c.flag) << where;
@@ -64,10 +64,10 @@ TEST_F(StatusLine, EachKindShowsItsIconTextAndFlag) {
 }
 
 TEST_F(StatusLine, HiddenLeavesNothingForTheNextKind) {
-  ui->dialog.ShowStatus(StatusKind::ChangesMade);
-  ui->dialog.ShowStatus(StatusKind::Hidden);
+  ui->State().ShowStatus(StatusKind::ChangesMade);
+  ui->State().ShowStatus(StatusKind::Hidden);
   ExpectLine(false, Icon::None, L"", "hidden after changes made");
-  ui->dialog.ShowStatus(StatusKind::DataRead);
+  ui->State().ShowStatus(StatusKind::DataRead);
   ExpectLine(true, Icon::Ok, L"Daten gelesen", "data read after hidden");
 }
 
@@ -84,7 +84,7 @@ TEST_F(StatusLine, LanguageSwitchFetchesTheShownTextAgain) {
   };
   for (const Case& c : cases) {
     test::Command(ui->dialog, ID_LANGUAGE_GERMAN);
-    ui->dialog.ShowStatus(c.kind);
+    ui->State().ShowStatus(c.kind);
     const int flag = ui->State().SettingsChanged();
     test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
     const std::string where = NameOf(c.kind);
@@ -94,8 +94,8 @@ TEST_F(StatusLine, LanguageSwitchFetchesTheShownTextAgain) {
 }
 
 TEST_F(StatusLine, HiddenLineStaysHiddenAcrossALanguageSwitch) {
-  ui->dialog.ShowStatus(StatusKind::DataRead);
-  ui->dialog.ShowStatus(StatusKind::Hidden);
+  ui->State().ShowStatus(StatusKind::DataRead);
+  ui->State().ShowStatus(StatusKind::Hidden);
   test::Command(ui->dialog, ID_LANGUAGE_ENGLISH);
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_ICON));
   EXPECT_FALSE(test::IsVisible(dlg, IDC_STATUS_TEXT));
