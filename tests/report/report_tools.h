@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 
 namespace tkr::testing_report {
 

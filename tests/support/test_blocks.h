@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 
 namespace tkr::test {
 
