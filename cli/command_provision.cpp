@@ -2,6 +2,8 @@
 // verified and journalled; with --loop the station, switch after switch.
 #include <chrono>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/interrupt.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
@@ -26,18 +28,18 @@ struct ProvisionOptions {
   bool json = false;
 };
 
-Failure Usage(std::string message) {
+Failure ProvisionUsage(std::string message) {
   return Failure{ExitCode::kUsage, std::move(message) + "; see tkr20 provision --help"};
 }
 
 std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   const int chosen = (options.location.empty() ? 0 : 1) + (options.next ? 1 : 0) + (options.loop ? 1 : 0);
-  if (plan && chosen != 1) return Usage("with a plan, give exactly one of --location NAME, --next and --loop");
+  if (plan && chosen != 1) return ProvisionUsage("with a plan, give exactly one of --location NAME, --next and --loop");
   if (!plan && (!options.location.empty() || options.next)) {
-    return Usage("--location and --next choose a plan's row; " + options.source + " is a .tkr file");
+    return ProvisionUsage("--location and --next choose a plan's row; " + options.source + " is a .tkr file");
   }
-  if (options.count != 0 && !options.loop) return Usage("--count belongs to --loop");
-  if (options.stopOnFailure && !options.loop) return Usage("--stop-on-failure belongs to --loop");
+  if (options.count != 0 && !options.loop) return ProvisionUsage("--count belongs to --loop");
+  if (options.stopOnFailure && !options.loop) return ProvisionUsage("--stop-on-failure belongs to --loop");
   return std::nullopt;
 }
 
@@ -100,7 +102,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
       output.Show(done);
       return ExitCode::kSuccess;
     }
-    if (row == nullptr) return Usage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
+    if (row == nullptr) return ProvisionUsage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
     target = RowTarget(*row, options.address);
   }
   Result<OpenedDongle> opened = OpenStationDongle(tool);

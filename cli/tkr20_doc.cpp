@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/messages.h"
 #include "cli/tkr20_app.h"
 #include "i18n/string_ids.h"
