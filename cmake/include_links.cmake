@@ -29,7 +29,7 @@ function(tkr_check_include_links)
   set(faults)
   foreach(dir ${dirs})
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
-    if(folder IN_LIST skipped)
+    if(folder IN_LIST skipped OR folder MATCHES "^\\.\\.")  # GoogleTest's sources
       continue()
     endif()
     get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
