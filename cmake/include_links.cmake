@@ -1,7 +1,8 @@
 # Every include of another folder's header is matched by a link to one of
 # that folder's targets, and every link to another folder by an include of
-# it, so the dependencies CMake sees are the ones the code has. Checked at configure time for each folder of the product that this
-# build adds; the tests, benchmarks and fuzz targets are not part of it.
+# it, so the dependencies CMake sees are the ones the code has. Checked at
+# configure time for each folder of the product that this build adds; the
+# tests, benchmarks and fuzz targets are not part of it.
 #
 # A folder's links are those of all targets it defines; folders that define
 # no target (art/, whose pictures the program's resource script includes)
