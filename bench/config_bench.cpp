@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/panel_model.h"
 #include "config/tkr_format.h"
-#include "device/block_order.h"
 #include "tests/support/test_blocks.h"
 
 namespace {

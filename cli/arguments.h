@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 
 namespace tkr::cli {
 
 // "0x40": the even 8-bit bus address as the window uses it.
 std::string FormatAddress(std::uint8_t address);
+// "0x40, 0x42": several of them, as the messages list them.
+std::string AddressList(const std::vector<std::uint8_t>& addresses);
 // Upper-case hex with "0x" and at least `digits` digits.
 std::string FormatHex(std::uint32_t value, int digits);
 

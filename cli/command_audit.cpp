@@ -1,5 +1,7 @@
 // tkr20 audit: reads the connected switch and compares it with a plan's
 // location or a .tkr file; --loop audits switch after switch.
+#include <CLI/CLI.hpp>
+
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/interrupt.h"

@@ -1,4 +1,6 @@
 // tkr20 diff: two configurations, each a .tkr file or the switch, field by field.
+#include <CLI/CLI.hpp>
+
 #include "cli/config_output.h"
 #include "cli/config_sources.h"
 #include "cli/json_output.h"

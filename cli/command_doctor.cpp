@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/arguments.h"
 #include "cli/cli_texts.h"
 #include "cli/config_output.h"

@@ -2,6 +2,7 @@
 // location's state from the journal; a starter plan to fill in.
 #include <filesystem>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"

@@ -2,6 +2,8 @@
 // verified and journalled; with --loop the station, switch after switch.
 #include <chrono>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/interrupt.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
@@ -27,18 +29,20 @@ struct ProvisionOptions {
   bool json = false;
 };
 
-Failure Usage(const std::string& problem) {
+Failure ProvisionUsage(const std::string& problem) {
   return Failure{ExitCode::kUsage, Message(kStrCliSeeHelp, {problem, "tkr20 help provision"})};
 }
 
 std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   const int chosen = (options.location.empty() ? 0 : 1) + (options.next ? 1 : 0) + (options.loop ? 1 : 0);
-  if (plan && chosen != 1) return Usage(Message(kStrCliPlanChooseRow));
+  if (plan && chosen != 1) return ProvisionUsage(Message(kStrCliPlanChooseRow));
   if (!plan && (!options.location.empty() || options.next)) {
-    return Usage(Message(kStrCliRowNeedsPlan, {options.next ? "--next" : "--location", options.source}));
+    return ProvisionUsage(Message(kStrCliRowNeedsPlan, {options.next ? "--next" : "--location", options.source}));
   }
-  if (options.count != 0 && !options.loop) return Usage(Message(kStrCliOnlyWithLoop, {"--count"}));
-  if (options.stopOnFailure && !options.loop) return Usage(Message(kStrCliOnlyWithLoop, {"--stop-on-failure"}));
+  if (options.count != 0 && !options.loop) return ProvisionUsage(Message(kStrCliOnlyWithLoop, {"--count"}));
+  if (options.stopOnFailure && !options.loop) {
+    return ProvisionUsage(Message(kStrCliOnlyWithLoop, {"--stop-on-failure"}));
+  }
   return std::nullopt;
 }
 
@@ -99,7 +103,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
       output.Show(done);
       return ExitCode::kSuccess;
     }
-    if (row == nullptr) return Usage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
+    if (row == nullptr) return ProvisionUsage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
     target = RowTarget(*row, options.address);
   }
   Result<OpenedDongle> opened = OpenStationDongle(tool);

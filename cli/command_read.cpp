@@ -1,4 +1,6 @@
 // tkr20 read: the switch's configuration, saved as a .tkr file or shown.
+#include <CLI/CLI.hpp>
+
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"

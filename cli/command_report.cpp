@@ -2,6 +2,8 @@
 // printable page (HTML), in the window's words; -o's extension picks which.
 #include <ctime>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/config_source.h"
 #include "cli/config_sources.h"
 #include "cli/building_report_command.h"

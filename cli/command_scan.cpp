@@ -2,6 +2,7 @@
 // answers, and whether it is a TKR20.
 #include <algorithm>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"

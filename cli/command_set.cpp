@@ -1,4 +1,6 @@
 // tkr20 set: edits fields of a .tkr file in place, by the panel model's rules.
+#include <CLI/CLI.hpp>
+
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"

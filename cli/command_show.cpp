@@ -1,4 +1,6 @@
 // tkr20 show: a configuration file as a person reads it, or as JSON.
+#include <CLI/CLI.hpp>
+
 #include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/messages.h"

@@ -2,6 +2,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "block/config_block.h"
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
 #include "config/tkr_format.h"
-#include "device/block_order.h"
 
 namespace tkr::cli {
 

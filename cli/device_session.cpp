@@ -10,15 +10,6 @@
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
-namespace {
-
-std::string AddressList(const std::vector<std::uint8_t>& addresses) {
-  std::string list;
-  for (std::uint8_t address : addresses) list += (list.empty() ? "" : ", ") + FormatAddress(address);
-  return list;
-}
-
-}  // namespace
 
 DeviceSession::DeviceSession(const KitBackend& backend, std::ostream* trace)
     : backend_(backend), observer_(backend.functions, trace) {}

@@ -10,10 +10,10 @@
 #include <ostream>
 #include <vector>
 
+#include "block/config_block.h"
 #include "cli/exit_code.h"
 #include "cli/kit_choice.h"
 #include "cli/kit_observer.h"
-#include "device/block_order.h"
 
 namespace tkr::cli {
 

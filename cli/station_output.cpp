@@ -38,12 +38,6 @@ std::string Hex(const std::optional<ConfigBlock>& block) {
   return hex;
 }
 
-std::string AddressList(const std::vector<std::uint8_t>& addresses) {
-  std::string list;
-  for (std::uint8_t address : addresses) list += (list.empty() ? "" : ", ") + FormatAddress(address);
-  return list;
-}
-
 std::string ResultText(UiLanguage language, const Attempt& attempt) {
   switch (attempt.result) {
     case Attempt::Result::kVerified: return Text(language, kStrResultVerified);

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/messages.h"
 #include "cli/tkr20_app.h"
 #include "i18n/string_ids.h"

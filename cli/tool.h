@@ -12,13 +12,18 @@
 #include <string>
 #include <thread>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/config_source.h"
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
 #include "cli/kit_choice.h"
 #include "i18n/start_language.h"
+
+// The parser's types by name only: CLI11 is large, and only the sources that
+// add options need all of it.
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
 
 namespace tkr::cli {
 

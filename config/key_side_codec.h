@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-#include "config/key_side.h"
-#include "config/mode_rules.h"
-#include "device/block_order.h"
+#include "block/config_block.h"
+#include "block/key_side.h"
+#include "block/mode_rules.h"
 
 namespace tkr {
 
-// m_addressing values (kAddressing*) come from config/key_side.h, the mode
-// rules from config/mode_rules.h.
+// m_addressing values (kAddressing*) come from block/key_side.h, the mode
+// rules from block/mode_rules.h.
 
 struct DecodedKeySide {
   int addressing = kAddressingAll;  // kAddressing*

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 
 namespace tkr {
 

@@ -8,9 +8,9 @@
 
 #include <array>
 
+#include "block/mode_rules.h"
 #include "config/block_encoding.h"
 #include "config/key_side_codec.h"
-#include "config/mode_rules.h"
 
 namespace tkr {
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "config/key_side.h"
-#include "device/block_order.h"
+#include "block/config_block.h"
+#include "block/key_side.h"
 #include "i18n/text_table.h"
 
 namespace tkr {

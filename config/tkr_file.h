@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/file_cause.h"
 #include "config/file_path.h"
 #include "config/tkr_format.h"
-#include "device/block_order.h"
 
 namespace tkr {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/tkr_text_decoder.h"
-#include "device/block_order.h"
 
 namespace tkr {
 

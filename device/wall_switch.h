@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "device/kit.h"
 #include "device/result_codes.h"
 

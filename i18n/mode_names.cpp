@@ -1,6 +1,6 @@
 #include "i18n/mode_names.h"
 
-#include "config/mode_rules.h"
+#include "block/mode_rules.h"
 
 namespace tkr {
 

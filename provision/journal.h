@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/file_cause.h"
 #include "config/file_path.h"
-#include "device/block_order.h"
 
 namespace tkr::provision {
 

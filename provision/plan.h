@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/setting_edit.h"
-#include "device/block_order.h"
 #include "i18n/text_table.h"
 #include "provision/spreadsheet_text.h"
 

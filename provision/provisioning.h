@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "device/kit.h"
 
 namespace tkr::provision {

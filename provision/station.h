@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "device/kit.h"
 #include "provision/provisioning.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "i18n/text_table.h"
 
 namespace tkr {

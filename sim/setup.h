@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "device/i2c_transport.h"
 #include "sim/fault.h"
 

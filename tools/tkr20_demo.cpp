@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 #include "device/i2c_transport.h"
 #include "device/kit_loader.h"
 #include "device/wall_switch.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 
 namespace tkr {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "block/config_block.h"
 #include "config/panel_model.h"
-#include "device/block_order.h"
 #include "device/kit.h"
 #include "i18n/text_table.h"
 #include "platform/controls.h"

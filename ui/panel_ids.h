@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 #include "ui/resource.h"
 
 namespace tkr {
@@ -36,7 +36,7 @@ inline constexpr SideIds kAddressListIds = {IDC_ADDRESS_LIST_1A, IDC_ADDRESS_LIS
 inline constexpr SideIds kGroupListIds = {IDC_GROUP_LIST_1A, IDC_GROUP_LIST_1B, IDC_GROUP_LIST_2A,
                                           IDC_GROUP_LIST_2B};
 
-// Addressing choices (kAddressing*, config/key_side.h): the index of the
+// Addressing choices (kAddressing*, block/key_side.h): the index of the
 // checked radio of a panel.
 inline constexpr int kAddressingChoiceCount = 3;
 inline constexpr std::array<const SideIds*, kAddressingChoiceCount> kAddressingRadios = {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/mode_rules.h"
+#include "block/mode_rules.h"
 #include "i18n/mode_names.h"
 #include "ui/main_dialog.h"
 

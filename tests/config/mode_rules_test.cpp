@@ -1,4 +1,4 @@
-#include "config/mode_rules.h"
+#include "block/mode_rules.h"
 
 #include <gtest/gtest.h>
 

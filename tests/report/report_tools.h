@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device/block_order.h"
+#include "block/config_block.h"
 #include "tests/support/scratch_folder.h"
 
 namespace tkr::testing_report {

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/key_side.h"
-#include "device/block_order.h"
+#include "block/config_block.h"
+#include "block/key_side.h"
 
 namespace tkr::test {
 

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/key_side.h"
-#include "device/block_order.h"
+#include "block/config_block.h"
+#include "block/key_side.h"
 #include "sim/simulator.h"
 #include "tests/support/test_blocks.h"
 #include "tests/ui/dialog_harness.h"

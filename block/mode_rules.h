@@ -4,7 +4,7 @@
 // here once; the codec, the panel model, the window and the console tool ask.
 #pragma once
 
-#include "config/key_side.h"
+#include "block/key_side.h"
 
 namespace tkr {
 
