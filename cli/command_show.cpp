@@ -17,7 +17,8 @@ struct ShowOptions {
 };
 
 Outcome RunShow(Tool& tool, const ShowOptions& options) {
-  const Result<ConfigBlock> block = LoadConfigFile(options.file, tool.context().in, tool.ReadingRulesOf(options.strict));
+  const Result<ConfigBlock> block =
+      LoadConfigFile(options.file, tool.context().in, tool.ReadingRulesOf(options.strict));
   if (auto* failure = std::get_if<Failure>(&block)) return *failure;
   OutputConfig(tool.out(), ViewOf(std::get<ConfigBlock>(block)), tool.Language(), options.json,
                {{"source", options.file}});

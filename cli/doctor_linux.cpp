@@ -68,8 +68,9 @@ void AccessDenied(DoctorReport& report, const LinuxHost& host, const std::string
       }
     } else {
       const std::optional<NodeFacts> facts = host.statNode ? host.statNode(node) : std::nullopt;
-      causes.push_back(report.Text(kStrDoctorRuleNotApplied,
-                                   {facts ? facts->group : "?", facts ? Octal(facts->mode) : "?", rule->path.string()}));
+      const std::string group = facts ? facts->group : "?";
+      const std::string mode = facts ? Octal(facts->mode) : "?";
+      causes.push_back(report.Text(kStrDoctorRuleNotApplied, {group, mode, rule->path.string()}));
       keys.push_back("rule-not-applied");
     }
   }

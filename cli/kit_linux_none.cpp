@@ -5,6 +5,8 @@
 
 namespace tkr::cli {
 
-Result<KitBackend> LinuxBackend(const KitOptions&) { return Failure{ExitCode::kNoDongle, Message(kStrCliLinuxOnlyLinux)}; }
+Result<KitBackend> LinuxBackend(const KitOptions&) {
+  return Failure{ExitCode::kNoDongle, Message(kStrCliLinuxOnlyLinux)};
+}
 
 }  // namespace tkr::cli

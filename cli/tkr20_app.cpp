@@ -52,7 +52,9 @@ void LabelHelp(CLI::App& app) {
 
 // The file a failure concerns, and the step, as --json reports them.
 std::string ErrorJson(const Failure& failure) {
-  const auto orNull = [](const std::string& text) { return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text); };
+  const auto orNull = [](const std::string& text) {
+    return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text);
+  };
   return WithSchema({{"error",
                       {{"exit", static_cast<int>(failure.code)},
                        {"message", failure.message},

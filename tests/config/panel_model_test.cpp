@@ -64,14 +64,14 @@ TEST(PanelModel, RockerChoiceAndBModesFromTheBlock) {
   EXPECT_EQ(0, two.oneRocker);
   EXPECT_FALSE(ShowsOneRocker(two));
   EXPECT_EQ((std::array<int, 2>{5, 3}), two.savedModeB);
-  EXPECT_EQ(5, two.sides[1].modeListIndex);
-  EXPECT_EQ(3, two.sides[3].modeListIndex);
+  EXPECT_EQ(5, two.sides[Index(KeySide::k1B)].modeListIndex);
+  EXPECT_EQ(3, two.sides[Index(KeySide::k2B)].modeListIndex);
   // While 1A serves the whole rocker, 1B's list holds A's mode alone; its own
   // mode stays remembered.
   const PanelModel follows = ModelOfBlock(BlockOf(2, {{{0xFF, 0x00}, {0x01, 0x37}, kMode3Single1, kMode3Single1}}));
   EXPECT_EQ(2, follows.oneRocker);
   EXPECT_TRUE(ShowsOneRocker(follows));
-  EXPECT_EQ(0, follows.sides[1].modeListIndex);
+  EXPECT_EQ(0, follows.sides[Index(KeySide::k1B)].modeListIndex);
   EXPECT_EQ(5, follows.savedModeB[0]);
 }
 
@@ -107,7 +107,8 @@ TEST(PanelModel, EncodingAShownBlockWritesItBack) {
       {"bit 7 set, no group address", BlockOf(0, {{{0xFD, 0x03}, m3, m3, m3}}),
        BlockOf(0, {{{0x9D, 0x03}, m3, m3, m3}})},
       {"rocker byte above 1: neither radio, 2 stays", BlockOf(2, {{m3, m3, m3, m3}}), BlockOf(2, {{m3, m3, m3, m3}})},
-      {"B in mode 1 while A is not", BlockOf(0, {{m3, {0x01, 0x01}, m3, m3}}), BlockOf(0, {{m3, {0x01, 0x00}, m3, m3}})},
+      {"B in mode 1 while A is not", BlockOf(0, {{m3, {0x01, 0x01}, m3, m3}}),
+       BlockOf(0, {{m3, {0x01, 0x00}, m3, m3}})},
   };
   for (const Case& c : cases) {
     ConfigBlock block = c.read;
@@ -321,7 +322,7 @@ TEST(PanelModel, ResetSelectionsKeepsAddressingRockerAndLists) {
   for (KeySidePanelValues& values : expected.sides) {
     values = {0, kNone, 0, values.addressing, 0, 0};
   }
-  expected.sides[0].sceneListIndex = 0;  // the only list that holds entries
+  expected.sides[Index(KeySide::k1A)].sceneListIndex = 0;  // the only list that holds entries
   ResetSelections(model);
   EXPECT_EQ(expected, model);
   EXPECT_EQ(kAddressingGroup, model.sides[Index(KeySide::k1A)].addressing);

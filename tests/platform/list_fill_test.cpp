@@ -78,7 +78,8 @@ TEST_F(ListFill, AppendToListsGivesEachTextToAllListsBeforeTheNext) {
   const HWND other = m_other;
   const std::vector<SentMessage> expected = {
       {list, WM_SETREDRAW, FALSE}, {other, WM_SETREDRAW, FALSE}, {list, CB_ADDSTRING, 0}, {other, CB_ADDSTRING, 0},
-      {list, CB_ADDSTRING, 0},     {other, CB_ADDSTRING, 0},     {list, WM_SETREDRAW, TRUE}, {other, WM_SETREDRAW, TRUE}};
+      {list, CB_ADDSTRING, 0},     {other, CB_ADDSTRING, 0},
+      {list, WM_SETREDRAW, TRUE},  {other, WM_SETREDRAW, TRUE}};
   std::vector<SentMessage> toTheLists;  // not those a list passes on to its drop-down
   for (const SentMessage& m : sent.All()) {
     if (m.window == list || m.window == other) toTheLists.push_back(m);

@@ -245,7 +245,10 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus | start [argument]");
+  if (argc < 3) {
+    Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus"
+         " | start [argument]");
+  }
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
   if (mode == L"measure") return Measure(exe, argc > 3 ? std::max(1, _wtoi(argv[3])) : 10);

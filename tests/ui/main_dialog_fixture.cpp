@@ -225,7 +225,9 @@ void MainDialogTest::StartConnected(const ConfigBlock& memory, std::vector<sim::
   ASSERT_TRUE(boxes.empty()) << "connecting showed: " << Describe(boxes);
 }
 
-void MainDialogTest::StartSimulator(const sim::Setup& setup) { bareSimulator = std::make_unique<sim::Simulator>(setup); }
+void MainDialogTest::StartSimulator(const sim::Setup& setup) {
+  bareSimulator = std::make_unique<sim::Simulator>(setup);
+}
 
 void MainDialogTest::TearDown() {
   ui.reset();
