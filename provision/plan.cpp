@@ -112,7 +112,7 @@ class RowReader {
     if (record_.fields.size() > MaxIndex() + 1) {
       Fail("", kStrPlanTooManyCells, {std::to_string(record_.fields.size()), std::to_string(MaxIndex() + 1)});
     }
-    result.location = Trim(Cell(Column::kLocation));
+    result.location = Location();
     if (result.location.empty()) Fail(Column::kLocation, kStrPlanEmptyLocation);
     result.note = Cell(Column::kNote);
     if (const std::string address = Trim(Cell(Column::kAddress)); !address.empty()) {
@@ -123,6 +123,8 @@ class RowReader {
     if (failed_) return std::nullopt;
     return result;
   }
+
+  std::string Location() const { return Trim(Cell(Column::kLocation)); }
 
  private:
   std::size_t MaxIndex() const {
@@ -247,14 +249,17 @@ Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
       plan.errors.push_back(Error(row, "", kStrPlanOpenQuote));
       continue;
     }
-    std::optional<PlanRow> read = RowReader(header, records[i], row, load, plan.errors).Read();
-    if (!read) continue;
-    if (const auto [where, fresh] = seen.emplace(read->location, row); !fresh) {
+    RowReader reader(header, records[i], row, load, plan.errors);
+    std::optional<PlanRow> read = reader.Read();
+    // A location given twice is named even where either row has other faults.
+    const std::string location = reader.Location();
+    if (location.empty()) continue;
+    if (const auto [where, fresh] = seen.emplace(location, row); !fresh) {
       plan.errors.push_back(Error(row, header.spelling.at(Column::kLocation), kStrPlanDuplicateLocation,
-                                  {read->location, std::to_string(where->second)}));
+                                  {location, std::to_string(where->second)}));
       continue;
     }
-    plan.rows.push_back(std::move(*read));
+    if (read) plan.rows.push_back(std::move(*read));
   }
   if (plan.rows.empty() && plan.errors.empty()) {
     plan.errors.push_back(Error(0, "", kStrPlanNoRows));

@@ -99,6 +99,17 @@ TEST(PlanReader, EveryErrorNamesRowAndColumnAndNoRowIsLeft) {
   }
 }
 
+// Each fault of a plan is named at once, so one round in the spreadsheet
+// mends them all: a repeated location too where its first row has a fault.
+TEST(PlanReader, ALocationRepeatedAfterAFaultyRowIsNamedToo) {
+  const Plan plan = Read("location,1A\nFlur,mode=bogus\nFlur,mode=deadman\n");
+  ASSERT_EQ(2u, plan.errors.size()) << Errors(plan);
+  EXPECT_EQ(2u, plan.errors[0].row);
+  EXPECT_EQ("1A", plan.errors[0].column);
+  EXPECT_EQ("row 3, column location: the location 'Flur' is already in row 2; each location once",
+            DescribePlanError(plan.errors[1], UiLanguage::English));
+}
+
 TEST(PlanReader, OneBadRowAmongGoodOnesStillRefusesThePlan) {
   const Plan plan = Read("location,1A\nFlur,mode=deadman\nKeller,mode=jump\nDach,mode=deadman\n");
   ASSERT_EQ(1u, plan.errors.size()) << Errors(plan);
