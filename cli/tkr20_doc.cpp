@@ -56,7 +56,9 @@ std::vector<const CLI::Option*> Options(const CLI::App& app, bool positional) {
 
 void ManOption(std::ostream& out, const CLI::Option& option) {
   out << ".TP\n.B " << Roff(OptionNames(option));
-  if (option.get_type_size() != 0 && !option.get_type_name().empty()) out << " \" " << Roff(option.get_type_name()) << "\"";
+  if (option.get_type_size() != 0 && !option.get_type_name().empty()) {
+    out << " \" " << Roff(option.get_type_name()) << "\"";
+  }
   out << '\n' << Roff(option.get_description()) << '\n';
 }
 

@@ -38,7 +38,8 @@ struct Context {
   bool errIsTerminal = false;   // progress only then
   bool outIsTerminal = false;   // no .tkr file (UTF-16) to it
   std::function<void()> rawOutput = [] {};  // before bytes that must reach standard output unchanged
-  EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };  // LC_ALL, LC_MESSAGES, LANG
+  // LC_ALL, LC_MESSAGES, LANG
+  EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
   // How the station waits between probes; a test passes one that does not sleep.
   std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds time) {

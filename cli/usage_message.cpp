@@ -85,7 +85,9 @@ std::string Problem(const CLI::ParseError& error, const CLI::App& app, const Com
   if (chosen == nullptr && !line.arguments.empty() && line.arguments.front().rfind('-', 0) != 0) {
     return Message(kStrCliNoSubcommand, {line.arguments.front(), SubcommandNames(app)});
   }
-  if (is(static_cast<const CLI::RequiredError*>(nullptr)) && chosen == nullptr) return Message(kStrCliSubcommandMissing);
+  if (is(static_cast<const CLI::RequiredError*>(nullptr)) && chosen == nullptr) {
+    return Message(kStrCliSubcommandMissing);
+  }
   if (is(static_cast<const CLI::RequiredError*>(nullptr)) && nested == nullptr &&
       !chosen->get_subcommands({}).empty()) {
     return NestedMissing(app, *chosen);

@@ -179,7 +179,7 @@ PanelEdit SetGroupEntry(PanelModel& model, KeySide side, int group) {
 
 void SetOneRocker(PanelModel& model, bool oneRocker) {
   model.oneRocker = oneRocker ? 1 : 0;
-  if (!oneRocker) FollowModeOfSideA(model, 1);
+  if (!oneRocker) FollowModeOfSideA(model, RockerOf(KeySide::k2A));
 }
 
 void ResetSelections(PanelModel& model) {

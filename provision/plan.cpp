@@ -40,7 +40,10 @@ constexpr std::array<ColumnName, 10> kColumns = {{
 // The key-side columns in the order they are applied: an A side's mode
 // decides whether its B side follows it.
 constexpr std::array<std::pair<Column, KeySide>, 4> kSideColumns = {
-    {{Column::k1A, KeySide::k1A}, {Column::k1B, KeySide::k1B}, {Column::k2A, KeySide::k2A}, {Column::k2B, KeySide::k2B}}};
+    {{Column::k1A, KeySide::k1A},
+     {Column::k1B, KeySide::k1B},
+     {Column::k2A, KeySide::k2A},
+     {Column::k2B, KeySide::k2B}}};
 
 std::string Trim(std::string_view text) {
   const std::size_t begin = text.find_first_not_of(" \t\r\n");

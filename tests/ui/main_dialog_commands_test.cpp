@@ -12,6 +12,7 @@
 #include "tkr_version.h"
 #include "tests/ui/dialog_harness.h"
 #include "tests/ui/main_dialog_fixture.h"
+#include "tests/ui/sent_messages.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -144,34 +145,6 @@ TEST_F(MainDialog, RadioGroupsExchangeTheirIndexBothWays) {
   }
 }
 
-// Counts the WM_ENABLE messages one window receives while it lives.
-class EnableCounter {
- public:
-  explicit EnableCounter(HWND window) : m_window(window) {
-    s_counter = this;
-    m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
-  }
-  ~EnableCounter() {
-    ::UnhookWindowsHookEx(m_hook);
-    s_counter = nullptr;
-  }
-  int Count() const { return m_count; }
-
- private:
-  static LRESULT CALLBACK Hook(int code, WPARAM w, LPARAM l) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(l);
-    if (code == HC_ACTION && s_counter != nullptr && message->hwnd == s_counter->m_window &&
-        message->message == WM_ENABLE) {
-      ++s_counter->m_count;
-    }
-    return ::CallNextHookEx(nullptr, code, w, l);
-  }
-  static inline EnableCounter* s_counter = nullptr;
-  HWND m_window;
-  HHOOK m_hook = nullptr;
-  int m_count = 0;
-};
-
 // A read-out switches each control once at most: one that ends as it began is
 // never touched, even where the block's modes change around it.
 TEST_F(MainDialog, AReadOutSwitchesEachControlOnceAtMost) {
@@ -181,17 +154,19 @@ TEST_F(MainDialog, AReadOutSwitchesEachControlOnceAtMost) {
   block[FunctionByteIndex(1)] = 0x34;
   block[FunctionByteIndex(0)] = 0x07;  // 1A: mode 7, its dim controls on
   ui->PutIntoSwitch(block);
+  const HWND sceneList2B = ::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k2B)]);
+  const HWND sceneList1B = ::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k1B)]);
   {
-    EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k2B)]));
+    const test::SentMessages enables({WM_ENABLE});
     ASSERT_TRUE(ui->ReadOut().empty());
-    EXPECT_TRUE(test::IsEnabled(dlg, kSceneListIds[Index(KeySide::k2B)]));
-    EXPECT_EQ(counter.Count(), 0) << "a control that ends as it began was switched";
+    EXPECT_TRUE(::IsWindowEnabled(sceneList2B));
+    EXPECT_EQ(enables.Count(sceneList2B, WM_ENABLE), 0) << "a control that ends as it began was switched";
   }
   ui->PutIntoSwitch(test::EditableBlock());
-  EnableCounter counter(::GetDlgItem(dlg, kSceneListIds[Index(KeySide::k1B)]));
+  const test::SentMessages enables({WM_ENABLE});
   ASSERT_TRUE(ui->ReadOut().empty());
-  EXPECT_FALSE(test::IsEnabled(dlg, kSceneListIds[Index(KeySide::k1B)]));
-  EXPECT_EQ(counter.Count(), 1) << "switched more than once";
+  EXPECT_FALSE(::IsWindowEnabled(sceneList1B));
+  EXPECT_EQ(enables.Count(sceneList1B, WM_ENABLE), 1) << "switched more than once";
 }
 
 // The template order of the controls that can take the focus.

@@ -1,6 +1,8 @@
-#include "tests/platform/test_dialog.h"
+#include "tests/ui/sent_messages.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace tkr::test {
 
