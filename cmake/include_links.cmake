@@ -6,7 +6,36 @@
 #
 # A folder's links are those of all targets it defines; folders that define
 # no target (art/, whose pictures the program's resource script includes)
-# are not checked against.
+# are not checked against. Files in a folder's subfolders count as the
+# folder's own.
+#
+# Beyond agreeing with each other, the links point one way: each folder may
+# reach only the folders the table below allows, so a wrong-way include fails
+# here even when its link was added to match it.
+set(TKR_ALLOWED_DEPENDENCIES
+  "app: ui platform device i18n"
+  "ui: platform report config device i18n block"
+  "cli: provision report config device i18n sim block"
+  "tools: device block"
+  "provision: config device i18n block"
+  "report: config i18n block"
+  "config: i18n block"
+  "sim: device block"
+  "device: block"
+  "i18n: block"
+  "platform:"
+  "block:")
+
+function(tkr_allowed_for folder out)
+  set(allowed "-")  # no entry: nothing is known about this folder
+  foreach(entry ${TKR_ALLOWED_DEPENDENCIES})
+    if(entry MATCHES "^${folder}:(.*)$")
+      string(STRIP "${CMAKE_MATCH_1}" rest)
+      string(REPLACE " " ";" allowed "${rest}")
+    endif()
+  endforeach()
+  set(${out} "${allowed}" PARENT_SCOPE)
+endfunction()
 
 function(tkr_folder_of_target target out)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -49,7 +78,7 @@ function(tkr_check_include_links)
     endforeach()
 
     set(included)
-    file(GLOB files LIST_DIRECTORIES false ${dir}/*.h ${dir}/*.cpp ${dir}/*.c ${dir}/*.rc ${dir}/*.inc)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false ${dir}/*.h ${dir}/*.cpp ${dir}/*.c ${dir}/*.rc ${dir}/*.inc)
     foreach(file ${files})
       file(STRINGS ${file} includes REGEX "^#include \"[a-z0-9_]+/")
       foreach(line ${includes})
@@ -62,6 +91,15 @@ function(tkr_check_include_links)
       endforeach()
     endforeach()
     list(REMOVE_DUPLICATES linked)
+    tkr_allowed_for(${folder} allowed)
+    if(allowed STREQUAL "-")
+      list(APPEND faults "  ${folder}/ has no entry in the table of allowed dependencies")
+    endif()
+    foreach(used ${linked})
+      if(NOT used STREQUAL folder AND used IN_LIST folders_with_targets AND NOT used IN_LIST allowed)
+        list(APPEND faults "  ${folder}/ depends on ${used}/, which the one-way direction does not allow")
+      endif()
+    endforeach()
     foreach(used ${linked})
       if(NOT used STREQUAL folder AND used IN_LIST folders_with_targets AND NOT used IN_LIST included)
         list(APPEND faults "  ${folder}/ links a target of ${used}/ but includes nothing of it")
@@ -70,6 +108,6 @@ function(tkr_check_include_links)
   endforeach()
   if(faults)
     list(JOIN faults "\n" text)
-    message(FATAL_ERROR "Includes and links across folders disagree:\n${text}")
+    message(FATAL_ERROR "Dependencies across folders are wrong:\n${text}")
   endif()
 endfunction()
