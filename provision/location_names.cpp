@@ -64,6 +64,7 @@ bool IsDeviceName(std::string_view stem) {
   return std::find(kDeviceNames.begin(), kDeviceNames.end(), key) != kDeviceNames.end();
 }
 
+constexpr std::string_view kRefusedInNames = "<>:\"/\\|?*";  // besides control characters
 constexpr std::size_t kMaxFileName = 200;  // bytes; room for "-2.svg" within every file system's 255
 
 }  // namespace
@@ -107,7 +108,7 @@ std::string FileNameOf(std::string_view location) {
     const CodePoint point = CodePointAt(location, at);
     if (name.size() + point.length > kMaxFileName) break;
     const bool refused = point.point < 0x20 || point.point == 0x7F ||
-                         (point.length == 1 && std::string_view("<>:\"/\\|?*").find(location[at]) != std::string_view::npos);
+                         (point.length == 1 && kRefusedInNames.find(location[at]) != std::string_view::npos);
     name += refused ? std::string("_") : std::string(location.substr(at, point.length));
     at += point.length;
   }
@@ -118,8 +119,11 @@ std::string FileNameOf(std::string_view location) {
   if (stemEnd == std::string::npos) stemEnd = name.size();
   std::size_t blanks = stemEnd;
   while (blanks > 0 && name[blanks - 1] == ' ') --blanks;
-  if (IsDeviceName(std::string_view(name).substr(0, blanks))) name.insert(blanks, "_");
-  return name;
+  if (!IsDeviceName(std::string_view(name).substr(0, blanks))) return name;
+  std::string kept = name.substr(0, blanks);
+  kept += '_';
+  kept.append(name, blanks);
+  return kept;
 }
 
 }  // namespace tkr::provision

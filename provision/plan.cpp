@@ -83,7 +83,9 @@ PlanError Error(std::size_t row, std::string column, unsigned text, std::vector<
 // A spreadsheet's name of a column: A..Z, AA, AB, ...
 std::string ColumnLetters(std::size_t index) {
   std::string letters;
-  for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
   return letters;
 }
 

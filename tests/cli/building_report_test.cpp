@@ -51,7 +51,8 @@ TEST_F(BuildingReportTest, AFolderGetsAPicturePerLocation) {
 // Names Windows keeps for devices, and names that only letter case tells
 // apart, which Windows would make one file.
 TEST_F(BuildingReportTest, EveryLocationGetsAPictureFileOfItsOwnOnWindowsToo) {
-  const std::string plan = WriteBytes("names.csv", "location,file\nCON,a.tkr\nnul.1,a.tkr\na:b,a.tkr\nA/B,a.tkr\n");
+  const std::string plan =
+      WriteBytes("names.csv", "location,file\nCON,a.tkr\nnul.1,a.tkr\na:b,a.tkr\nA/B,a.tkr\n");
   const Tkr20Run run = Run({"--kit", "sim", "report", plan, "-o", Path("pictures") + "/"});
   ASSERT_EQ(0, run.code) << run.err;
   EXPECT_EQ(std::vector<std::filesystem::path>({"A_B-2.svg", "CON_.svg", "a_b.svg", "nul_.1.svg"}),

@@ -31,7 +31,10 @@ TEST(CsvRecords, FieldsAreQuotedWhereTheyMustBeAndReadBackWhole) {
   for (const FieldCase& field : kFields) {
     const std::string written = CsvField(field.value, field.separator);
     EXPECT_EQ(field.written, written) << field.value;
-    const std::string line = "x" + std::string(1, field.separator) + written + "\n";
+    std::string line = "x";
+    line += field.separator;
+    line += written;
+    line += '\n';
     const std::vector<CsvRecord> records = ParseCsv(line, field.separator);
     ASSERT_EQ(1u, records.size()) << field.value;
     ASSERT_EQ(2u, records[0].fields.size()) << field.value;
