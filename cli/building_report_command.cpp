@@ -10,6 +10,7 @@
 #include "cli/plan_session.h"
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
+#include "provision/location_names.h"
 #include "report/building_report.h"
 #include "report/report_file.h"
 
@@ -19,18 +20,6 @@ namespace {
 bool NamesFolder(const std::string& output) {
   return (!output.empty() && (output.back() == '/' || output.back() == '\\')) ||
          std::filesystem::is_directory(PathFromUtf8(output));
-}
-
-// A file name from a location: characters a file system refuses become '_'.
-std::string FileNameOf(const std::string& location) {
-  std::string name;
-  for (char c : location) {
-    const bool refused =
-        static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
-    name += refused ? '_' : c;
-  }
-  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-  return name.empty() ? "_" : name;
 }
 
 std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provision::JournalText& journal,
@@ -59,10 +48,11 @@ Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocat
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) return ReportWriteFailure(folder, {FileCauseOfErrno(error.value()), error});
-  std::set<std::string> taken;
+  std::set<std::string> taken;  // by LocationKey: Windows sees "a_b" and "A_B" as one file
   for (const BuildingLocation& location : locations) {
-    std::string name = FileNameOf(location.page.title);
-    for (int n = 2; !taken.insert(name).second; ++n) name = FileNameOf(location.page.title) + "-" + std::to_string(n);
+    const std::string stem = provision::FileNameOf(location.page.title);
+    std::string name = stem;
+    for (int n = 2; !taken.insert(provision::LocationKey(name)).second; ++n) name = stem + "-" + std::to_string(n);
     const std::filesystem::path file = path / PathFromUtf8(name + ".svg");
     if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, location.page)) {
       const auto u8 = file.u8string();

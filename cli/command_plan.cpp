@@ -31,6 +31,8 @@ std::string_view EncodingKey(provision::TextEncoding encoding) {
   switch (encoding) {
     case provision::TextEncoding::kUtf8: return "utf-8";
     case provision::TextEncoding::kUtf8WithBom: return "utf-8-bom";
+    case provision::TextEncoding::kUtf16Le: return "utf-16le";
+    case provision::TextEncoding::kUtf16Be: return "utf-16be";
     case provision::TextEncoding::kWindows1252: break;
   }
   return "windows-1252";

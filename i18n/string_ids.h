@@ -429,6 +429,12 @@ inline constexpr unsigned kStrDoctorSkipped = 559;
 inline constexpr unsigned kStrDoctorNoDevice = 560;
 inline constexpr unsigned kStrDoctorNoTkr20 = 561;
 
+// The plan reader's faults of text and place (provision/plan.h), 810..813.
+inline constexpr unsigned kStrPlanBrokenUtf16 = 810;        // %s: the byte at which it breaks
+inline constexpr unsigned kStrPlanCellWithoutHeading = 811; // %s: the header's row
+inline constexpr unsigned kStrPlanLocationControl = 812;    // %s: the character, as U+XXXX
+// %s: the location, %s: the row it is in already, %s: its spelling there
+inline constexpr unsigned kStrPlanDuplicateLocationCase = 813;
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -447,6 +453,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorKitFound, kStrDoctorKitNoImage},
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
     {kStrDoctorDongle, kStrDoctorNoTkr20},
+    {kStrPlanBrokenUtf16, kStrPlanDuplicateLocationCase},
 };
 
 }  // namespace tkr

@@ -1,19 +1,53 @@
 #include "provision/csv_records.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tkr::provision {
 
-char DetectSeparator(std::string_view text) {
-  int semicolons = 0;
-  int commas = 0;
-  bool quoted = false;
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\n') break;
-    semicolons += c == ';';
-    commas += c == ',';
+namespace {
+
+constexpr std::string_view kSeparators = ";\t,";  // in the order a tie is decided
+
+// Blanks and separators only: an empty row as spreadsheets save it.
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \r;\t,") == std::string_view::npos; }
+
+}  // namespace
+
+std::optional<SeparatorLine> ReadSeparatorLine(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  const std::string_view line = text.substr(0, end);
+  if (line.size() != 5 || (line[0] | 0x20) != 's' || (line[1] | 0x20) != 'e' || (line[2] | 0x20) != 'p' ||
+      line[3] != '=' || line[4] == '"') {
+    return std::nullopt;
   }
-  return semicolons > commas ? ';' : ',';
+  std::size_t length = line.size();
+  if (length < text.size() && text[length] == '\r') ++length;
+  if (length < text.size() && text[length] == '\n') ++length;
+  return SeparatorLine{line[4], length};
+}
+
+char DetectSeparator(std::string_view text) {
+  std::size_t begin = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    if (!end && text[i] == '"') quoted = !quoted;
+    if (!end && (quoted || (text[i] != '\n' && text[i] != '\r'))) continue;
+    const std::string_view line = text.substr(begin, i - begin);
+    begin = i + 1;
+    if (IsBlankLine(line)) continue;
+    std::array<std::size_t, kSeparators.size()> counts{};
+    bool inQuotes = false;
+    for (char c : line) {
+      if (c == '"') inQuotes = !inQuotes;
+      const std::size_t which = kSeparators.find(c);
+      if (!inQuotes && which != std::string_view::npos) ++counts[which];
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return *most == 0 ? ',' : kSeparators[static_cast<std::size_t>(most - counts.begin())];
+  }
+  return ',';
 }
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
@@ -23,7 +57,9 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
   bool quoted = false;
   bool wasQuoted = false;  // the field had quotes: an empty one is still a field
   std::size_t line = 1;
+  std::size_t row = 1;
   record.line = 1;
+  record.row = 1;
   auto endRecord = [&](bool complete) {
     const bool blank = record.fields.empty() && field.empty() && !wasQuoted;
     if (!blank) {
@@ -33,6 +69,7 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
     }
     record = CsvRecord{};
     record.line = line;
+    record.row = row;
     field.clear();
     wasQuoted = false;
   };
@@ -58,6 +95,7 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char separator) {
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       ++line;
+      ++row;
       endRecord(true);
     } else {
       field += c;

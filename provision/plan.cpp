@@ -11,6 +11,7 @@
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "provision/csv_records.h"
+#include "provision/location_names.h"
 
 namespace tkr::provision {
 namespace {
@@ -79,26 +80,63 @@ PlanError Error(std::size_t row, std::string column, unsigned text, std::vector<
   return error;
 }
 
+// A spreadsheet's name of a column: A..Z, AA, AB, ...
+std::string ColumnLetters(std::size_t index) {
+  std::string letters;
+  for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
+  return letters;
+}
+
+// Blank cells only (also a row of only separators): an empty row.
+bool IsBlank(const CsvRecord& record) {
+  return !record.openQuote && std::all_of(record.fields.begin(), record.fields.end(),
+                                          [](const std::string& field) { return Trim(field).empty(); });
+}
+
 struct Header {
+  std::size_t row = 1;
+  std::vector<std::string> headings;       // per cell, as written; empty: a column without heading
   std::map<Column, std::size_t> index;     // column -> field index
   std::map<Column, std::string> spelling;  // column -> heading as written
+
+  // Cells up to the last heading; blank cells after it are what spreadsheets leave.
+  std::size_t Width() const {
+    std::size_t width = headings.size();
+    while (width > 0 && headings[width - 1].empty()) --width;
+    return width;
+  }
+  // A column as a message names it: its heading, else the spreadsheet's letter.
+  std::string Label(std::size_t cell) const {
+    return cell < headings.size() && !headings[cell].empty() ? headings[cell] : ColumnLetters(cell);
+  }
 };
 
+// An empty heading is allowed (spreadsheets save unused columns so); a cell
+// under it that holds something is an error of that cell's row.
 Header ReadHeader(const CsvRecord& record, std::vector<PlanError>& errors) {
   Header header;
+  header.row = record.row;
+  if (record.openQuote) {
+    errors.push_back(Error(record.row, ColumnLetters(record.fields.size() - 1), kStrPlanOpenQuote));
+    return header;
+  }
   for (std::size_t i = 0; i < record.fields.size(); ++i) {
     const std::string heading = Trim(record.fields[i]);
+    header.headings.push_back(heading);
+    if (heading.empty()) continue;
     const std::optional<Column> column = ColumnOf(heading);
     if (!column) {
-      errors.push_back(Error(1, heading, kStrPlanUnknownColumn, {heading}));
+      errors.push_back(Error(header.row, heading, kStrPlanUnknownColumn, {heading}));
     } else if (!header.index.emplace(*column, i).second) {
-      errors.push_back(Error(1, heading, kStrPlanColumnTwice, {heading}));
+      errors.push_back(Error(header.row, heading, kStrPlanColumnTwice, {heading}));
     } else {
       header.spelling[*column] = heading;
     }
   }
   if (header.index.count(Column::kLocation) == 0) {
-    errors.push_back(Error(1, "location", kStrPlanNoLocationColumn));
+    errors.push_back(Error(header.row, "location", kStrPlanNoLocationColumn));
   }
   return header;
 }
@@ -112,11 +150,13 @@ class RowReader {
   std::optional<PlanRow> Read() {
     PlanRow result;
     result.row = row_;
-    if (record_.fields.size() > MaxIndex() + 1) {
-      Fail("", kStrPlanTooManyCells, {std::to_string(record_.fields.size()), std::to_string(MaxIndex() + 1)});
-    }
+    CheckCellsHaveHeadings();
     result.location = Location();
     if (result.location.empty()) Fail(Column::kLocation, kStrPlanEmptyLocation);
+    // One line of text: the journal holds one location per line.
+    if (const std::optional<char32_t> control = ControlCharacterIn(result.location)) {
+      Fail(Column::kLocation, kStrPlanLocationControl, {CodePointName(*control)});
+    }
     result.note = Cell(Column::kNote);
     if (const std::string address = Trim(Cell(Column::kAddress)); !address.empty()) {
       result.address = ParseBusAddress(address);
@@ -130,10 +170,20 @@ class RowReader {
   std::string Location() const { return Trim(Cell(Column::kLocation)); }
 
  private:
-  std::size_t MaxIndex() const {
-    std::size_t last = 0;
-    for (const auto& [column, index] : header_.index) last = std::max(last, index);
-    return last;
+  // A cell that holds something where no heading names it would be lost.
+  void CheckCellsHaveHeadings() {
+    std::size_t used = record_.fields.size();
+    while (used > 0 && Trim(record_.fields[used - 1]).empty()) --used;
+    const std::size_t width = header_.Width();
+    for (std::size_t cell = 0; cell < used; ++cell) {
+      if (Trim(record_.fields[cell]).empty()) continue;
+      if (cell >= width) {
+        return Fail(ColumnLetters(cell), kStrPlanTooManyCells, {std::to_string(used), std::to_string(width)});
+      }
+      if (header_.headings[cell].empty()) {
+        Fail(ColumnLetters(cell), kStrPlanCellWithoutHeading, {std::to_string(header_.row)});
+      }
+    }
   }
 
   std::string Cell(Column column) const {
@@ -224,11 +274,44 @@ class RowReader {
   bool failed_ = false;
 };
 
+// Excel's "sep=" line names the separator and is no row of the sheet;
+// without it the header's own separator counts.
+std::vector<CsvRecord> RecordsOf(std::string_view text, char& separator) {
+  if (const std::optional<SeparatorLine> line = ReadSeparatorLine(text)) {
+    separator = line->separator;
+    text.remove_prefix(line->length);
+  } else {
+    separator = DetectSeparator(text);
+  }
+  std::vector<CsvRecord> records = ParseCsv(text, separator);
+  records.erase(std::remove_if(records.begin(), records.end(), IsBlank), records.end());
+  return records;
+}
+
+struct SeenLocation {
+  std::size_t row;
+  std::string spelling;
+};
+
+// A location given twice, also in another letter case, is named even where
+// either row has other faults.
+bool IsRepeated(const std::string& location, std::size_t row, const std::string& column,
+                std::map<std::string, SeenLocation>& seen, std::vector<PlanError>& errors) {
+  const auto [where, fresh] = seen.emplace(LocationKey(location), SeenLocation{row, location});
+  if (fresh) return false;
+  const std::string first = std::to_string(where->second.row);
+  errors.push_back(where->second.spelling == location
+                       ? Error(row, column, kStrPlanDuplicateLocation, {location, first})
+                       : Error(row, column, kStrPlanDuplicateLocationCase, {location, first, where->second.spelling}));
+  return true;
+}
+
 }  // namespace
 
 const PlanRow* Plan::Find(std::string_view location) const {
+  const std::string key = LocationKey(location);
   for (const PlanRow& row : rows) {
-    if (row.location == location) return &row;
+    if (LocationKey(row.location) == key) return &row;
   }
   return nullptr;
 }
@@ -237,31 +320,29 @@ Plan ReadPlan(std::string_view bytes, const TkrLoader& load) {
   Plan plan;
   const DecodedText text = DecodeSpreadsheetText(bytes);
   plan.encoding = text.encoding;
-  plan.separator = DetectSeparator(text.utf8);
-  const std::vector<CsvRecord> records = ParseCsv(text.utf8, plan.separator);
+  if (text.brokenAt) {
+    plan.errors.push_back(Error(0, "", kStrPlanBrokenUtf16, {std::to_string(*text.brokenAt)}));
+    return plan;
+  }
+  const std::vector<CsvRecord> records = RecordsOf(text.utf8, plan.separator);
   if (records.empty()) {
     plan.errors.push_back(Error(0, "", kStrPlanEmpty));
     return plan;
   }
   const Header header = ReadHeader(records.front(), plan.errors);
   if (!plan.errors.empty()) return plan;
-  std::map<std::string, std::size_t, std::less<>> seen;  // location -> row
+  std::map<std::string, SeenLocation> seen;  // by LocationKey
   for (std::size_t i = 1; i < records.size(); ++i) {
-    const std::size_t row = i + 1;
-    if (records[i].openQuote) {
-      plan.errors.push_back(Error(row, "", kStrPlanOpenQuote));
+    const CsvRecord& record = records[i];
+    if (record.openQuote) {
+      plan.errors.push_back(Error(record.row, header.Label(record.fields.size() - 1), kStrPlanOpenQuote));
       continue;
     }
-    RowReader reader(header, records[i], row, load, plan.errors);
+    RowReader reader(header, record, record.row, load, plan.errors);
     std::optional<PlanRow> read = reader.Read();
-    // A location given twice is named even where either row has other faults.
     const std::string location = reader.Location();
     if (location.empty()) continue;
-    if (const auto [where, fresh] = seen.emplace(location, row); !fresh) {
-      plan.errors.push_back(Error(row, header.spelling.at(Column::kLocation), kStrPlanDuplicateLocation,
-                                  {location, std::to_string(where->second)}));
-      continue;
-    }
+    if (IsRepeated(location, record.row, header.spelling.at(Column::kLocation), seen, plan.errors)) continue;
     if (read) plan.rows.push_back(std::move(*read));
   }
   if (plan.rows.empty() && plan.errors.empty()) {

@@ -19,7 +19,7 @@
 namespace tkr::provision {
 
 struct PlanRow {
-  std::size_t row = 0;  // spreadsheet row: the header is row 1
+  std::size_t row = 0;  // as the spreadsheet shows it: blank rows count, a "sep=" line does not
   std::string location;
   ConfigBlock block{};
   std::optional<std::uint8_t> address;  // nullopt: connect as the window does

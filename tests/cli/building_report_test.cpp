@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/cli/tkr20_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tkr::test {
 namespace {
@@ -45,6 +46,18 @@ TEST_F(BuildingReportTest, AFolderGetsAPicturePerLocation) {
   EXPECT_THAT(ReadBytes(Path("pictures/B\xC3\xBCro 1_04.svg")), HasSubstr("<svg"));
   const Tkr20Run svg = Run({"--kit", "sim", "report", plan_, "-o", Path("one.svg")});
   EXPECT_EQ(2, svg.code) << "a plan has many pictures: a folder, not one file";
+}
+
+// Names Windows keeps for devices, and names that only letter case tells
+// apart, which Windows would make one file.
+TEST_F(BuildingReportTest, EveryLocationGetsAPictureFileOfItsOwnOnWindowsToo) {
+  const std::string plan =
+      WriteBytes("names.csv", "location,file\nCON,a.tkr\nnul.1,a.tkr\na:b,a.tkr\nA/B,a.tkr\n");
+  const Tkr20Run run = Run({"--kit", "sim", "report", plan, "-o", Path("pictures") + "/"});
+  ASSERT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(std::vector<std::filesystem::path>({"A_B-2.svg", "CON_.svg", "a_b.svg", "nul_.1.svg"}),
+            NamesIn(dir_ / "pictures"));
+  EXPECT_THAT(ReadBytes(Path("pictures/CON_.svg")), HasSubstr("<svg"));
 }
 
 TEST_F(BuildingReportTest, StarterPlanNamesTheFileRelativeToThePlan) {

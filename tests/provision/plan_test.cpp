@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "config/setting_edit.h"
 #include "tests/support/test_blocks.h"
 
 namespace tkr::provision {
@@ -20,6 +19,12 @@ std::string LoadTestFile(const std::string& name, ConfigBlock& block) {
 }
 
 Plan Read(std::string_view text) { return ReadPlan(text, LoadTestFile); }
+
+// Bytes with NULs in them, as UTF-16 holds them.
+template <std::size_t N>
+constexpr std::string_view Bytes(const char (&text)[N]) {
+  return {text, N - 1};
+}
 
 std::string Errors(const Plan& plan) {
   std::string all;
@@ -42,9 +47,29 @@ const GoodCase kGood[] = {
      TextEncoding::kUtf8, ';'},
     {"comma, quoted separator and quote", "location,file\n\"Flur, \"\"Ost\"\"\",a.tkr\n", {"Flur, \"Ost\""},
      TextEncoding::kUtf8, ','},
-    {"quoted line breaks", "location,note,file\n\"Flur\nOst\",\"two\r\nlines\",a.tkr\nKeller,,a.tkr",
-     {"Flur\nOst", "Keller"}, TextEncoding::kUtf8, ','},
+    {"quoted line breaks", "location,note,file\n\"Flur, Ost\",\"two\r\nlines\",a.tkr\nKeller,\"a\nb\",a.tkr",
+     {"Flur, Ost", "Keller"}, TextEncoding::kUtf8, ','},
     {"columns in any order, German", "Notiz;Adresse;Ort;Wippen\n;0x42;Flur;1\n", {"Flur"}, TextEncoding::kUtf8, ';'},
+    {"separator from the header only, notes full of commas", "Ort;Notiz\nFlur;a, b, c, d, e, f\nKeller;1,2,3,4,5\n",
+     {"Flur", "Keller"}, TextEncoding::kUtf8, ';'},
+    {"separator from the first line that is not blank", "\n  \n;;;\nOrt;Notiz\nFlur;a, b, c\n", {"Flur"},
+     TextEncoding::kUtf8, ';'},
+    {"tab", "location\tfile\tnote\nFlur, Ost\ta.tkr\ta; b\n", {"Flur, Ost"}, TextEncoding::kUtf8, '\t'},
+    {"Excel's sep= line", "sep=;\nOrt\nFlur, Ost\n", {"Flur, Ost"}, TextEncoding::kUtf8, ';'},
+    {"sep= line of any letter case and separator, CR LF", "SEP=|\r\nOrt|Datei\r\nFlur, Ost; 1|a.tkr\r\n",
+     {"Flur, Ost; 1"}, TextEncoding::kUtf8, '|'},
+    {"sep= after a UTF-8 byte-order mark", "\xEF\xBB\xBFsep=;\nOrt\nFlur, 1\n", {"Flur, 1"},
+     TextEncoding::kUtf8WithBom, ';'},
+    {"rows of only separators and blanks are blank", "Ort;Datei\n;;\nFlur;a.tkr\n ; \n;\"\"\n", {"Flur"},
+     TextEncoding::kUtf8, ';'},
+    {"empty headings and blank cells where nothing is", "location,,file,,\nFlur,,a.tkr,,\nKeller,  ,a.tkr,,,,\n",
+     {"Flur", "Keller"}, TextEncoding::kUtf8, ','},
+    // Excel's "Unicode text": UTF-16LE with byte-order mark, tab-separated.
+    {"UTF-16LE", Bytes("\xFF\xFEO\0r\0t\0\t\0D\0\x61\0t\0\x65\0i\0\r\0\n\0B\0\xFC\0r\0o\0 \0"
+                                  "\x3D\xD8\x42\xDE\t\0a\0.\0t\0k\0r\0\r\0\n\0"),
+     {"B\xC3\xBCro \xF0\x9F\x99\x82"}, TextEncoding::kUtf16Le, '\t'},
+    {"UTF-16BE", Bytes("\xFE\xFF\0O\0r\0t\0;\0N\0o\0t\0i\0z\0\n\0F\0l\0u\0r\0;\0a\0,\0b\0\n"),
+     {"Flur"}, TextEncoding::kUtf16Be, ';'},
 };
 
 TEST(PlanReader, ReadsWhatSpreadsheetsSave) {
@@ -74,7 +99,7 @@ const BadCase kBad[] = {
     {"no location column", "file\na.tkr\n", 1, "location", "no column location"},
     {"empty location", "location,file\n  ,a.tkr\n", 2, "location", "empty"},
     {"bad cell", "location;1A\nFlur;mode=go-to-scene scene=33\n", 2, "1A", "scene=33 is out of range"},
-    {"bad cell after a cell with a line break", "location,note,2B\n\"A\nB\",x,\nC,,mode=bogus\n", 3, "2B",
+    {"bad cell after a cell with a line break", "location,note,2B\nA,\"x\ny\",\nC,,mode=bogus\n", 3, "2B",
      "no such mode"},
     {"file and setting columns mixed", "location,file,2A\nFlur,a.tkr,mode=deadman\n", 2, "2A", "either a file"},
     {"base and file mixed", "location,file,base\nFlur,a.tkr,a.tkr\n", 2, "base", "either a file"},
@@ -82,8 +107,37 @@ const BadCase kBad[] = {
     {"bad address", "location,address,file\nFlur,0x41,a.tkr\n", 2, "address", "no even bus address"},
     {"cell names another side", "location,1A\nFlur,2A mode=deadman\n", 2, "1A", "names the key side 2A"},
     {"rockers out of range", "location,rockers\nFlur,3\n", 2, "rockers", "rockers=3"},
-    {"more cells than headings", "location,file\nFlur,a.tkr,x\n", 2, "", "3 cells"},
-    {"open quote", "location,file\n\"Flur,a.tkr\n", 2, "", "not closed"},
+    {"more cells than headings", "location,file\nFlur,a.tkr,x\n", 2, "C", "3 cells"},
+    {"more cells than headings, blank ones between", "location,file,,\nFlur,a.tkr,,,x,\n", 2, "E",
+     "5 cells but the header only 2"},
+    {"a cell under an empty heading", "location,,file\nFlur,x,a.tkr\n", 2, "B", "no heading in row 1"},
+    {"open quote", "location,file\n\"Flur,a.tkr\n", 2, "location", "not closed"},
+    {"open quote in a later cell", "location,file,note\nFlur,a.tkr,\"x\nKeller,a.tkr,\n", 2, "note", "not closed"},
+    {"open quote beyond the headings", "location\nFlur,\"x\n", 2, "B", "not closed"},
+    {"open quote in the header", "location,\"file\nFlur,a.tkr\n", 1, "B", "not closed"},
+    // Rows as the spreadsheet numbers them: blank rows count, a line break
+    // in a quoted cell does not, Excel's sep= line is no row.
+    {"blank line before a bad row", "location,1A\n\nFlur,mode=bogus\n", 3, "1A", "no such mode"},
+    {"row of separators before a bad row", "location;1A\n;\n ; \nFlur;mode=bogus\n", 4, "1A", "no such mode"},
+    {"blank lines before the header", "\r\n\r\nlocation,fiel\r\nFlur,x\r\n", 3, "fiel", "unknown column"},
+    {"line breaks in cells and blank rows", "location,note,1A\nA,\"x\n\ny\",\n\nC,\"1\r\n2\",mode=bogus\n", 4, "1A",
+     "no such mode"},
+    {"after a sep= line", "sep=;\nOrt;1A\nFlur;mode=bogus\n", 2, "1A", "no such mode"},
+    {"UTF-16 row numbers", Bytes("\xFF\xFE\n\0 \0\n\0l\0o\0c\0\n\0"), 3, "loc", "unknown column"},
+    // One location, one line of text: the journal keeps it on one line.
+    {"line break in a location", "location,file\n\"Flur\nOst\",a.tkr\n", 2, "location", "control character (U+000A)"},
+    {"carriage return in a location", "location,file\n\"Flur\rOst\",a.tkr\n", 2, "location", "(U+000D)"},
+    {"tab in a location", "location;file\nFlur\tOst;a.tkr\n", 2, "location", "(U+0009)"},
+    {"other C0 control in a location", "location,file\nFlur\x01,a.tkr\n", 2, "location", "(U+0001)"},
+    {"DEL in a location", "location,file\nFl\x7Fur,a.tkr\n", 2, "location", "(U+007F)"},
+    {"C1 control in a location", "location,file\nFlur \xC2\x85 Ost,a.tkr\n", 2, "location", "(U+0085)"},
+    {"line separator in a location", "location,file\nFlur\xE2\x80\xA8Ost,a.tkr\n", 2, "location", "(U+2028)"},
+    // Locations that differ only in letter case are one.
+    {"location repeated in other letters", "location\nFlur\nKeller\nFLUR\n", 4, "location",
+     "'FLUR' is already in row 2 as 'Flur'"},
+    {"umlauts repeated in other letters", "Ort\nB\xC3\xBCro 1\nB\xC3\x9CRO 1\n", 3, "Ort", "as 'B\xC3\xBCro 1'"},
+    {"UTF-16 cut at an odd byte", Bytes("\xFF\xFEl\0o\0c\0x"), 0, "", "breaks off at byte 8"},
+    {"UTF-16 with a lone surrogate", Bytes("\xFF\xFEl\0\x00\xDCo\0"), 0, "", "breaks off at byte 4"},
 };
 
 TEST(PlanReader, EveryErrorNamesRowAndColumnAndNoRowIsLeft) {
@@ -126,19 +180,27 @@ TEST(PlanReader, SettingCellsApplyOverTheBaseFileOrTheZeroBlock) {
       "Keller,,1,,0x44,Notiz\n"
       "Dach,a.tkr,,,,\n");
   ASSERT_TRUE(plan.errors.empty()) << Errors(plan);
-  SettingEdit deadman;
-  deadman.side = KeySide::k2A;
-  deadman.values = {{"mode", "deadman"}, {"address", "group:4"}};
-  EXPECT_EQ(std::get<ConfigBlock>(ApplySettingEdit(kFileBlock, deadman)), plan.rows[0].block);
+  // 2A: group 4 in bits 4..1 with the group bit and the selector (0x89),
+  // mode 6 without scene (0x06). Rocker 1 stays as the file has it; 2B is
+  // encoded again with its A side, as the transfer encodes it: its level
+  // 0x57 comes back as 0x58, the level of the nearest percentage.
+  EXPECT_EQ(test::BlockOf(0x00, {{{0xFF, 0x00}, {0xFF, 0x00}, {0x89, 0x06}, {0x0A, 0x58}}}), plan.rows[0].block);
   EXPECT_EQ("a.tkr", plan.rows[0].file);
 
-  ConfigBlock oneRocker{};
-  oneRocker[kRockerByteIndex] = std::get<ConfigBlock>(ApplySettingEdit({}, {std::nullopt, {{"rockers", "1"}}}))[0];
+  const ConfigBlock oneRocker = {0x01};  // the rocker byte says one rocker; all else zero
   EXPECT_EQ(oneRocker, plan.rows[1].block) << "without base the settings go over the all-zero block";
   EXPECT_EQ(std::optional<std::uint8_t>(0x44), plan.rows[1].address);
   EXPECT_EQ("Notiz", plan.rows[1].note);
   EXPECT_EQ(kFileBlock, plan.rows[2].block) << "a base without settings is the file";
   EXPECT_EQ(4u, plan.rows[2].row);
+}
+
+TEST(PlanReader, ALocationIsFoundInAnyLetterCase) {
+  const Plan plan = Read("Ort;Datei\nB\xC3\xBCro 1;a.tkr\nKeller;a.tkr\n");
+  ASSERT_TRUE(plan.errors.empty()) << Errors(plan);
+  ASSERT_NE(nullptr, plan.Find("b\xC3\xBCRO 1"));
+  EXPECT_EQ("B\xC3\xBCro 1", plan.Find("b\xC3\xBCRO 1")->location);
+  EXPECT_EQ(nullptr, plan.Find("Buro 1"));
 }
 
 TEST(PlanReader, StarterPlansReadBackInTheSpreadsheetsOwnSeparator) {
