@@ -67,7 +67,8 @@ StationRun RunStation(const std::vector<std::uint8_t>& addresses, const Schedule
   int targets = 0;
   station.Run([&]() -> std::optional<provision::Target> {
                 provision::Target target;
-                target.location = "L" + std::to_string(++targets);
+                target.location = "L";  // appended: GCC 12 misreads "L" + std::string as an overflow
+                target.location += std::to_string(++targets);
                 return target;
               },
               [&](std::uint8_t address, const provision::Target&) {
