@@ -169,7 +169,7 @@ class ScopedTimeZone {
 TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
   constexpr std::time_t kWhen = 1797397559;  // 2026-12-16 05:05:59 UTC
   const struct {
-    const char* zone;  // UTC plus the negated offset, as TZ writes it
+    const char* zone;  // no summer time; TZ counts the hours west of Greenwich
     const char* stamp;
   } cases[] = {
       {"TKR0", "2026-12-16 05:05"},       // the minute begun, not rounded up
