@@ -52,7 +52,10 @@ if(NOT maintainer MATCHES "^[^<>]+ <[^@<> ]+@[^@<> ]+\\.[a-z]+>$")
   message(FATAL_ERROR "Maintainer '${maintainer}' is not 'Name <address>'")
 endif()
 
-execute_process(COMMAND "${LINTIAN}" --fail-on error,warning "${debs}"
+# lintian leaves files in its temporary folder: that is this check's own.
+file(MAKE_DIRECTORY "${out}/lintian-tmp")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${out}/lintian-tmp
+                        "${LINTIAN}" --fail-on error,warning "${debs}"
                 OUTPUT_VARIABLE findings ERROR_VARIABLE findings RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian finds (exit ${result}):\n${findings}")

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,14 @@ class Tkr20LinuxTest : public ::testing::Test {
   }
 
   Tkr20Run Tkr20(const std::vector<std::string>& arguments) {
-    const ScopedSystemCalls fake(kernel_->Calls(sysfs_->Root()));
+    SystemCalls calls = kernel_->Calls(sysfs_->Root());
+    calls.poll = [this, poll = calls.poll](pollfd* fds, nfds_t count, int timeoutMs) {
+      if (interruptedPolls_ == 0) return poll(fds, count, timeoutMs);
+      --interruptedPolls_;
+      errno = EINTR;
+      return -1;
+    };
+    const ScopedSystemCalls fake(std::move(calls));
     std::ostringstream out;
     std::ostringstream err;
     std::istringstream in;
@@ -95,6 +103,7 @@ class Tkr20LinuxTest : public ::testing::Test {
   std::unique_ptr<sim::FakeKernel> kernel_;
   std::unique_ptr<sim::FakeSysfs> sysfs_ = std::make_unique<sim::FakeSysfs>();
   std::filesystem::path dir_;
+  int interruptedPolls_ = 0;  // the next polls that a signal ends, as Ctrl-C ends a wait in the kernel
 };
 
 TEST_F(Tkr20LinuxTest, ScanThroughTheDefaultKit) {
@@ -281,6 +290,31 @@ TEST_F(Tkr20LinuxTest, StationProvisionsSwitchAfterSwitchThroughTheDriverNode) {
   EXPECT_THAT(lines[1], HasSubstr(",One,0000BEEF,0x40,verified,"));
   EXPECT_THAT(lines[2], HasSubstr(",Two,0000BEEF,0x40,verified,"));
   EXPECT_THAT(run.out, HasSubstr("\"event\":\"removed\""));
+}
+
+// Ctrl-C while the kit waits for the write's reply ends that wait in the
+// kernel; the switch is still written, verified and journalled before the
+// station stops.
+TEST_F(Tkr20LinuxTest, CtrlCDuringAWriteFinishesTheSwitchFirst) {
+  Simulate("switch 0x40 memory " + std::string(66, '0'));
+  Plug({.serial = "0000BEEF"});
+  std::ofstream(Path("plan.csv")) << "location,rockers,1A\nOne,2,mode=deadman\n";
+  sim_->OnRequest([this](sim::Operation operation, int) {
+    if (operation != sim::Operation::kBlockWrite) return;
+    std::raise(SIGINT);
+    interruptedPolls_ = 1;
+  });
+  const Tkr20Run run = Tkr20({"provision", Path("plan.csv"), "--loop", "--json"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(0, interruptedPolls_) << "the signal came during a wait";
+  EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << "the write was verified";
+  std::ifstream journal(Path("plan.journal.csv"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(journal, line);) lines.push_back(line);
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_THAT(lines[1], HasSubstr(",One,0000BEEF,0x40,verified,"));
+  EXPECT_THAT(run.out, HasSubstr("\"event\":\"stopped\""));
+  EXPECT_THAT(run.out, Not(HasSubstr("\"event\":\"removed\""))) << "no wait for the unplug";
 }
 
 TEST_F(Tkr20LinuxTest, TraceTellsHowTheDongleWasFound) {

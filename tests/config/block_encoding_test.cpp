@@ -46,6 +46,8 @@ TEST_F(EncodePanelsTest, RockerByteIsTheLowByteOfTheRadioIndex) {
 TEST_F(EncodePanelsTest, BSideCopiesItsASideWhileTheAModeServesTheWholeRocker) {
   struct Case { int modeListIndexA; bool copied; };
   const Case cases[] = {{kNoSelection, true}, {0, true}, {1, true}, {2, false}, {7, false}};
+  // 1B and 2B with their own controls: single address 1 or 3 (2n + 1), mode 3.
+  const EncodedKeySide kOwnB[kRockerCount] = {{0x03, 0x03}, {0x07, 0x03}};
   for (std::size_t rocker = 0; rocker < kRockerCount; ++rocker) {
     for (const Case& c : cases) {
       PanelValues panels = panels_;
@@ -53,7 +55,7 @@ TEST_F(EncodePanelsTest, BSideCopiesItsASideWhileTheAModeServesTheWholeRocker) {
       EncodePanels(panels, 0, block_);
       const KeySide b = SideB(rocker);
       const EncodedKeySide expected =
-          c.copied ? EncodedKeySide{Address(SideA(rocker)), Function(SideA(rocker))} : EncodeKeySide(b, panels[Index(b)]);
+          c.copied ? EncodedKeySide{Address(SideA(rocker)), Function(SideA(rocker))} : kOwnB[rocker];
       EXPECT_EQ(expected.addressByte, Address(b)) << "rocker " << rocker << " A mode index " << c.modeListIndexA;
       EXPECT_EQ(expected.functionByte, Function(b)) << "rocker " << rocker << " A mode index " << c.modeListIndexA;
       // The other rocker is never affected.

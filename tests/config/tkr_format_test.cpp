@@ -114,6 +114,10 @@ TEST_F(TkrReadingTest, LinesReadLenientlyAreNoted) {
   struct Case { const char* name; std::u16string text; std::vector<Note> notes; };
   std::u16string eighteenLines = kSampleText;
   eighteenLines += u"AA;BB\n\nCC\n";
+  std::u16string sixteenLines = kSampleText;
+  sixteenLines.erase(sixteenLines.rfind(u"1A;AA\n"));
+  std::u16string oneCharacterAfter = kSampleText;
+  oneCharacterAfter += u"x\n";
   std::u16string badSlot = kSampleText;
   badSlot.replace(badSlot.find(u"BF;4F"), 5, u"BF;4G");
   const Case cases[] = {
@@ -127,6 +131,8 @@ TEST_F(TkrReadingTest, LinesReadLenientlyAreNoted) {
       {"other separator, more text", u"00x\nFEx14\n", {{1, L::kStrayText, "", 0}, {2, L::kStrayText, "", 0},
                                                          {3, L::kMissingLines, "", 2}}},
       {"after the seventeenth line", eighteenLines, {{18, L::kExtraLines, "", 0}}},
+      {"only the seventeenth line missing", sixteenLines, {{17, L::kMissingLines, "", 16}}},
+      {"one character after the seventeenth line", oneCharacterAfter, {{18, L::kExtraLines, "", 0}}},
   };
   for (const Case& c : cases) {
     const TkrParseResult result = ParseTkrFile(Utf16Le(c.text), current_);
@@ -214,6 +220,8 @@ TEST(TkrTextDecoder, Utf8GivesTheUtf16CodeUnitsAndReplacesWhatIsMalformed) {
       {"every length", "A\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", u"A\u00E4\u20AC\U0001F600"},
       {"stray continuation", "AB\x80", u"AB\uFFFD"},
       {"overlong form", "AB\xC0\xAF", u"AB\uFFFD\uFFFD"},
+      {"overlong three-byte digit", "AB\xE0\x80\xB0", u"AB\uFFFD\uFFFD\uFFFD"},
+      {"overlong four-byte digit", "AB\xF0\x80\x80\xB0", u"AB\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"encoded surrogate", "AB\xED\xA0\x80", u"AB\uFFFD\uFFFD\uFFFD"},
       {"above U+10FFFF", "AB\xF4\x90\x80\x80", u"AB\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"cut off by a line feed", "AB\xE2\x82\n", u"AB\uFFFD\n"},
@@ -244,6 +252,7 @@ TEST_F(TkrReadingTest, AFileThatIsNotTextIsRefused) {
       {"no-break space inside a line", Utf16Le(u"01\nFE;\u00A014\n"), 2},
       {"malformed UTF-8", Bytes("0\xFF\n"), 1},
       {"UTF-8 cut off at the end", Bytes("01\xC3"), 1},
+      {"overlong UTF-8 of a digit", Bytes("01\nFE;1\xE0\x80\xB0\n"), 2},
       {"carriage returns alone as line ends", Bytes("00\rFE;14\r"), 1},
       {"UTF-16 big-endian", {0xFE, 0xFF, 0, '0', 0, '1', 0, '\n'}, 1},
       {"after the seventeenth counting line", Utf16Le(eighteenLines), 19},

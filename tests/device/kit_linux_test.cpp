@@ -46,6 +46,11 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
   IowInfo wrongInterface = sim::Iowarrior56Info();
   wrongInterface.interfaceNumber = 0;
   wrongInterface.reportSize = 8;
+  // Each half of the check alone: interface 0 may also claim 64-byte reports.
+  IowInfo interface0 = sim::Iowarrior56Info();
+  interface0.interfaceNumber = 0;
+  IowInfo smallReports = sim::Iowarrior56Info();
+  smallReports.reportSize = 8;
   const struct {
     const char* name;
     std::function<void()> arrange;
@@ -72,6 +77,18 @@ TEST_F(LinuxKitTest, OpenTellsTheCasesApart) {
          kernel().AddNode({"iowarrior1", wrongInterface, 0, nullptr});
        },
        DongleFaultKind::kWrongInterface, "interface 0, report size 8"},
+      {"interface 0 with 64-byte reports",
+       [&] {
+         sysfs().Add({});
+         kernel().AddNode({"iowarrior1", interface0, 0, nullptr});
+       },
+       DongleFaultKind::kWrongInterface, "interface 0, report size 64"},
+      {"interface 1 with 8-byte reports",
+       [&] {
+         sysfs().Add({});
+         kernel().AddNode({"iowarrior1", smallReports, 0, nullptr});
+       },
+       DongleFaultKind::kWrongInterface, "interface 1, report size 8"},
       {"several",
        [&] {
          Plug({.port = "1", .serial = "00000001", .firstNode = 0});

@@ -68,9 +68,11 @@ TEST_F(TransportTest, ModeReportIsAlways64Bytes) {
 TEST_F(TransportTest, EachOperationWritesItsReports) {
   ConfigBlock block{};
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i);
-  Bytes blockWrite{0x02, 0xE3, 0x40, 0x08};
-  const DeviceBlock device = ToDeviceOrder(block);
-  blockWrite.insert(blockWrite.end(), device.begin(), device.end());
+  // Key-side byte i holds i; the switch takes the odd ones, then the even ones, the rocker byte last.
+  const Bytes blockWrite{0x02, 0xE3, 0x40, 0x08,
+                         0x01, 0x03, 0x05, 0x07, 0x09, 0x0B, 0x0D, 0x0F, 0x11, 0x13, 0x15, 0x17, 0x19, 0x1B, 0x1D, 0x1F,
+                         0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E, 0x10, 0x12, 0x14, 0x16, 0x18, 0x1A, 0x1C, 0x1E, 0x20,
+                         0x00};
 
   const struct {
     const char* name;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -135,9 +138,48 @@ TEST(ReportPage, PrintsOnOneA4Page) {
                                                                  << printed.output;
 }
 
+// The time zone of this process, for the cases of one test; put back after it.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    Set(zone);
+  }
+  ~ScopedTimeZone() { Set(old_ ? old_->c_str() : ""); }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  static void Set(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone);
+    _tzset();
+#else
+    if (*zone == '\0') {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", zone, 1);
+    }
+    tzset();
+#endif
+  }
+  std::optional<std::string> old_;
+};
+
 TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
-  const std::string stamp = ReportTimestamp(std::time(nullptr));
-  EXPECT_TRUE(std::regex_match(stamp, std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]"))) << stamp;
+  constexpr std::time_t kWhen = 1797397559;  // 2026-12-16 05:05:59 UTC
+  const struct {
+    const char* zone;  // no summer time; TZ counts the hours west of Greenwich
+    const char* stamp;
+  } cases[] = {
+      {"TKR0", "2026-12-16 05:05"},       // the minute begun, not rounded up
+      {"TKR-2", "2026-12-16 07:05"},      // east of Greenwich: later
+      {"TKR+5:30", "2026-12-15 23:35"},   // west, by half hours: the day before
+  };
+  for (const auto& c : cases) {
+    const ScopedTimeZone zone(c.zone);
+    EXPECT_EQ(c.stamp, ReportTimestamp(kWhen)) << c.zone;
+  }
 }
 
 }  // namespace

@@ -2,27 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include "report/switch_geometry.h"
 #include "tests/report/report_tools.h"
 
 namespace tkr::test {
 namespace {
 
 using namespace testing_report;
-namespace pic = picture;
 
 constexpr Rgb kRockerFace = {0xE3, 0xF1, 0xF0};
 constexpr Rgb kPlate = {0xFB, 0xFB, 0xFB};
 constexpr Rgb kBackground = {0xFF, 0xFF, 0xFF};
 
-// A point inside a rocker's half that no text or arrow covers.
-constexpr int FreeX(const pic::Box& box) { return box.x + 10; }
-constexpr int FreeY(const pic::Box& box) { return box.y + 40; }
-
-#define EXPECT_PIXEL(raster, x, y, colour) \
-  EXPECT_EQ(ToString(colour), ToString((raster).At(x, y))) << "at " << (x) << "," << (y)
-
 const ConfigBlock kOneRocker = MakeBlock(1, {0xFF, 0x0A, 0xFF, 0xFF}, {0x02, 0x03, 0x02, 0x02});
+
+// A point of the rendered picture, written out: where it lies and the colour
+// it must have there (a free spot of a rocker half, away from text and arrows).
+struct Probe {
+  const char* what;
+  int x, y;
+  Rgb colour;
+};
+
+void ExpectProbes(const Raster& raster, std::initializer_list<Probe> probes) {
+  for (const Probe& probe : probes) {
+    EXPECT_EQ(ToString(probe.colour), ToString(raster.At(probe.x, probe.y)))
+        << probe.what << " at " << probe.x << "," << probe.y;
+  }
+}
 
 TEST(SwitchPicture, TwoRockersRenderAsTwo) {
   TempFolder folder;
@@ -30,19 +36,18 @@ TEST(SwitchPicture, TwoRockersRenderAsTwo) {
   ASSERT_EQ(0, rendering.renderer.exitCode) << rendering.renderer.output;
   ASSERT_TRUE(rendering.raster);
   const Raster& raster = *rendering.raster;
-  EXPECT_EQ(pic::kWidthTwoRockers, raster.width);
-  EXPECT_EQ(pic::kHeight, raster.height);
-  for (std::size_t rocker = 0; rocker < 2; ++rocker) {
-    for (std::size_t row = 0; row < 2; ++row) {
-      const pic::Box half = pic::HalfBox(false, rocker, row);
-      EXPECT_PIXEL(raster, FreeX(half), FreeY(half), kRockerFace);
-    }
-  }
-  // Between the two rockers lies the plate.
-  EXPECT_PIXEL(raster, pic::kRockerOfTwo[0].Right() + 10, FreeY(pic::kRockerOfTwo[0]), kPlate);
+  EXPECT_EQ(980, raster.width);
+  EXPECT_EQ(410, raster.height);
+  ExpectProbes(raster, {
+                           {"1A", 380, 121, kRockerFace},
+                           {"1B", 380, 246, kRockerFace},
+                           {"2A", 510, 121, kRockerFace},
+                           {"2B", 510, 246, kRockerFace},
+                           {"the plate between the rockers", 490, 121, kPlate},
+                           {"left of the plate", 340, 121, kBackground},
+                       });
   // Rocker 2's labels are drawn right of the plate (their frames' left edge).
-  const pic::Box label = pic::LabelBox(1, 0);
-  EXPECT_NE(ToString(kBackground), ToString(raster.At(label.x, label.CentreY() + 20)));
+  EXPECT_NE(ToString(kBackground), ToString(raster.At(660, 163)));
 }
 
 TEST(SwitchPicture, OneRockerRendersAsOneAndHasNoSecondColumn) {
@@ -51,12 +56,14 @@ TEST(SwitchPicture, OneRockerRendersAsOneAndHasNoSecondColumn) {
   ASSERT_EQ(0, rendering.renderer.exitCode) << rendering.renderer.output;
   ASSERT_TRUE(rendering.raster);
   const Raster& raster = *rendering.raster;
-  EXPECT_EQ(pic::kWidthOneRocker, raster.width);
-  EXPECT_PIXEL(raster, FreeX(pic::kRockerAlone), FreeY(pic::kRockerAlone), kRockerFace);
-  // The rocker is one piece across the middle of the plate ...
-  EXPECT_PIXEL(raster, pic::kPlate.CentreX(), FreeY(pic::kRockerAlone), kRockerFace);
-  // ... and where the first of two rockers would start, the plate shows.
-  EXPECT_PIXEL(raster, FreeX(pic::kRockerOfTwo[0]), FreeY(pic::kRockerOfTwo[0]), kPlate);
+  EXPECT_EQ(650, raster.width);
+  EXPECT_EQ(410, raster.height);
+  ExpectProbes(raster, {
+                           {"the rocker's A half", 410, 121, kRockerFace},
+                           {"the rocker's B half", 410, 246, kRockerFace},
+                           {"the rocker, one piece across the middle of the plate", 490, 121, kRockerFace},
+                           {"where the first of two rockers would start", 380, 121, kPlate},
+                       });
   const std::string svg = SwitchPictureDocument(kOneRocker, UiLanguage::English, "x.tkr");
   EXPECT_EQ(std::string::npos, svg.find("Rocker 2")) << svg;
   EXPECT_EQ(std::string::npos, svg.find(">2A<"));

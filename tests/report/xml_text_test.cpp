@@ -16,6 +16,10 @@ constexpr EscapeCase kEscapeCases[] = {
     {"B\xC3\xBC" "ro \xE2\x82\xAC \xF0\x9F\x98\x80", "B\xC3\xBC" "ro \xE2\x82\xAC \xF0\x9F\x98\x80"},  // kept as it is
     {"tab\tline\ncr\r", "tab\tline\ncr\r"},
     {"bell\x07" "esc\x1B", "bell\xEF\xBF\xBD" "esc\xEF\xBF\xBD"},  // not allowed in XML 1.0
+    {"us\x1F" "vt\x0B" "ff\x0C" "bs\x08" "so\x0E" "soh\x01",  // the rest of C0 up to U+001F alike
+     "us\xEF\xBF\xBD" "vt\xEF\xBF\xBD" "ff\xEF\xBF\xBD" "bs\xEF\xBF\xBD" "so\xEF\xBF\xBD" "soh\xEF\xBF\xBD"},
+    {{"nul\0.", 5}, "nul\xEF\xBF\xBD."},
+    {"space \x20 del \x7F", "space \x20 del \x7F"},  // the first printable character; DEL is allowed
     {"latin1 \xFC.tkr", "latin1 \xEF\xBF\xBD.tkr"},                // a byte that is not UTF-8
     {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},              // a sequence cut short
     {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
