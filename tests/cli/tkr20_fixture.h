@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -27,8 +28,9 @@ struct Tkr20Run {
 class Tkr20Test : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A name of this run's own, so two runs at once never share a folder.
     dir_ = std::filesystem::temp_directory_path() /
-           ("tkr20_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("tkr20_test_" + std::to_string(std::random_device{}()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -42,8 +43,10 @@ struct Tkr20Run {
 class Tkr20LinuxTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A name of this run's own, so two runs at once never share a folder.
     dir_ = std::filesystem::temp_directory_path() /
-           ("tkr20_linux_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tkr20_linux_" + std::to_string(std::random_device{}()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Simulate("switch 0x40");
