@@ -13,6 +13,7 @@
 #include "cli/config_output.h"
 #include "cli/doctor.h"
 #include "cli/messages.h"
+#include "cli/scan_verdict.h"
 #include "cli/tool.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
@@ -24,10 +25,13 @@ struct DoctorOptions {
   bool json = false;
 };
 
-std::string Milliseconds(std::int64_t micros) {
+// "0.125"; German writes a decimal comma.
+std::string Milliseconds(std::int64_t micros, UiLanguage language) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(micros) / 1000.0);
-  return text;
+  std::string milliseconds = text;
+  if (language == UiLanguage::German) std::replace(milliseconds.begin(), milliseconds.end(), '.', ',');
+  return milliseconds;
 }
 
 // Open, product ID and I2C mode, each its own line. False when the rest
@@ -49,7 +53,7 @@ bool DongleChecks(DoctorReport& report, DeviceSession& session) {
   return true;
 }
 
-// The whole bus, as tkr20 scan lists it; the TKR20s found.
+// The whole bus, as tkr20 scan lists and judges it; the TKR20s found.
 std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session) {
   const std::vector<ScanEntry> found = session.Scan(nullptr);
   const CliTexts& texts = TextsOf(report.Language());
@@ -57,7 +61,7 @@ std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session
   std::vector<std::string> lines;
   std::vector<std::uint8_t> switches;
   for (const ScanEntry& entry : found) {
-    const bool tkr20 = entry.type == kSwitchTypeTkr20;
+    const bool tkr20 = IsTkr20(entry);
     if (tkr20) switches.push_back(entry.address);
     devices.push_back({{"address", FormatAddress(entry.address)},
                        {"type", entry.type ? nlohmann::json(*entry.type) : nlohmann::json(nullptr)},
@@ -68,11 +72,20 @@ std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session
   }
   const nlohmann::json facts = {{"devices", devices}};
   DoctorCheck* check = nullptr;
-  if (Status fault = session.DeviceFault("scanning the I2C bus")) {
+  if (Status fault = session.DeviceFault(report.Text(kStrCliWhatScan))) {
     check = &report.Fail("scan", fault->code, report.Text(kStrDoctorScanFailed, {fault->message}), facts);
-  } else if (switches.empty()) {
-    const std::string why = report.Text(found.empty() ? kStrDoctorNoDevice : kStrDoctorNoTkr20);
-    check = &report.Fail("scan", ExitCode::kNoSwitch, report.Text(kStrDoctorScanFailed, {why}), facts);
+    check->details = lines;
+    return switches;
+  }
+  // Each device that did not give its type, as scan warns of it: the verdict
+  // below may point at these lines.
+  for (const ScanEntry& entry : found) {
+    if (entry.type) continue;
+    const std::string where = FormatAddress(entry.address);
+    report.Warn("type", report.Text(kStrCliNoTypeGiven, {where, entry.typeFailure}), {{"address", where}});
+  }
+  if (const ScanVerdict verdict = JudgeScan(found); verdict.code != ExitCode::kSuccess) {
+    check = &report.Fail("scan", verdict.code, report.Text(kStrDoctorScanFailed, {report.Text(verdict.text)}), facts);
   } else {
     check = &report.Ok("scan", report.Text(kStrDoctorScan, {std::to_string(found.size())}), facts);
   }
@@ -108,8 +121,9 @@ void TimingCheck(DoctorReport& report, const DeviceSession& session) {
                                   ? micros[micros.size() / 2]
                                   : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2;
   report.Ok("timing",
-            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front()),
-                                           Milliseconds(median), Milliseconds(micros.back())}),
+            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front(), report.Language()),
+                                           Milliseconds(median, report.Language()),
+                                           Milliseconds(micros.back(), report.Language())}),
             {{"transactions", micros.size()},
              {"minMicros", micros.front()},
              {"medianMicros", median},
