@@ -34,9 +34,9 @@ std::string Milliseconds(std::int64_t micros, UiLanguage language) {
   return milliseconds;
 }
 
-// Open, product ID and I2C mode, each its own line. False when the rest
-// cannot go on.
-bool DongleChecks(DoctorReport& report, DeviceSession& session) {
+// Open, product ID (with the platform's kit, how many dongles it sees) and
+// I2C mode, each its own line. False when the rest cannot go on.
+bool DongleChecks(DoctorReport& report, DeviceSession& session, bool platformKit) {
   const Status failure = session.OpenDongle();
   const std::string product = FormatHex(session.ProductId(), 4);
   if (failure && (session.ProductId() == 0 || failure->code != ExitCode::kDeviceFailed)) {
@@ -45,6 +45,7 @@ bool DongleChecks(DoctorReport& report, DeviceSession& session) {
     return false;
   }
   report.Ok("dongle", report.Text(kStrDoctorDongle, {product}), {{"productId", product}});
+  if (platformKit) AttachedDonglesCheck(report);
   if (failure) {
     report.Fail("i2c", failure->code, report.Text(kStrDoctorI2cFailed, {failure->message}));
     return false;
@@ -130,14 +131,14 @@ void TimingCheck(DoctorReport& report, const DeviceSession& session) {
              {"maxMicros", micros.back()}});
 }
 
-void KitChecks(DoctorReport& report, Tool& tool) {
+void KitChecks(DoctorReport& report, Tool& tool, bool platformKit) {
   Result<KitBackend> kit = tool.ChooseKit();
   if (auto* failure = std::get_if<Failure>(&kit)) {
     report.Fail("dongle", failure->code, report.Text(kStrDoctorDongleFailed, {failure->message}));
     return;
   }
   DeviceSession session(std::get<KitBackend>(kit), tool.Trace());
-  if (!DongleChecks(report, session)) return;
+  if (!DongleChecks(report, session, platformKit)) return;
   for (std::uint8_t address : ScanCheck(report, session)) BlockCheck(report, session, address);
   TimingCheck(report, session);
 }
@@ -177,13 +178,14 @@ Outcome RunDoctor(Tool& tool, const DoctorOptions& options) {
   // The library or driver checks concern the platform's own kit; the
   // simulator and a replay have neither.
   const std::string& kit = tool.options().kit.name;
-  if (kit.empty() || kit == DefaultKitName()) {
+  const bool platformKit = kit.empty() || kit == DefaultKitName();
+  if (platformKit) {
     if (!PlatformChecks(report, tool)) {
       report.Warn("kit", report.Text(kStrDoctorSkipped));
       return Finish(tool, report, options);
     }
   }
-  KitChecks(report, tool);
+  KitChecks(report, tool, platformKit);
   return Finish(tool, report, options);
 }
 

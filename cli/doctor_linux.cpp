@@ -224,4 +224,7 @@ bool PlatformChecks(DoctorReport& report, Tool&) {
   return driver && usable;
 }
 
+// Each dongle on USB had its own lines above.
+void AttachedDonglesCheck(DoctorReport&) {}
+
 }  // namespace tkr::cli
