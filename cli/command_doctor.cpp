@@ -121,10 +121,10 @@ void TimingCheck(DoctorReport& report, const DeviceSession& session) {
   const std::int64_t median = micros.size() % 2 == 1
                                   ? micros[micros.size() / 2]
                                   : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2;
+  const UiLanguage language = report.Language();
   report.Ok("timing",
-            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front(), report.Language()),
-                                           Milliseconds(median, report.Language()),
-                                           Milliseconds(micros.back(), report.Language())}),
+            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front(), language),
+                                           Milliseconds(median, language), Milliseconds(micros.back(), language)}),
             {{"transactions", micros.size()},
              {"minMicros", micros.front()},
              {"medianMicros", median},

@@ -55,18 +55,21 @@ struct Cause {
   std::string text;
 };
 
-// The user is in none of the ways the rule opens the node (its group, the
-// local seat), or the group it names does not exist.
+// The ways in that the rule offers (its group, the local seat) and this user
+// lacks, or that the group it names does not exist.
 std::vector<Cause> MissingWays(const DoctorReport& report, const LinuxHost& host, const UdevRule& rule) {
   std::vector<Cause> causes;
   const std::string file = rule.path.string();
   if (!rule.group.empty() && host.groupExists && !host.groupExists(rule.group)) {
     causes.push_back({"group-missing", report.Text(kStrDoctorNoSuchGroup, {rule.group, file, rule.group})});
   } else if (!rule.group.empty()) {
-    causes.push_back({"group", report.Text(kStrDoctorNotInGroup, {host.userName, rule.group, rule.group, host.userName})});
+    causes.push_back(
+        {"group", report.Text(kStrDoctorNotInGroup, {host.userName, rule.group, rule.group, host.userName})});
   }
   if (rule.uaccess && !host.localSeat) causes.push_back({"seat", report.Text(kStrDoctorNoSeat)});
-  if (rule.group.empty() && !rule.uaccess) causes.push_back({"rule-grants-none", report.Text(kStrDoctorRuleGrantsNone, {file})});
+  if (rule.group.empty() && !rule.uaccess) {
+    causes.push_back({"rule-grants-none", report.Text(kStrDoctorRuleGrantsNone, {file})});
+  }
   return causes;
 }
 

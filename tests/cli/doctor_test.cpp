@@ -15,11 +15,14 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// scan's last line on stderr: its verdict on the bus.
+// scan's lines on stderr without the tool's name: each device that did not
+// give its type, then its verdict on the bus.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line.rfind("tkr20: ", 0) == 0 ? line.substr(7) : line);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line.rfind("tkr20: ", 0) == 0 ? line.substr(7) : line);
+  }
   return lines;
 }
 
