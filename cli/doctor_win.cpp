@@ -3,6 +3,7 @@
 // how many dongles the kit sees.
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -80,10 +81,12 @@ void AttachedDonglesCheck(DoctorReport& report) {
     report.Warn("dongles", report.Text(kStrDoctorDongleCountUnknown), {{"dongles", nullptr}});
     return;
   }
+  // A count far above any desk's dongles is no real one: only so many are listed.
+  constexpr ULONG kMostListed = 64;
   const ULONG count = numDevs();
   std::string list;
   nlohmann::json products = nlohmann::json::array();
-  for (ULONG number = 1; number <= count; ++number) {
+  for (ULONG number = 1; number <= std::min(count, kMostListed); ++number) {
     void* const handle = deviceHandle(number);
     const std::string product = handle != nullptr ? FormatHex(productId(handle), 4) : "?";
     list += (list.empty() ? "" : ", ") + product;
