@@ -13,6 +13,7 @@
 #include "cli/config_output.h"
 #include "cli/doctor.h"
 #include "cli/messages.h"
+#include "cli/scan_verdict.h"
 #include "cli/tool.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
@@ -24,15 +25,18 @@ struct DoctorOptions {
   bool json = false;
 };
 
-std::string Milliseconds(std::int64_t micros) {
+// "0.125"; German writes a decimal comma.
+std::string Milliseconds(std::int64_t micros, UiLanguage language) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(micros) / 1000.0);
-  return text;
+  std::string milliseconds = text;
+  if (language == UiLanguage::German) std::replace(milliseconds.begin(), milliseconds.end(), '.', ',');
+  return milliseconds;
 }
 
-// Open, product ID and I2C mode, each its own line. False when the rest
-// cannot go on.
-bool DongleChecks(DoctorReport& report, DeviceSession& session) {
+// Open, product ID (with the platform's kit, how many dongles it sees) and
+// I2C mode, each its own line. False when the rest cannot go on.
+bool DongleChecks(DoctorReport& report, DeviceSession& session, bool platformKit) {
   const Status failure = session.OpenDongle();
   const std::string product = FormatHex(session.ProductId(), 4);
   if (failure && (session.ProductId() == 0 || failure->code != ExitCode::kDeviceFailed)) {
@@ -41,6 +45,7 @@ bool DongleChecks(DoctorReport& report, DeviceSession& session) {
     return false;
   }
   report.Ok("dongle", report.Text(kStrDoctorDongle, {product}), {{"productId", product}});
+  if (platformKit) AttachedDonglesCheck(report);
   if (failure) {
     report.Fail("i2c", failure->code, report.Text(kStrDoctorI2cFailed, {failure->message}));
     return false;
@@ -49,7 +54,7 @@ bool DongleChecks(DoctorReport& report, DeviceSession& session) {
   return true;
 }
 
-// The whole bus, as tkr20 scan lists it; the TKR20s found.
+// The whole bus, as tkr20 scan lists and judges it; the TKR20s found.
 std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session) {
   const std::vector<ScanEntry> found = session.Scan(nullptr);
   const CliTexts& texts = TextsOf(report.Language());
@@ -57,7 +62,7 @@ std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session
   std::vector<std::string> lines;
   std::vector<std::uint8_t> switches;
   for (const ScanEntry& entry : found) {
-    const bool tkr20 = entry.type == kSwitchTypeTkr20;
+    const bool tkr20 = IsTkr20(entry);
     if (tkr20) switches.push_back(entry.address);
     devices.push_back({{"address", FormatAddress(entry.address)},
                        {"type", entry.type ? nlohmann::json(*entry.type) : nlohmann::json(nullptr)},
@@ -68,11 +73,20 @@ std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session
   }
   const nlohmann::json facts = {{"devices", devices}};
   DoctorCheck* check = nullptr;
-  if (Status fault = session.DeviceFault("scanning the I2C bus")) {
+  if (Status fault = session.DeviceFault(report.Text(kStrCliWhatScan))) {
     check = &report.Fail("scan", fault->code, report.Text(kStrDoctorScanFailed, {fault->message}), facts);
-  } else if (switches.empty()) {
-    const std::string why = report.Text(found.empty() ? kStrDoctorNoDevice : kStrDoctorNoTkr20);
-    check = &report.Fail("scan", ExitCode::kNoSwitch, report.Text(kStrDoctorScanFailed, {why}), facts);
+    check->details = lines;
+    return switches;
+  }
+  // Each device that did not give its type, as scan warns of it: the verdict
+  // below may point at these lines.
+  for (const ScanEntry& entry : found) {
+    if (entry.type) continue;
+    const std::string where = FormatAddress(entry.address);
+    report.Warn("type", report.Text(kStrCliNoTypeGiven, {where, entry.typeFailure}), {{"address", where}});
+  }
+  if (const ScanVerdict verdict = JudgeScan(found); verdict.code != ExitCode::kSuccess) {
+    check = &report.Fail("scan", verdict.code, report.Text(kStrDoctorScanFailed, {report.Text(verdict.text)}), facts);
   } else {
     check = &report.Ok("scan", report.Text(kStrDoctorScan, {std::to_string(found.size())}), facts);
   }
@@ -107,23 +121,24 @@ void TimingCheck(DoctorReport& report, const DeviceSession& session) {
   const std::int64_t median = micros.size() % 2 == 1
                                   ? micros[micros.size() / 2]
                                   : (micros[micros.size() / 2 - 1] + micros[micros.size() / 2]) / 2;
+  const UiLanguage language = report.Language();
   report.Ok("timing",
-            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front()),
-                                           Milliseconds(median), Milliseconds(micros.back())}),
+            report.Text(kStrDoctorTiming, {std::to_string(micros.size()), Milliseconds(micros.front(), language),
+                                           Milliseconds(median, language), Milliseconds(micros.back(), language)}),
             {{"transactions", micros.size()},
              {"minMicros", micros.front()},
              {"medianMicros", median},
              {"maxMicros", micros.back()}});
 }
 
-void KitChecks(DoctorReport& report, Tool& tool) {
+void KitChecks(DoctorReport& report, Tool& tool, bool platformKit) {
   Result<KitBackend> kit = tool.ChooseKit();
   if (auto* failure = std::get_if<Failure>(&kit)) {
     report.Fail("dongle", failure->code, report.Text(kStrDoctorDongleFailed, {failure->message}));
     return;
   }
   DeviceSession session(std::get<KitBackend>(kit), tool.Trace());
-  if (!DongleChecks(report, session)) return;
+  if (!DongleChecks(report, session, platformKit)) return;
   for (std::uint8_t address : ScanCheck(report, session)) BlockCheck(report, session, address);
   TimingCheck(report, session);
 }
@@ -163,13 +178,14 @@ Outcome RunDoctor(Tool& tool, const DoctorOptions& options) {
   // The library or driver checks concern the platform's own kit; the
   // simulator and a replay have neither.
   const std::string& kit = tool.options().kit.name;
-  if (kit.empty() || kit == DefaultKitName()) {
+  const bool platformKit = kit.empty() || kit == DefaultKitName();
+  if (platformKit) {
     if (!PlatformChecks(report, tool)) {
       report.Warn("kit", report.Text(kStrDoctorSkipped));
       return Finish(tool, report, options);
     }
   }
-  KitChecks(report, tool);
+  KitChecks(report, tool, platformKit);
   return Finish(tool, report, options);
 }
 

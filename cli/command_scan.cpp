@@ -9,6 +9,7 @@
 #include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/scan_verdict.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 #include "device/wall_switch.h"
@@ -19,8 +20,6 @@ namespace {
 struct ScanOptions {
   bool json = false;
 };
-
-bool IsTkr20(const ScanEntry& entry) { return entry.type == kSwitchTypeTkr20; }
 
 void PrintTable(std::ostream& out, const std::vector<ScanEntry>& found, UiLanguage language) {
   const CliTexts& texts = TextsOf(language);
@@ -102,15 +101,9 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   } else {
     PrintTable(tool.out(), found, tool.Language());
   }
-  if (std::any_of(found.begin(), found.end(), IsTkr20)) return ExitCode::kSuccess;
-  if (found.empty()) {
-    return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
-  }
-  // A device that did not give its type may be the switch: the link failed.
-  if (std::any_of(found.begin(), found.end(), [](const ScanEntry& entry) { return !entry.type; })) {
-    return Failure{ExitCode::kDeviceFailed, Message(kStrCliNoTkr20SomeUntyped)};
-  }
-  return Failure{ExitCode::kNoSwitch, Message(kStrCliNoTkr20OnlyOthers)};
+  const ScanVerdict verdict = JudgeScan(found);
+  if (verdict.code == ExitCode::kSuccess) return ExitCode::kSuccess;
+  return Failure{verdict.code, Message(verdict.text)};
 }
 
 }  // namespace

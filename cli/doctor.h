@@ -57,4 +57,8 @@ class Tool;
 // false when the checks through the kit cannot succeed (nothing to open).
 bool PlatformChecks(DoctorReport& report, Tool& tool);
 
+// Once the platform's own kit opened a dongle: how many dongles that kit
+// sees, and their product IDs (Windows; on Linux the USB checks listed each).
+void AttachedDonglesCheck(DoctorReport& report);
+
 }  // namespace tkr::cli

@@ -1,16 +1,16 @@
-// tkr20 doctor on Windows: where iowkit.dll lies (the two folders the loader
-// takes it from), its file version, and whether it is a 64-bit image, read
-// from its PE header rather than by loading it.
+// tkr20 doctor on Windows: iowkit.dll in the two folders the loader takes it
+// from (doctor_library.cpp), its file version, and once the dongle is open,
+// how many dongles the kit sees.
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
-#include "cli/doctor.h"
+#include "cli/arguments.h"
+#include "cli/doctor_library.h"
 #include "cli/tool.h"
-#include "device/pe_image.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -52,53 +52,53 @@ std::optional<std::string> FileVersion(const fs::path& file) {
          std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
 }
 
+template <typename Pointer>
+Pointer Function(HMODULE module, const char* name) {
+  return module != nullptr ? reinterpret_cast<Pointer>(reinterpret_cast<void*>(::GetProcAddress(module, name)))
+                           : nullptr;
+}
+
 }  // namespace
 
 bool PlatformChecks(DoctorReport& report, Tool&) {
-  struct Place {
-    fs::path folder;
-    const char* key;
-    unsigned name;
-  };
-  const Place places[] = {{ProgramFolder(), "program", kStrDoctorProgramFolder},
-                          {SystemFolder(), "system", kStrDoctorSystemFolder}};
-  const Place* found = nullptr;
-  for (const Place& place : places) {
-    std::error_code error;
-    if (fs::is_regular_file(place.folder / L"iowkit.dll", error)) {
-      found = &place;
-      break;
-    }
-  }
-  if (found == nullptr) {
-    report.Fail("library", ExitCode::kNoDongle, report.Text(kStrDoctorKitMissing), {{"path", nullptr}});
-    return false;
-  }
-  const fs::path library = found->folder / L"iowkit.dll";
-  const std::string path = ToUtf8(library.wstring());
-  report.Ok("library", report.Text(kStrDoctorKitFound, {path, report.Text(found->name)}),
-            {{"path", path}, {"folder", found->key}});
+  return LibraryChecks(report,
+                       {{ProgramFolder(), "program", kStrDoctorProgramFolder},
+                        {SystemFolder(), "system", kStrDoctorSystemFolder}},
+                       FileVersion);
+}
 
-  if (const std::optional<std::string> version = FileVersion(library)) {
-    report.Ok("version", report.Text(kStrDoctorKitVersion, {*version}), {{"version", *version}});
+void AttachedDonglesCheck(DoctorReport& report) {
+  // The kit's own count, after its open opened every dongle attached; by
+  // name, as the kit exports it beside the ordinals of the five functions.
+  using NumDevs = ULONG(WINAPI*)();
+  using DeviceHandle = void*(WINAPI*)(ULONG);
+  using ProductId = ULONG(WINAPI*)(void*);
+  const HMODULE kit = ::GetModuleHandleW(L"iowkit.dll");
+  const auto numDevs = Function<NumDevs>(kit, "IowKitGetNumDevs");
+  const auto deviceHandle = Function<DeviceHandle>(kit, "IowKitGetDeviceHandle");
+  const auto productId = Function<ProductId>(kit, MAKEINTRESOURCEA(11));
+  if (numDevs == nullptr || deviceHandle == nullptr || productId == nullptr) {
+    report.Warn("dongles", report.Text(kStrDoctorDongleCountUnknown), {{"dongles", nullptr}});
+    return;
+  }
+  // A count far above any desk's dongles is no real one: only so many are listed.
+  constexpr ULONG kMostListed = 64;
+  const ULONG count = numDevs();
+  std::string list;
+  nlohmann::json products = nlohmann::json::array();
+  for (ULONG number = 1; number <= std::min(count, kMostListed); ++number) {
+    void* const handle = deviceHandle(number);
+    const std::string product = handle != nullptr ? FormatHex(productId(handle), 4) : "?";
+    list += (list.empty() ? "" : ", ") + product;
+    products.push_back(product);
+  }
+  const nlohmann::json facts = {{"dongles", count}, {"productIds", products}};
+  const std::string number = std::to_string(count);
+  if (count > 1) {
+    report.Warn("dongles", report.Text(kStrDoctorSeveralDongles, {number, list}), facts);
   } else {
-    report.Warn("version", report.Text(kStrDoctorKitNoVersion), {{"version", nullptr}});
+    report.Ok("dongles", report.Text(kStrDoctorDongles, {number, list}), facts);
   }
-
-  std::ifstream image(library, std::ios::binary);
-  const PeMachine machine = ReadPeMachine(image);
-  if (!machine.valid) {
-    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitNoImage, {machine.problem}),
-                {{"machine", nullptr}});
-    return false;
-  }
-  const std::string name = MachineName(machine.machine);
-  if (machine.machine != kMachineAmd64) {
-    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
-    return false;
-  }
-  report.Ok("image", report.Text(kStrDoctorKitImage, {name}), {{"machine", name}});
-  return true;
 }
 
 }  // namespace tkr::cli

@@ -1,5 +1,8 @@
-# System DLLs that only the file dialog or the About box needs, imported so
-# that they load at their first call instead of at the program's start. Link
+# System DLLs imported so that they load at their first call instead of at
+# the program's start: shell32 and ole32, which only the file dialog or the
+# About box needs, and the two that are no KnownDLL (version for doctor's
+# file version, comctl32), which the loader would otherwise look for in the
+# program's folder first, before the program can restrict the search. Link
 # tkr_delayed_<dll> in place of <dll>: a delay-import library for the
 # functions listed here comes first, and the plain import library after it
 # still serves anything else (which then loads at start again; check the
@@ -7,8 +10,10 @@
 
 set(TKR_DELAYED_shell32 SHGetFolderPathW SHCreateItemFromParsingName ShellExecuteW)
 set(TKR_DELAYED_ole32 CoInitializeEx CoUninitialize CoCreateInstance CoTaskMemFree)
+set(TKR_DELAYED_version GetFileVersionInfoSizeW GetFileVersionInfoW VerQueryValueW)
+set(TKR_DELAYED_comctl32 InitCommonControlsEx)
 
-foreach(dll shell32 ole32)
+foreach(dll shell32 ole32 version comctl32)
   set(def ${CMAKE_BINARY_DIR}/delay_load/${dll}.def)
   set(lib ${CMAKE_BINARY_DIR}/delay_load/lib${dll}_delayed.a)
   list(JOIN TKR_DELAYED_${dll} "\n" exports)

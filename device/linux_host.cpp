@@ -51,6 +51,7 @@ LinuxHost RealLinuxHost() {
     if (::stat(node.c_str(), &facts) != 0) return std::nullopt;
     return NodeFacts{GroupName(facts.st_gid), facts.st_mode & 07777};
   };
+  host.groupExists = [](const std::string& group) { return ::getgrnam(group.c_str()) != nullptr; };
   const passwd* user = ::getpwuid(::geteuid());
   host.userName = user != nullptr ? user->pw_name : std::to_string(::geteuid());
   host.userGroups = UserGroups();
@@ -58,6 +59,7 @@ LinuxHost RealLinuxHost() {
   // remote session has none.
   const char* seat = std::getenv("XDG_SEAT");
   host.localSeat = seat != nullptr && *seat != '\0';
+  host.root = ::geteuid() == 0;
   return host;
 }
 
@@ -93,8 +95,25 @@ std::vector<UsbDongle> UsbDongles(const fs::path& sysfsRoot) {
   return found;
 }
 
+std::string InterfaceNodeName(const fs::path& sysfsRoot, const std::string& usbPath, std::string_view interface) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(sysfsRoot / "bus/usb/devices" / usbPath, error)) {
+    if (Attribute(entry.path() / "bInterfaceNumber") != interface) continue;
+    for (const fs::directory_entry& node : fs::directory_iterator(entry.path() / "usbmisc", error)) {
+      return node.path().filename().string();
+    }
+  }
+  return {};
+}
+
+NodeFacts NodeFactsUnder(const UdevRule& rule, bool groupExists) {
+  const bool group = !rule.group.empty() && groupExists;
+  return {group ? rule.group : "root", rule.mode.value_or(group ? 0660 : 0600)};
+}
+
 std::optional<UdevRule> FindUdevRule(const std::vector<fs::path>& folders) {
   static const std::regex kGroup(R"(GROUP\s*=\s*"([^"]*)\")");
+  static const std::regex kMode(R"(MODE\s*=\s*"([0-7]+)\")");
   static const std::regex kUaccess(R"(TAG\s*\+=\s*"uaccess")");
   for (const fs::path& folder : folders) {
     std::ifstream in(folder / kUdevRuleName);
@@ -106,6 +125,7 @@ std::optional<UdevRule> FindUdevRule(const std::vector<fs::path>& folders) {
       if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] == '#') continue;
       std::smatch match;
       if (rule.group.empty() && std::regex_search(line, match, kGroup)) rule.group = match[1];
+      if (!rule.mode && std::regex_search(line, match, kMode)) rule.mode = std::stoul(match[1], nullptr, 8);
       if (std::regex_search(line, kUaccess)) rule.uaccess = true;
     }
     return rule;

@@ -23,9 +23,11 @@ struct NodeFacts {
 struct LinuxHost {
   std::vector<std::filesystem::path> udevRuleFolders;  // searched in order
   std::function<std::optional<NodeFacts>(const std::string& node)> statNode;  // nullopt: no such node
+  std::function<bool(const std::string& group)> groupExists;  // null: every group exists
   std::string userName;
   std::vector<std::string> userGroups;
   bool localSeat = false;  // a session at the machine's own desk, where udev's uaccess applies
+  bool root = false;       // root opens any node, whatever the rule gives users
 };
 
 LinuxHost RealLinuxHost();
@@ -59,12 +61,22 @@ struct UsbDongle {
 };
 std::vector<UsbDongle> UsbDongles(const std::filesystem::path& sysfsRoot);
 
+// The usbmisc node the driver made for one interface ("00", "01") of the USB
+// device at usbPath, e.g. "iowarrior0"; empty when it made none.
+std::string InterfaceNodeName(const std::filesystem::path& sysfsRoot, const std::string& usbPath,
+                              std::string_view interface);
+
 // The package's udev rule as found in the first folder that has it.
 struct UdevRule {
   std::filesystem::path path;
   std::string group;   // GROUP="..." of the rule, empty when it sets none
+  std::optional<unsigned> mode;  // MODE="0660", when it sets one
   bool uaccess = false;  // TAG+="uaccess"
 };
+// The group and mode udev gives a node under the rule: a group that does not
+// exist is passed over (root keeps it); without MODE, 0660 with a group, else
+// 0600.
+NodeFacts NodeFactsUnder(const UdevRule& rule, bool groupExists);
 std::optional<UdevRule> FindUdevRule(const std::vector<std::filesystem::path>& folders);
 
 }  // namespace tkr

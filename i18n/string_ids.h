@@ -426,8 +426,6 @@ inline constexpr unsigned kStrDoctorBlock = 556;             // %s: address
 inline constexpr unsigned kStrDoctorBlockFailed = 557;       // %s: address, %s: why
 inline constexpr unsigned kStrDoctorTiming = 558;            // %s: count, %s, %s, %s: milliseconds
 inline constexpr unsigned kStrDoctorSkipped = 559;
-inline constexpr unsigned kStrDoctorNoDevice = 560;
-inline constexpr unsigned kStrDoctorNoTkr20 = 561;
 
 // The plan reader's faults of text and place (provision/plan.h), 810..813.
 inline constexpr unsigned kStrPlanBrokenUtf16 = 810;        // %s: the byte at which it breaks
@@ -435,6 +433,22 @@ inline constexpr unsigned kStrPlanCellWithoutHeading = 811; // %s: the header's 
 inline constexpr unsigned kStrPlanLocationControl = 812;    // %s: the character, as U+XXXX
 // %s: the location, %s: the row it is in already, %s: its spelling there
 inline constexpr unsigned kStrPlanDuplicateLocationCase = 813;
+// tkr20 doctor: the Linux access advice, the Windows library and dongle count
+inline constexpr unsigned kStrDoctorDriverNotYet = 760;
+inline constexpr unsigned kStrDoctorNoNodeDriverLoaded = 761;  // %s: USB path
+inline constexpr unsigned kStrDoctorInterface0Only = 762;    // %s: USB path, %s: node of interface 0
+inline constexpr unsigned kStrDoctorNodeGone = 763;          // %s: node
+inline constexpr unsigned kStrDoctorSeatNotGranted = 764;    // %s: group, %s: mode
+inline constexpr unsigned kStrDoctorRuleGrantsNone = 765;    // %s: rule file
+inline constexpr unsigned kStrDoctorNoSuchGroup = 766;       // %s: group, %s: rule file, %s: group
+inline constexpr unsigned kStrDoctorMayOpenAsRoot = 767;     // %s: node
+inline constexpr unsigned kStrDoctorRefusedDespiteRule = 768;  // %s: group, %s: mode, %s: group
+inline constexpr unsigned kStrDoctorKitLacksOrdinals = 770;  // %s: the missing ordinals
+inline constexpr unsigned kStrDoctorKitOrdinals = 771;
+inline constexpr unsigned kStrDoctorKitPassedOver = 772;     // %s: path, %s: machine
+inline constexpr unsigned kStrDoctorDongles = 773;           // %s: count, %s: each dongle's product ID
+inline constexpr unsigned kStrDoctorSeveralDongles = 774;    // %s: count, %s: each dongle's product ID
+inline constexpr unsigned kStrDoctorDongleCountUnknown = 775;
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -454,6 +468,9 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
     {kStrDoctorDongle, kStrDoctorNoTkr20},
     {kStrPlanBrokenUtf16, kStrPlanDuplicateLocationCase},
+    {kStrDoctorDongle, kStrDoctorSkipped},
+    {kStrDoctorDriverNotYet, kStrDoctorRefusedDespiteRule},
+    {kStrDoctorKitLacksOrdinals, kStrDoctorDongleCountUnknown},
 };
 
 }  // namespace tkr

@@ -9,6 +9,13 @@
 
 namespace tkr::sim {
 namespace fs = std::filesystem;
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
 
 FakeHost::FakeHost() {
   std::string pattern = (fs::temp_directory_path() / "tkr-udev-XXXXXX").string();
@@ -32,8 +39,15 @@ void FakeHost::MakeNode(const std::string& node) {
     MakeNodeWithoutRule(node);
     return;
   }
-  nodes_[node] = Node{{rule->group.empty() ? "root" : rule->group, 0660}, rule->uaccess};
+  nodes_[node] = Node{NodeFactsUnder(*rule, GroupExists(rule->group)), rule->uaccess};
 }
+
+void FakeHost::MakeNodeWithoutSeatAccess(const std::string& node) {
+  MakeNode(node);
+  nodes_[node].uaccess = false;
+}
+
+bool FakeHost::GroupExists(const std::string& group) const { return Contains(systemGroups_, group); }
 
 void FakeHost::MakeNodeWithoutRule(const std::string& node) { nodes_[node] = Node{{"root", 0600}, false}; }
 
@@ -41,9 +55,9 @@ int FakeHost::OpenError(const std::string& node) const {
   const auto found = nodes_.find(node);
   if (found == nodes_.end()) return ENOENT;
   const Node& made = found->second;
-  const bool inGroup = std::find(user_.groups.begin(), user_.groups.end(), made.facts.group) != user_.groups.end();
-  const bool granted = (made.facts.mode & 0006) == 0006 || (inGroup && (made.facts.mode & 0060) == 0060) ||
-                       (made.uaccess && user_.localSeat);
+  const bool inGroup = Contains(user_.groups, made.facts.group);
+  const bool granted = user_.root || (made.facts.mode & 0006) == 0006 ||
+                       (inGroup && (made.facts.mode & 0060) == 0060) || (made.uaccess && user_.localSeat);
   return granted ? 0 : EACCES;
 }
 
@@ -55,9 +69,11 @@ LinuxHost FakeHost::Host() const {
     if (found == nodes.end()) return std::nullopt;
     return found->second.facts;
   };
+  host.groupExists = [groups = systemGroups_](const std::string& group) { return Contains(groups, group); };
   host.userName = user_.name;
   host.userGroups = user_.groups;
   host.localSeat = user_.localSeat;
+  host.root = user_.root;
   return host;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct FakeUser {
   std::string name = "elektriker";
   std::vector<std::string> groups = {"elektriker", "plugdev"};
   bool localSeat = false;
+  bool root = false;
 };
 
 class FakeHost {
@@ -35,11 +37,16 @@ class FakeHost {
   // Installs the rule; from then on nodes made get what it sets.
   void InstallRule(const std::string& text = kPackagedRule);
   void SetUser(FakeUser user) { user_ = std::move(user); }
+  // The groups this system has (by default root, plugdev and the user's).
+  void SetSystemGroups(std::vector<std::string> groups) { systemGroups_ = std::move(groups); }
   // A node as udev made it: with the rule, its group, mode and the seat's
   // access; without, root's 0600.
   void MakeNode(const std::string& node);
   // A node the rule has not reached yet (made before the rule was installed).
   void MakeNodeWithoutRule(const std::string& node);
+  // A node with the rule's group and mode whose seat access (the ACL of
+  // uaccess) this session did not get: not the seat's active session.
+  void MakeNodeWithoutSeatAccess(const std::string& node);
 
   // EACCES or 0: what open gives this user on `node`.
   int OpenError(const std::string& node) const;
@@ -50,9 +57,12 @@ class FakeHost {
     NodeFacts facts;
     bool uaccess = false;
   };
+  bool GroupExists(const std::string& group) const;
+
   std::filesystem::path rules_;
   bool ruleInstalled_ = false;
   FakeUser user_;
+  std::vector<std::string> systemGroups_ = {"root", "plugdev", "elektriker"};
   std::map<std::string, Node> nodes_;
 };
 

@@ -83,7 +83,10 @@ T Replayed(T result) {
 
 extern "C" {
 
-DongleHandle SimKitOpen() { return Replay() ? Replayed(Replay()->Open()) : Instance().Open(); }
+// What the latest open gave: the one dongle the kit's count and handle list hold.
+static DongleHandle g_opened = nullptr;
+
+DongleHandle SimKitOpen() { return g_opened = Replay() ? Replayed(Replay()->Open()) : Instance().Open(); }
 void SimKitClose(DongleHandle handle) {
   if (Replay()) {
     Replay()->Close(handle);
@@ -103,6 +106,9 @@ std::uint32_t SimKitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer,
 std::uint32_t SimKitProductId(DongleHandle handle) {
   return Replay() ? Replayed(Replay()->ProductId(handle)) : Instance().ProductId(handle);
 }
+// The kit's count of the dongles its open opened, and the n-th of them (from 1).
+std::uint32_t SimKitNumDevs() { return g_opened != nullptr ? 1 : 0; }
+DongleHandle SimKitDeviceHandle(std::uint32_t number) { return number == 1 ? g_opened : nullptr; }
 
 std::int32_t TkrSimConfigure(const char* setupText) {
   if (setupText == nullptr) {

@@ -338,6 +338,8 @@ struct DoctorCase {
   bool plugged;
   int code;
   std::vector<std::string> lines;  // expected in the output, in order
+  std::vector<std::string> absent = {};  // advice that would be wrong here
+  sim::FakeUsbDongle dongle = {};
 };
 
 TEST_F(Tkr20LinuxTest, DoctorNamesTheFirstFailingCheck) {
@@ -385,6 +387,77 @@ TEST_F(Tkr20LinuxTest, DoctorNamesTheFirstFailingCheck) {
          host.InstallRule();
        },
        true, 4, {"the node has group root and mode 0600, not what "}},
+      {"no dongle and the driver not loaded yet",
+       [](sim::FakeSysfs& sysfs, sim::FakeHost&) { sysfs.SetDriver(sim::FakeDriver::kMissing); }, false, 3,
+       {"warning\tdriver iowarrior is not loaded yet; Debian loads it when a dongle is plugged in, so plug the dongle "
+        "in first\n",
+        "failure\tno IO-Warrior56 (USB 07c0:1503) on USB; plug the dongle in\n"},
+       {"modprobe", "failure\tdriver"}},
+      {"a node only for interface 0", [](sim::FakeSysfs&, sim::FakeHost& host) { host.InstallRule(); }, true, 3,
+       {"ok\tdriver iowarrior: loaded as a module\n",
+        "failure\tthe dongle on USB 1-1 has a node only for interface 0 (/dev/usb/iowarrior0): the driver refused the "
+        "I2C interface; sudo dmesg | grep -i iowarrior says why; then unplug the dongle and plug it in again\n"},
+       {"modprobe"}, {.nodes = Nodes::kInterface0Only}},
+      {"the driver loaded but no node", [](sim::FakeSysfs&, sim::FakeHost& host) { host.InstallRule(); }, true, 3,
+       {"failure\tthe dongle on USB 1-1 has no node in /dev/usb/ although the driver is loaded; sudo dmesg | grep -i "
+        "iowarrior says why; then unplug the dongle and plug it in again\n"},
+       {"modprobe"}, {.nodes = Nodes::kNone}},
+      {"sysfs lists a node that /dev/usb lacks", [](sim::FakeSysfs&, sim::FakeHost& host) { host.InstallRule(); }, true,
+       3,
+       {"failure\tsysfs lists /dev/usb/iowarrior5, but /dev/usb/ has no such node: the dongle went away, or udev has "
+        "not made the node yet; plug the dongle in and run the command again\n"},
+       {"modprobe"}, {.firstNode = 4}},
+      {"outside the group, at the desk, without the seat's access",
+       [&node](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule();
+         host.SetUser({"elektriker", {"elektriker"}, true});
+         host.MakeNodeWithoutSeatAccess(node);
+       },
+       true, 4,
+       {"failure\tthis user may not open /dev/usb/iowarrior1: user elektriker is not in group plugdev (sudo usermod "
+        "-aG plugdev elektriker, then log in again); the node has group plugdev and mode 0660 as the rule sets, but "
+        "this session did not get the seat's access (uaccess): it is not the active session at this desk, or the "
+        "dongle was plugged in before the rule was installed; then unplug the dongle and plug it in again\n"},
+       {"not what", "no local seat"}},
+      {"a rule with neither a group nor uaccess",
+       [](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule("SUBSYSTEM==\"usbmisc\", KERNEL==\"iowarrior[0-9]*\", MODE=\"0660\"\n");
+       },
+       true, 4,
+       {"failure\tthis user may not open /dev/usb/iowarrior1: /",
+        "/60-tkr20.rules gives access neither to a group (GROUP=) nor to the local seat (TAG+=\"uaccess\"); install "
+        "the package's rule 60-tkr20.rules again; then unplug"},
+       {": ;"}},
+      {"run as root",
+       [](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule();
+         host.SetUser({"root", {"root"}, false, true});
+       },
+       true, 0,
+       {"warning\troot may open /dev/usb/iowarrior1, which says nothing about other users; run tkr20 doctor as the "
+        "user who will work with the dongle\n"},
+       {"this user may open"}},
+      {"the rule's group missing, remote",
+       [](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule();
+         host.SetSystemGroups({"root", "elektriker"});
+         host.SetUser({"elektriker", {"elektriker"}, false});
+       },
+       true, 4,
+       {"failure\tthis user may not open /dev/usb/iowarrior1: the group plugdev that /",
+        "/60-tkr20.rules names does not exist on this system (sudo groupadd --system plugdev, then sudo udevadm "
+        "control --reload-rules); this session has no local seat, so the rule's uaccess does not apply; then"},
+       {"usermod"}},
+      {"the rule's group missing, at the desk",
+       [](sim::FakeSysfs&, sim::FakeHost& host) {
+         host.InstallRule();
+         host.SetSystemGroups({"root", "elektriker"});
+         host.SetUser({"elektriker", {"elektriker"}, true});
+       },
+       true, 0,
+       {"ok\tthis user may open /dev/usb/iowarrior1\n", "warning\tthe group plugdev that /",
+        "/60-tkr20.rules names does not exist on this system (sudo groupadd --system plugdev, then sudo udevadm "
+        "control --reload-rules)\n"}},
   };
   for (const DoctorCase& doctor : cases) {
     SCOPED_TRACE(doctor.name);
@@ -394,7 +467,7 @@ TEST_F(Tkr20LinuxTest, DoctorNamesTheFirstFailingCheck) {
     doctor.arrange(*sysfs_, host);
     const std::optional<NodeFacts> made = host.Host().statNode(node);
     if (!made) host.MakeNode(node);
-    if (doctor.plugged) Plug({}, host.OpenError(node));
+    if (doctor.plugged) Plug(doctor.dongle, host.OpenError(node));
     const ScopedLinuxHost scoped(host.Host());
     const Tkr20Run run = Tkr20({"--lang", "en", "doctor"});
     EXPECT_EQ(doctor.code, run.code) << run.out << run.err;
@@ -404,6 +477,7 @@ TEST_F(Tkr20LinuxTest, DoctorNamesTheFirstFailingCheck) {
       EXPECT_NE(std::string::npos, at) << "missing or out of order: " << line << "\nin:\n" << run.out;
       if (at != std::string::npos) from = at + line.size();
     }
+    for (const std::string& wrong : doctor.absent) EXPECT_THAT(run.out, Not(HasSubstr(wrong)));
     EXPECT_EQ(0, sim_->Counts().Of(sim::Operation::kBlockWrite)) << "the doctor never writes a block";
   }
 }

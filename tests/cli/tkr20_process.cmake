@@ -78,8 +78,11 @@ step(doctor 0 SETUP one-switch.sim ARGS doctor --lang en
 if(RUNNER AND RECORDINGS)
   # The library's checks, then a golden recording replayed through tkr20.exe:
   # as a kit, and through the substitute iowkit.dll as the window takes it.
-  step(doctor-library 0 SETUP one-switch.sim ARGS doctor --lang en
-       OUT "^ok\tiowkit.dll found: [^\n]*iowkit.dll \\(the folder of tkr20.exe\\)\n[^\n]*\nok\tiowkit.dll is a 64-bit image")
+  # The library the loader takes, all its ordinals, and the kit's count of dongles.
+  string(CONCAT library_lines "^ok\tiowkit.dll found: [^\n]*iowkit.dll \\(the folder of tkr20.exe\\)\n[^\n]*\n"
+         "ok\tiowkit.dll is a 64-bit image[^\n]*\nok\tiowkit.dll has the kit's functions with the ordinals 1, 2, "
+         "3, 4 and 11\nok\tdongle: product ID 0x1503 \\(IO-Warrior56\\)\nok\tdongles attached: 1 \\(0x1503\\)\n")
+  step(doctor-library 0 SETUP one-switch.sim ARGS doctor --lang en OUT "${library_lines}")
   step(replay-kit 5 ARGS --kit replay:${place}${RECORDINGS}/other-type.jsonl read ERR "is of type 7, not a TKR20")
   step(replay-dll 5 ENV TKR_SIM_REPLAY=${RECORDINGS}/other-type.jsonl ARGS read ERR "is of type 7, not a TKR20")
 endif()

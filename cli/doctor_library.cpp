@@ -1,0 +1,108 @@
+#include "cli/doctor_library.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "device/pe_image.h"
+#include "device/pe_tables.h"
+#include "i18n/string_ids.h"
+
+namespace tkr::cli {
+namespace fs = std::filesystem;
+namespace {
+
+// A path for a person, in UTF-8 on every platform.
+std::string PathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The ordinals the kit loader resolves, all or nothing.
+constexpr std::uint32_t kKitOrdinals[] = {1, 2, 3, 4, 11};
+
+struct Found {
+  const KitFolder* folder = nullptr;
+  PeMachine machine;
+};
+
+// The first 64-bit image in the loader's order, after warnings for each
+// image of another machine it passes over; else the first image it found.
+std::optional<Found> FindLibrary(DoctorReport& report, const std::vector<KitFolder>& folders) {
+  std::vector<Found> images;
+  for (const KitFolder& folder : folders) {
+    std::error_code error;
+    if (!fs::is_regular_file(folder.folder / "iowkit.dll", error)) continue;
+    std::ifstream image(folder.folder / "iowkit.dll", std::ios::binary);
+    images.push_back({&folder, ReadPeMachine(image)});
+  }
+  const auto loaded = std::find_if(images.begin(), images.end(), [](const Found& found) {
+    return !found.machine.valid || found.machine.machine == kMachineAmd64;
+  });
+  if (images.empty()) return std::nullopt;
+  if (loaded == images.end()) return images.front();
+  for (auto passed = images.begin(); passed != loaded; ++passed) {
+    const std::string path = PathText(passed->folder->folder / "iowkit.dll");
+    const std::string machine = MachineName(passed->machine.machine);
+    report.Warn("library", report.Text(kStrDoctorKitPassedOver, {path, machine}),
+                {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
+  }
+  return *loaded;
+}
+
+bool OrdinalsCheck(DoctorReport& report, const fs::path& library) {
+  std::ifstream image(library, std::ios::binary);
+  const PeTables tables = ReadPeTables(image);
+  if (!tables.valid) {
+    report.Fail("ordinals", ExitCode::kNoDongle, report.Text(kStrDoctorKitNoImage, {tables.problem}));
+    return false;
+  }
+  std::vector<std::uint32_t> missing;
+  for (std::uint32_t ordinal : kKitOrdinals) {
+    if (!std::binary_search(tables.exports.begin(), tables.exports.end(), ordinal)) missing.push_back(ordinal);
+  }
+  if (!missing.empty()) {
+    std::string list;
+    for (std::uint32_t ordinal : missing) list += (list.empty() ? "" : ", ") + std::to_string(ordinal);
+    report.Fail("ordinals", ExitCode::kNoDongle, report.Text(kStrDoctorKitLacksOrdinals, {list}),
+                {{"missing", missing}});
+    return false;
+  }
+  report.Ok("ordinals", report.Text(kStrDoctorKitOrdinals), {{"missing", nlohmann::json::array()}});
+  return true;
+}
+
+}  // namespace
+
+bool LibraryChecks(DoctorReport& report, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion) {
+  const std::optional<Found> found = FindLibrary(report, folders);
+  if (!found) {
+    report.Fail("library", ExitCode::kNoDongle, report.Text(kStrDoctorKitMissing), {{"path", nullptr}});
+    return false;
+  }
+  const fs::path library = found->folder->folder / "iowkit.dll";
+  const std::string path = PathText(library);
+  report.Ok("library", report.Text(kStrDoctorKitFound, {path, report.Text(found->folder->name)}),
+            {{"path", path}, {"folder", found->folder->key}});
+
+  if (const std::optional<std::string> version = fileVersion(library)) {
+    report.Ok("version", report.Text(kStrDoctorKitVersion, {*version}), {{"version", *version}});
+  } else {
+    report.Warn("version", report.Text(kStrDoctorKitNoVersion), {{"version", nullptr}});
+  }
+
+  const PeMachine& machine = found->machine;
+  if (!machine.valid) {
+    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitNoImage, {machine.problem}),
+                {{"machine", nullptr}});
+    return false;
+  }
+  const std::string name = MachineName(machine.machine);
+  if (machine.machine != kMachineAmd64) {
+    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
+    return false;
+  }
+  report.Ok("image", report.Text(kStrDoctorKitImage, {name}), {{"machine", name}});
+  return OrdinalsCheck(report, library);
+}
+
+}  // namespace tkr::cli

@@ -1,0 +1,30 @@
+// tkr20 doctor's checks of iowkit.dll, as the loader will find it: the first
+// of the folders the kit loader names that holds a 64-bit image (the loader
+// passes over an image for another machine and goes on to the next folder),
+// its file version, its machine and the kit's ordinals in its export table.
+// Read from the files' bytes, never by loading them; platform-free, so the
+// folders can be a test's.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/doctor.h"
+
+namespace tkr::cli {
+
+struct KitFolder {
+  std::filesystem::path folder;
+  const char* key;  // for --json: "program", "system"
+  unsigned name;    // its text: kStrDoctorProgramFolder, kStrDoctorSystemFolder
+};
+
+using FileVersionOf = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
+
+// The folders in the loader's order. False when the kit cannot load.
+bool LibraryChecks(DoctorReport& report, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion);
+
+}  // namespace tkr::cli
