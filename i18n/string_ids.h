@@ -466,7 +466,6 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorOk, kStrDoctorFailure},
     {kStrDoctorKitFound, kStrDoctorKitNoImage},
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
-    {kStrDoctorDongle, kStrDoctorNoTkr20},
     {kStrPlanBrokenUtf16, kStrPlanDuplicateLocationCase},
     {kStrDoctorDongle, kStrDoctorSkipped},
     {kStrDoctorDriverNotYet, kStrDoctorRefusedDespiteRule},
