@@ -115,8 +115,9 @@ Function FindKit
 FunctionEnd
 
 ; Modern UI leaves a text only 60 dialog units when a check box follows it,
-; which cuts the kit note off: the text gets the page's height down to 165
-; units, and the offer to start the program goes beneath it.
+; which cuts the kit note off: the text keeps its place under the two-line
+; title (45 units down) and gets the page's height down to 165 units, and the
+; offer to start the program goes beneath it.
 Function GiveTheKitNoteRoom
   !insertmacro PlaceInDialogUnits $mui.FinishPage $mui.FinishPage.Text 120 45 195 120
   !insertmacro PlaceInDialogUnits $mui.FinishPage $mui.FinishPage.Run 120 170 195 10
