@@ -343,6 +343,38 @@ def banner_bitmap():
     return render(w, h, layers)
 
 
+# The setup wizard's pictures, at the sizes its pages show them at 96 DPI.
+WIZARD_SIZE = (164, 314)  # left of the welcome and the finish page
+HEADER_SIZE = (150, 57)   # right of the other pages' header
+DEEP_TEAL = (0, 104, 101, 255)
+
+
+def wizard_bitmap():
+    """The welcome and finish pages' side: the wall switch large on the
+    project's teal, the product's name under it and the maker's at the foot."""
+    w, h = WIZARD_SIZE
+    plate = 3.4 * 32
+    layers = [
+        (rect(0, 0, w, h), TEAL),
+        (rect(0, h - 44, w, h), DEEP_TEAL),
+    ]
+    layers += switch_layers(lambda v: v * 3.4, ox=(w - plate) / 2, oy=52)
+    layers += wordmark('TKR20', (w - 66 * 1.5) / 2, 190, 1.5, 14.0, 3.0, WHITE)
+    layers += [(rect(32, 226, w - 32, 227.6), WHITE)]
+    layers += wordmark('TOLMEX', (w - 78 * 0.8) / 2, h - 29, 0.8, 13.6, 1.8, WHITE)
+    return render(w, h, layers)
+
+
+def header_bitmap():
+    """The other pages' header: the product's name in teal beside the switch,
+    on the header's white."""
+    w, h = HEADER_SIZE
+    layers = [(rect(0, 0, w, h), WHITE)]
+    layers += switch_layers(lambda v: v * 1.45, ox=w - 1.45 * 32 - 8, oy=(h - 1.45 * 32) / 2)
+    layers += wordmark('TKR20', 22, (h - 14 * 1.0) / 2, 1.0, 14.0, 2.2, TEAL)
+    return render(w, h, layers)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     write_ico(os.path.join(out, 'app.ico'), [app_icon(s) for s in (16, 32, 48)])
@@ -354,6 +386,8 @@ def main():
     write_ico(os.path.join(out, 'warning.ico'), [warning_icon(16), warning_icon(20), warning_icon(32)])
     write_bmp(os.path.join(out, 'power.bmp'), power_bitmap(), 24)
     write_bmp(os.path.join(out, 'banner.bmp'), banner_bitmap(), 8)
+    write_bmp(os.path.join(out, 'setup_wizard.bmp'), wizard_bitmap(), 24)
+    write_bmp(os.path.join(out, 'setup_header.bmp'), header_bitmap(), 24)
 
 
 if __name__ == '__main__':

@@ -22,11 +22,12 @@ add_custom_command(
   COMMAND ${TKR_MAKENSIS} -V2 -INPUTCHARSET UTF8
     -DVERSION=${PROJECT_VERSION}
     -DVERSION_QUAD=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0
-    -DSTAGE=${stage} -DICON=${CMAKE_SOURCE_DIR}/art/app.ico -DOUTFILE=${TKR_INSTALLER}
+    -DSTAGE=${stage} -DART=${CMAKE_SOURCE_DIR}/art -DOUTFILE=${TKR_INSTALLER}
     $<${cli}:-DCLI_EXE=$<TARGET_FILE_NAME:tkr20>>
     ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
   DEPENDS tkr20_konfigurator german english $<${cli}:tkr20>
-    ${CMAKE_CURRENT_LIST_DIR}/installer.nsi ${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_SOURCE_DIR}/art/app.ico
+    ${CMAKE_CURRENT_LIST_DIR}/installer.nsi ${CMAKE_CURRENT_LIST_DIR}/README.txt
+    ${CMAKE_SOURCE_DIR}/art/app.ico ${CMAKE_SOURCE_DIR}/art/setup_wizard.bmp ${CMAKE_SOURCE_DIR}/art/setup_header.bmp
   COMMENT "Building ${TKR_INSTALLER}"
   VERBATIM COMMAND_EXPAND_LISTS)
 add_custom_target(tkr20_installer ALL DEPENDS ${TKR_INSTALLER})

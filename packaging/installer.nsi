@@ -5,8 +5,8 @@
 ; language. Never installs an iowkit.dll: the vendor's belongs to the user.
 ;
 ; makensis -DVERSION=1.0.0 -DVERSION_QUAD=1.0.0.0 -DSTAGE=<folder with the
-;   files to install> -DICON=<app.ico> -DOUTFILE=<setup.exe> [-DCLI_EXE=<name>]
-;   installer.nsi
+;   files to install> -DART=<folder of the pictures> -DOUTFILE=<setup.exe>
+;   [-DCLI_EXE=<name>] installer.nsi
 
 Unicode true
 Target amd64-unicode
@@ -43,15 +43,26 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 ; What the final page says about the vendor's kit library.
 Var KitNote
 
-!define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
+!define MUI_ICON "${ART}/app.ico"
+!define MUI_UNICON "${ART}/app.ico"
 !define MUI_ABORTWARNING
+; The project's own pictures (art/make_art.py draws them at the sizes the
+; pages show at 96 DPI; Modern UI stretches them to the page at higher DPI, as
+; it has no place for a second, larger set).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ART}/setup_wizard.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${ART}/setup_header.bmp"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "$(FinishText)$\r$\n$\r$\n$KitNote"
 !define MUI_FINISHPAGE_TEXT_LARGE
+; Checked: most users want to see the program now. A silent setup never shows
+; this page and so never starts it.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW GiveTheKitNoteRoom
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -69,6 +80,17 @@ LangString KitInSystemFolder ${LANG_ENGLISH} "${KIT} is already in the system fo
 LangString KitInSystemFolder ${LANG_GERMAN} "${KIT} liegt bereits im Systemordner."
 LangString KitMissing ${LANG_ENGLISH} "${KIT} is in neither folder yet."
 LangString KitMissing ${LANG_GERMAN} "${KIT} liegt noch in keinem der beiden Ordner."
+
+; Moves and sizes a control of a page; the numbers are dialog units, as
+; nsDialogs takes them, so the layout follows the font and the DPI.
+!macro PlaceInDialogUnits PAGE CONTROL LEFT TOP WIDTH HEIGHT
+  System::Call "*(i ${LEFT}, i ${TOP}, i ${WIDTH}, i ${HEIGHT}) p.r0"
+  System::Call "user32::MapDialogRect(p ${PAGE}, p r0)"
+  System::Call "*$0(i .r1, i .r2, i .r3, i .r4)"
+  System::Free $0
+  ; SWP_NOZORDER | SWP_NOACTIVATE
+  System::Call "user32::SetWindowPos(p ${CONTROL}, p 0, i r1, i r2, i r3, i r4, i 0x14)"
+!macroend
 
 Function .onInit
   ; Program Files and the uninstall entry of the 64-bit system, not the 32-bit views.
@@ -90,6 +112,15 @@ Function FindKit
   ${Else}
     StrCpy $KitNote "$(KitMissing)"
   ${EndIf}
+FunctionEnd
+
+; Modern UI leaves a text only 60 dialog units when a check box follows it,
+; which cuts the kit note off: the text keeps its place under the two-line
+; title (45 units down) and gets the page's height down to 165 units, and the
+; offer to start the program goes beneath it.
+Function GiveTheKitNoteRoom
+  !insertmacro PlaceInDialogUnits $mui.FinishPage $mui.FinishPage.Text 120 45 195 120
+  !insertmacro PlaceInDialogUnits $mui.FinishPage $mui.FinishPage.Run 120 170 195 10
 FunctionEnd
 
 Section "Install"
