@@ -429,6 +429,20 @@ inline constexpr unsigned kStrDoctorSkipped = 559;
 inline constexpr unsigned kStrDoctorNoDevice = 560;
 inline constexpr unsigned kStrDoctorNoTkr20 = 561;
 
+// The journal of a run that writes switches (602-649; 600 and 601 were taken before).
+inline constexpr unsigned kStrJournalForeign = 602;         // %s: the file, %s: its first line
+inline constexpr unsigned kStrJournalSameFile = 603;        // %s: the journal, %s: the file it is (the plan, ...)
+inline constexpr unsigned kStrJournalInUseBy = 604;         // %s: the journal, %s: the other run's process
+inline constexpr unsigned kStrJournalInUse = 605;           // %s: the journal
+inline constexpr unsigned kStrJournalCannotOpen = 606;      // %s: the journal, %s: cause
+inline constexpr unsigned kStrJournalLineLost = 607;        // %s: address, %s: result, %s: journal, %s: cause
+inline constexpr unsigned kStrJournalLineDamaged = 608;     // %s: the journal, %s: the line number
+inline constexpr unsigned kStrResultConfiguredAs = 609;     // %s: the location the switch already has
+inline constexpr unsigned kStrStoppedAfterWork = 610;
+inline constexpr unsigned kStrJournalSamePlan = 611;        // %s: the plan
+inline constexpr unsigned kStrJournalSameTkr = 612;         // %s: the .tkr file
+inline constexpr unsigned kStrJournalSameNamed = 613;       // %s: the file, %s: the plan's row
+
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -447,6 +461,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorKitFound, kStrDoctorKitNoImage},
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
     {kStrDoctorDongle, kStrDoctorNoTkr20},
+    {kStrJournalForeign, kStrJournalSameNamed},
 };
 
 }  // namespace tkr

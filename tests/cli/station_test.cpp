@@ -45,7 +45,7 @@ class StationTest : public Tkr20Test {
   }
 
   std::vector<provision::JournalEntry> Journal() const {
-    return provision::ParseJournal(ReadBytes(Path("plan.journal.csv"))).entries;
+    return provision::ListJournal(ReadBytes(Path("plan.journal.csv")));
   }
   std::vector<std::string> Results() const {
     std::vector<std::string> results;
@@ -174,6 +174,7 @@ TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
 TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   Bus("switch 0x40 memory " + kZero);
   ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  sim_->SetMemory(0x40, {});  // the next switch, new
   ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified"}), Results());
 
@@ -191,8 +192,29 @@ TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
   EXPECT_THAT(check.out, HasSubstr("Flur 1.OG\tplan changed"));
   EXPECT_THAT(check.out, HasSubstr("Keller\topen"));
+  sim_->SetMemory(0x40, {});  // a new switch for the edited row
   const Tkr20Run next = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
   EXPECT_THAT(next.out, HasSubstr("Flur 1.OG\twritten and verified")) << "the edited row is not done any more";
+}
+
+// A restart while the last switch is still plugged in: it is recognised by
+// its block, journalled for its own location, and not written again.
+TEST_F(StationTest, ASwitchAlreadyConfiguredIsRecognisedAfterARestart) {
+  Bus("switch 0x40 memory " + kZero);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  const Tkr20Run once = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
+  EXPECT_EQ(0, once.code) << once.err;
+  EXPECT_THAT(once.out, HasSubstr("B\xC3\xBCro 1.04\talready configured as Flur 1.OG; take it out"));
+  onPause_ = [](int pause) {
+    if (pause == 5) std::raise(SIGINT);  // the operator gives up waiting for its removal
+  };
+  const Tkr20Run loop = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
+  EXPECT_EQ(0, loop.code) << loop.err;
+  EXPECT_THAT(loop.out, HasSubstr("\"configuredAs\":\"Flur 1.OG\""));
+  EXPECT_EQ(1, BlockWrites()) << "one switch, written once";
+  EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "Flur 1.OG unchanged", "Flur 1.OG unchanged"}), Results());
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
+  EXPECT_THAT(check.out, HasSubstr("3 locations, 1 of them done"));
 }
 
 TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
@@ -298,7 +320,7 @@ TEST_F(StationTest, AFileInTheLoopGoesToEverySwitchAndItsOwnJournal) {
   const std::string file = WriteTkr("line.tkr", block);
   const Tkr20Run run = Run({"--kit", "sim", "provision", file, "--loop", "--count", "2"});
   EXPECT_EQ(0, run.code) << run.err;
-  const auto journal = provision::ParseJournal(ReadBytes(Path("line.journal.csv"))).entries;
+  const auto journal = provision::ListJournal(ReadBytes(Path("line.journal.csv")));
   ASSERT_EQ(2u, journal.size());
   EXPECT_EQ(std::optional<ConfigBlock>(block), journal[1].after);
 }
