@@ -8,6 +8,12 @@
 
 #include "tests/support/scratch_folder.h"
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace tkr::provision {
 namespace {
 
@@ -249,6 +255,48 @@ TEST(Journal, OneRunAtATimeHoldsTheJournal) {
 #endif
   EXPECT_EQ(first.Identity(), IdentityOf(path));
 }
+
+#ifndef _WIN32
+// Another process holds the journal: refused at once, naming that process;
+// free again once it ends, however it ends.
+TEST(Journal, ASecondProcessIsRefusedUntilTheFirstEnds) {
+  const test::ScratchFolder folder("tkr-journal");
+  const FilePath path = (folder.path() / "plan.journal.csv").native();
+  for (const bool killed : {false, true}) {
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    ASSERT_EQ(0, ::pipe(release));
+    const pid_t child = ::fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+      Journal held(path);
+      long holder = 0;
+      const char verdict = held.OpenForRun(holder) ? 'n' : 'y';
+      (void)!::write(ready[1], &verdict, 1);
+      char ignored;
+      (void)!::read(release[0], &ignored, 1);  // until told, or until killed
+      ::_exit(0);
+    }
+    char verdict = 0;
+    ASSERT_EQ(1, ::read(ready[0], &verdict, 1));
+    ASSERT_EQ('y', verdict);
+    Journal second(path);
+    long holder = 0;
+    EXPECT_EQ(FileCause::kInUse, second.OpenForRun(holder).cause) << (killed ? "killed" : "ended");
+    EXPECT_EQ(child, holder) << "the other run's process is named";
+    if (killed) {
+      ::kill(child, SIGKILL);
+    } else {
+      (void)!::write(release[1], "x", 1);
+    }
+    ::waitpid(child, nullptr, 0);
+    for (int end : {ready[0], ready[1], release[0], release[1]}) ::close(end);
+    Journal after(path);
+    EXPECT_FALSE(after.OpenForRun(holder)) << (killed ? "killed" : "ended");
+  }
+}
+#endif
 
 TEST(Journal, TimesAreUtcInIso8601) {
   EXPECT_EQ("1970-01-01T00:00:00Z", FormatUtc(0));
