@@ -139,7 +139,11 @@ TEST(Journal, AnUncheckedJournalStaysReadableAndKeepsItsForm) {
   const std::filesystem::path path = folder.path() / "plan.journal.csv";
   const std::string old = std::string(kUncheckedJournalHeader) + "\n" +
                           FormatJournalLine(Entry("Flur", "verified", Block(1)), JournalFormat::kUnchecked);
-  std::ofstream(path, std::ios::binary) << old;
+  // Power lost inside the version field: by the rules of these journals the
+  // torn line would read as whole once a line break followed it.
+  const std::string dach = FormatJournalLine(Entry("Dach", "verified", Block(3)), JournalFormat::kUnchecked);
+  const std::string torn = dach.substr(0, dach.size() - 3);
+  std::ofstream(path, std::ios::binary) << old << torn;
   long holder = 0;
   {
     Journal journal(path.native());
@@ -150,10 +154,12 @@ TEST(Journal, AnUncheckedJournalStaysReadableAndKeepsItsForm) {
   }
   const std::vector<std::uint8_t> bytes = test::ReadAll(path);
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_EQ(old + FormatJournalLine(Entry("Keller", "verified", Block(2)), JournalFormat::kUnchecked), text);
+  EXPECT_EQ(old + torn + ",torn\n" + FormatJournalLine(Entry("Keller", "verified", Block(2)), JournalFormat::kUnchecked),
+            text);
   const JournalText read = ParseJournal(text);
   EXPECT_EQ(2u, read.entries);
-  EXPECT_TRUE(read.damagedLines.empty());
+  EXPECT_EQ(LocationState::kOpen, StateOf(read, "Dach", Block(3))) << "the torn line never counts";
+  EXPECT_EQ(std::vector<std::size_t>{3}, read.damagedLines);
 }
 
 // Damage of every kind, with the state of each location the damaged line
