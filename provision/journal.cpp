@@ -92,6 +92,28 @@ std::optional<std::string_view> Checked(std::string_view line) {
   return body;
 }
 
+// The start of a foreign file's first line as a message can show it: valid
+// UTF-8 without control characters, anything else as '?', at most 60
+// characters.
+std::string Shown(std::string_view line) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size() && characters < 60; ++characters) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    bool valid = length != 0 && i + length <= line.size() && (length > 1 || (lead >= 0x20 && lead != 0x7F));
+    for (std::size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(line[i + k]) >> 6) == 2;
+    if (valid) {
+      shown.append(line.substr(i, length));
+      i += length;
+    } else {
+      shown += '?';
+      ++i;
+    }
+  }
+  return shown;
+}
+
 std::optional<JournalEntry> EntryOfLine(std::string_view line) {
   const std::vector<CsvRecord> records = ParseCsv(line, ',');
   if (records.size() != 1 || records.front().openQuote) return std::nullopt;
@@ -177,7 +199,7 @@ void JournalReader::Line(std::string_view line) {
       text_.format = JournalFormat::kUnchecked;
     } else {
       text_.foreign = true;
-      text_.firstLine = std::string(line.substr(0, 200));
+      text_.firstLine = Shown(line);
     }
     return;
   }

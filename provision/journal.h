@@ -63,7 +63,7 @@ struct JournalText {
   std::vector<std::size_t> damagedLines;  // lines that are no whole entry: ignored
   bool tornLastLine = false;              // the text ends inside a line, which was ignored
   // Not empty, and the first line is no journal header: nothing of it was
-  // read. `firstLine` says what it holds instead.
+  // read. `firstLine` says what it holds instead: its start, printable.
   bool foreign = false;
   std::string firstLine;
 

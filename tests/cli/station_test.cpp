@@ -364,6 +364,12 @@ TEST_F(StationTest, AFileThatIsNoJournalIsRefusedBeforeTheDongleIsOpened) {
   EXPECT_EQ(0, sim_->Counts().opens) << "the dongle is not even opened";
   const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_, "--journal", file});
   EXPECT_EQ(8, check.code) << "plan check reads no foreign journal either";
+  WriteBytes("noise.csv", std::string("\xFF\xFE\x01\x1B[2J\x80zz\n", 10));
+  const Tkr20Run json = Run({"--kit", "sim", "provision", plan_, "--next", "--json", "--journal", Path("noise.csv")});
+  EXPECT_EQ(8, json.code);
+  const nlohmann::json error = nlohmann::json::parse(json.out);  // one line, and valid: the bytes are not shown raw
+  EXPECT_THAT(error["error"]["message"].get<std::string>(), HasSubstr("its first line is '????[2J?zz'"));
+  EXPECT_EQ(std::string::npos, json.out.find("\n  ")) << "one line";
 }
 
 #ifndef _WIN32

@@ -223,12 +223,16 @@ TEST(Journal, AFileThatIsNoJournalIsNamedAsSuchAndNothingOfItIsRead) {
       {"a foreign CSV", "time,location\n" + entry, true},
       {"random bytes", std::string("\x89PNG\r\n\x1a\n\0\0", 10), true},
   };
+  // What a message shows of the first line: printable, valid UTF-8, short.
+  EXPECT_EQ("?PNG?", ParseJournal(std::string("\x89PNG\x1b\n", 6)).firstLine);
+  EXPECT_EQ("Ort;B\xC3\xBCro", ParseJournal("Ort;B\xC3\xBCro\n").firstLine);
+  EXPECT_EQ(std::string(60, 'x'), ParseJournal(std::string(100, 'x') + "\n").firstLine);
   for (const auto& test : cases) {
     const JournalText read = ParseJournal(test.text);
     EXPECT_EQ(test.foreign, read.foreign) << test.name;
     if (test.foreign) {
       EXPECT_EQ(0u, read.entries) << test.name;
-      EXPECT_EQ(test.text.substr(0, test.text.find_first_of("\r\n")), read.firstLine) << test.name;
+      EXPECT_FALSE(read.firstLine.empty()) << test.name;
     }
   }
 }
