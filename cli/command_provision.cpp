@@ -84,12 +84,15 @@ class Recorder {
   std::optional<Failure> failure_;
 };
 
-// One round's work on a switch: a plan's switch found configured as a
-// location that is done is left alone and journalled for that location.
+// One round's work on a switch. Where the tool picks the location (--next,
+// the loop), a switch found configured as a location that is done is left
+// alone and journalled for that location; a location the user names is
+// written as asked.
 provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
-                             const StationSource& source, const provision::Journal& journal, StationOutput& output) {
+                             const StationSource& source, const provision::Journal& journal, bool picked,
+                             StationOutput& output) {
   provision::Attempt found = provision::IdentifySwitch(dongle.Kit(), dongle.Handle(), address);
-  if (source.plan && found.Done() && found.before != target.block) {
+  if (picked && source.plan && found.Done() && found.before != target.block) {
     if (const provision::PlanRow* row = ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
       found.after = found.before;
       found.configuredAs = row->location;
@@ -139,7 +142,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const auto start = std::chrono::steady_clock::now();
   const std::uint8_t address = AddressFor(dongle, target);
   provision::Attempt attempt;
-  if (address != 0) attempt = Provision(dongle, address, target, source, journal, output);
+  if (address != 0) attempt = Provision(dongle, address, target, source, journal, options.next, output);
   Recorder recorder(tool, journal, journalName, dongle.serial);
   recorder.Record(RecordedLocation(target, attempt), attempt);
 
@@ -193,7 +196,7 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
     return RowTarget(*row, options.address);
   };
   const auto work = [&](std::uint8_t address, const provision::Target& target) {
-    provision::Attempt attempt = Provision(dongle, address, target, source, journal, output);
+    provision::Attempt attempt = Provision(dongle, address, target, source, journal, true, output);
     recorder.Record(RecordedLocation(target, attempt), attempt);
     return attempt;
   };

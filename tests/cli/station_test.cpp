@@ -220,6 +220,9 @@ TEST_F(StationTest, ASwitchAlreadyConfiguredIsRecognisedAfterARestart) {
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "Flur 1.OG unchanged", "Flur 1.OG unchanged"}), Results());
   const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
   EXPECT_THAT(check.out, HasSubstr("3 locations, 1 of them done"));
+  // A location the user names is written as asked.
+  const Tkr20Run named = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--location", "Keller"});
+  EXPECT_THAT(named.out, HasSubstr("Keller\twritten and verified"));
 }
 
 TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
