@@ -444,10 +444,9 @@ TEST_F(StationTest, AJournalLineThatFailsAfterTheWriteIsSaidAndLeavesNoTornLine)
     const rlimit full{size + 10, RLIM_INFINITY};  // room for ten bytes of the line
     ::setrlimit(RLIMIT_FSIZE, &full);
   });
-  std::signal(SIGXFSZ, SIG_IGN);
+  // The limit's signal (SIGXFSZ) is the tool's to keep from ending it.
   const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
-  std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(8, run.code) << run.err;
   EXPECT_THAT(run.err, HasSubstr("the switch at 0x40 is written and verified, but the journal "));
   std::istringstream lines(run.out);
