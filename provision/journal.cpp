@@ -1,5 +1,6 @@
 #include "provision/journal.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -142,8 +143,12 @@ std::string FormatJournalLine(const JournalEntry& entry, JournalFormat format) {
       entry.time,   entry.location,     entry.dongle,      entry.address ? FormatBusAddress(*entry.address) : "",
       entry.result, Hex(entry.before), Hex(entry.after), entry.version};
   std::string line;
-  for (const std::string& field : fields) {
-    if (&field != fields.data()) line += ',';
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // One physical line per record whatever a name holds (a .tkr file's
+    // name may hold a line break; a plan's locations cannot).
+    std::string field = fields[i];
+    std::replace_if(field.begin(), field.end(), [](char c) { return c >= 0 && c < 0x20; }, '?');
+    if (i != 0) line += ',';
     line += CsvField(field, ',');
   }
   if (format == JournalFormat::kChecked) line += ',' + CheckOf(line);

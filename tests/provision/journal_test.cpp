@@ -50,6 +50,10 @@ TEST(Journal, LinesReadBackWholeWhateverTheLocationHolds) {
   EXPECT_EQ(written.address, entry.address);
   EXPECT_EQ("0000A1B2", entry.dongle);
   EXPECT_FALSE(read.tornLastLine);
+  // A name with a line break (a .tkr file may have one) still makes one line.
+  const std::string line = FormatJournalLine(Entry("a\nb\r.tkr", "verified", Block(0xA5)));
+  EXPECT_EQ(line.size() - 1, line.find('\n'));
+  EXPECT_NE(nullptr, LastEntry(ParseJournal(Header() + line), "a?b?.tkr"));
 }
 
 TEST(Journal, ATornLastLineIsIgnoredNeverMisread) {
