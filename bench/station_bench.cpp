@@ -41,8 +41,8 @@ void BM_PlanCheck1000(benchmark::State& state) {
   const auto none = [](const std::string&, ConfigBlock&) { return std::string("no files in this plan"); };
   provision::JournalText journal;
   for (const provision::PlanRow& row : provision::ReadPlan(text, none).rows) {
-    journal.entries.push_back({"2026-12-16T16:40:12Z", row.location, "", 0x40, "verified", ConfigBlock{}, row.block,
-                               "1.0.0"});
+    journal.Add({"2026-12-16T16:40:12Z", row.location, "", 0x40, "verified", ConfigBlock{}, row.block,
+                 "1.0.0"});
   }
   for (auto _ : state) {
     const provision::Plan plan = provision::ReadPlan(text, none);
@@ -83,6 +83,8 @@ void BM_WorkPerSwitch(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tkr_station_bench";
   std::filesystem::create_directories(dir);
   provision::Journal journal((dir / "plan.journal.csv").native());
+  long holder = 0;
+  journal.OpenForRun(holder);
   const ConfigBlock planned = Planned();
   for (auto _ : state) {
     state.PauseTiming();

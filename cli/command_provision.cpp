@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/arguments.h"
 #include "cli/interrupt.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
@@ -46,12 +47,13 @@ std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   return std::nullopt;
 }
 
-// Writes the journal line of an attempt; the switch has its block whatever
-// happens here, so a journal that cannot be written ends the run at once.
+// Writes the journal line of an attempt. The switch has its block whatever
+// happens here, so a journal that cannot be written ends the run at once,
+// saying what the switch holds.
 class Recorder {
  public:
-  Recorder(provision::Journal& journal, std::string journalName, std::string dongle)
-      : journal_(journal), journalName_(std::move(journalName)), dongle_(std::move(dongle)) {}
+  Recorder(Tool& tool, provision::Journal& journal, std::string journalName, std::string dongle)
+      : tool_(tool), journal_(journal), journalName_(std::move(journalName)), dongle_(std::move(dongle)) {}
 
   bool Record(const std::string& location, const provision::Attempt& attempt) {
     provision::JournalEntry entry;
@@ -65,28 +67,56 @@ class Recorder {
     entry.after = attempt.after;
     entry.version = TKR_VERSION_STRING;
     if (const FileError error = journal_.Append(entry)) {
-      failure_ = Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotWrite, {journalName_})};
+      const std::string address = attempt.address != 0 ? FormatAddress(attempt.address) : "-";
+      failure_ = Failure{ExitCode::kFileFailed,
+                         Message(kStrJournalLineLost, {address, ResultText(tool_.Language(), attempt), journalName_,
+                                                       FileFailureText(error)})};
     }
     return !failure_;
   }
   const std::optional<Failure>& JournalFailure() const { return failure_; }
 
  private:
+  Tool& tool_;
   provision::Journal& journal_;
   std::string journalName_;
   std::string dongle_;
   std::optional<Failure> failure_;
 };
 
+// One round's work on a switch. Where the tool picks the location (--next,
+// the loop), a switch found configured as a location that is done is left
+// alone and journalled for that location; a location the user names is
+// written as asked.
 provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
+                             const StationSource& source, const provision::Journal& journal, bool picked,
                              StationOutput& output) {
-  return provision::ProvisionSwitch(dongle.Kit(), dongle.Handle(), address, target.block, [&] {
+  provision::Attempt found = provision::IdentifySwitch(dongle.Kit(), dongle.Handle(), address);
+  if (picked && source.plan && found.Done() && found.before != target.block) {
+    if (const provision::PlanRow* row = ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
+      found.after = found.before;
+      found.configuredAs = row->location;
+      return found;
+    }
+  }
+  return provision::WriteIdentified(dongle.Kit(), dongle.Handle(), std::move(found), target.block, [&] {
     provision::StationEvent written;
     written.kind = provision::StationEventKind::kWritten;
     written.location = target.location;
     written.address = address;
     output.Show(written);
   });
+}
+
+std::string RecordedLocation(const provision::Target& target, const provision::Attempt& attempt) {
+  return attempt.configuredAs.empty() ? target.location : attempt.configuredAs;
+}
+
+provision::StationEvent StopEvent(provision::StopReason reason) {
+  provision::StationEvent stopped;
+  stopped.kind = provision::StationEventKind::kStopped;
+  stopped.stop = reason;
+  return stopped;
 }
 
 Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource& source,
@@ -97,15 +127,14 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
     const provision::PlanRow* row = options.next ? NextOpenRow(*source.plan, journal.Text())
                                                  : source.plan->Find(options.location);
     if (row == nullptr && options.next) {
-      provision::StationEvent done;
-      done.kind = provision::StationEventKind::kStopped;
-      done.stop = provision::StopReason::kPlanDone;
-      output.Show(done);
+      output.Show(StopEvent(provision::StopReason::kPlanDone));
       return ExitCode::kSuccess;
     }
     if (row == nullptr) return ProvisionUsage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
     target = RowTarget(*row, options.address);
   }
+  // From here a stop waits until the switch is verified and journalled.
+  InterruptWatch interrupt;
   Result<OpenedDongle> opened = OpenStationDongle(tool);
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
   const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
@@ -113,9 +142,9 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const auto start = std::chrono::steady_clock::now();
   const std::uint8_t address = AddressFor(dongle, target);
   provision::Attempt attempt;
-  if (address != 0) attempt = Provision(dongle, address, target, output);
-  Recorder recorder(journal, journalName, dongle.serial);
-  if (!recorder.Record(target.location, attempt)) return *recorder.JournalFailure();
+  if (address != 0) attempt = Provision(dongle, address, target, source, journal, options.next, output);
+  Recorder recorder(tool, journal, journalName, dongle.serial);
+  recorder.Record(RecordedLocation(target, attempt), attempt);
 
   provision::StationEvent result;
   result.kind = attempt.result == provision::Attempt::Result::kVerified    ? provision::StationEventKind::kVerified
@@ -127,26 +156,39 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   result.planned = &target.block;
   result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   output.Show(result);
+  if (recorder.JournalFailure()) {
+    if (options.json) output.Show(StopEvent(provision::StopReason::kJournal));
+    return *recorder.JournalFailure();
+  }
+  if (InterruptWatch::Requested()) {
+    if (options.json) {
+      output.Show(StopEvent(provision::StopReason::kRequested));
+    } else {
+      tool.err() << "tkr20: " << Message(kStrStoppedAfterWork) << '\n';
+    }
+  }
   return attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt);
 }
 
 Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource& source,
                 provision::Journal& journal, const std::string& journalName) {
+  InterruptWatch interrupt;
   Result<OpenedDongle> opened = OpenStationDongle(tool);
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
   const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
   StationOutput output(tool, options.json);
-  Recorder recorder(journal, journalName, dongle.serial);
-  InterruptWatch interrupt;
+  Recorder recorder(tool, journal, journalName, dongle.serial);
 
   provision::StationSettings settings;
   settings.count = options.count;
   settings.stopOnFailure = options.stopOnFailure;
-  provision::Station station(
-      dongle.Kit(), dongle.Handle(),
+  provision::StationHooks hooks =
       StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); },
-                      [&] { return InterruptWatch::Requested() || recorder.JournalFailure().has_value(); }),
-      settings);
+                      [&] { return InterruptWatch::Requested() || recorder.JournalFailure().has_value(); });
+  hooks.stopReason = [&] {
+    return recorder.JournalFailure() ? provision::StopReason::kJournal : provision::StopReason::kRequested;
+  };
+  provision::Station station(dongle.Kit(), dongle.Handle(), hooks, settings);
   const auto next = [&]() -> std::optional<provision::Target> {
     if (!source.plan) return source.FileTarget(options.address);
     const provision::PlanRow* row = NextOpenRow(*source.plan, journal.Text());
@@ -154,8 +196,8 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
     return RowTarget(*row, options.address);
   };
   const auto work = [&](std::uint8_t address, const provision::Target& target) {
-    provision::Attempt attempt = Provision(dongle, address, target, output);
-    recorder.Record(target.location, attempt);
+    provision::Attempt attempt = Provision(dongle, address, target, source, journal, true, output);
+    recorder.Record(RecordedLocation(target, attempt), attempt);
     return attempt;
   };
   const provision::StationSummary summary = station.Run(next, work);
@@ -165,16 +207,23 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
 
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
   if (auto failure = CheckChoice(options, IsPlanName(options.source))) return *failure;
-  // A plan or file in error stops the command before the dongle is touched.
+  // A plan or file in error, or a journal that cannot take the record,
+  // stops the command before the dongle is touched.
   Result<StationSource> source = LoadStationSource(tool, options.source, WritingRules(tool, options.lenient));
   if (auto* failure = std::get_if<Failure>(&source)) return *failure;
+  const StationSource& loaded = std::get<StationSource>(source);
   const std::string journalName = JournalNameFor(options.source, options.journal);
-  Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
+  Result<std::unique_ptr<provision::Journal>> journal = OpenJournalForRun(tool, journalName, loaded);
   if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
   auto& opened = *std::get<std::unique_ptr<provision::Journal>>(journal);
-  const StationSource& loaded = std::get<StationSource>(source);
   return options.loop ? RunLoop(tool, options, loaded, opened, journalName)
                       : RunOnce(tool, options, loaded, opened, journalName);
+}
+
+// With --json every document is one line, errors included (JSON Lines).
+Outcome AsJsonLines(Outcome outcome, bool json) {
+  if (json) outcome.failure.oneLine = true;
+  return outcome;
 }
 
 }  // namespace
@@ -194,7 +243,7 @@ CommandAction AddProvisionCommand(CLI::App& app, Tool& tool) {
   command->add_flag("--lenient", options->lenient, Message(kStrCliHelpPlanLenient));
   AddAddressOption(*command, options->address);
   command->add_flag("--json", options->json, Message(kStrCliHelpEvents));
-  return [&tool, options] { return RunProvision(tool, *options); };
+  return [&tool, options] { return AsJsonLines(RunProvision(tool, *options), options->json); };
 }
 
 }  // namespace tkr::cli

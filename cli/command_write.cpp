@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/config_output.h"
 #include "cli/config_source.h"
+#include "cli/interrupt.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/tool.h"
@@ -90,6 +91,8 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
   }
   input.clear();
   input.seekg(0);
+  // From here a stop waits until the switch is written and verified.
+  InterruptWatch interrupt;
   Result<Tool::Connection> connection = tool.Connect(options.address, SeveralSwitches::kRefuse);
   if (auto* failure = std::get_if<Failure>(&connection)) return *failure;
   DeviceSession& session = *std::get<Tool::Connection>(connection).session;
@@ -127,6 +130,7 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
                           {FormatAddress(session.SwitchAddress())})
                << '\n';
   }
+  if (InterruptWatch::Requested()) tool.err() << "tkr20: " << Message(kStrStoppedAfterWork) << '\n';
   return Outcome::Confirmed();
 }
 

@@ -44,6 +44,7 @@ struct Failure {
   std::string message;
   std::string step;  // "mode", "select", "write", "read", "probe"; empty: none
   std::string file;  // as given on the command line; empty: none
+  bool oneLine = false;  // with --json: on one line, as a command of JSON Lines prints
 };
 
 // A value, or the failure that prevented it.

@@ -66,6 +66,7 @@ std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* 
 std::uint32_t KitObserver::Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   const std::uint32_t count = inner_.read(handle, pipe, buffer, length);
   if (last_.writeLength > 0 && !last_.replyRead) {
+    if (transactions_.size() == kKeptTransactions) transactions_.erase(transactions_.begin());
     transactions_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::steady_clock::now() - requestStart_).count());
   }

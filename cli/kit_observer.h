@@ -32,6 +32,8 @@ struct StepRecord {
 
 class KitObserver {
  public:
+  static constexpr std::size_t kKeptTransactions = 1024;  // more than doctor's scan and reads take
+
   // trace: where each report goes in hex, or null for no trace.
   KitObserver(const KitFunctions& inner, std::ostream* trace);
   ~KitObserver();
@@ -41,8 +43,9 @@ class KitObserver {
   // The table that forwards to the inner kit and observes.
   const KitFunctions& Kit() const;
   const StepRecord& Last() const { return last_; }
-  // How long each transaction took, from the write of its request to the end
-  // of the read of its reply, in microseconds, in order.
+  // How long each of the latest kKeptTransactions took, from the write of its
+  // request to the end of the read of its reply, in microseconds, in order.
+  // Bounded: a station probes five times a second for days.
   const std::vector<std::int64_t>& TransactionMicros() const { return transactions_; }
 
   // Used by the observing table.

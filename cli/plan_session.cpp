@@ -22,6 +22,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+}  // namespace
+
 std::string FileFailureText(const FileError& error) {
   TkrFileResult result;
   result.status = TkrFileStatus::kCannotOpen;
@@ -29,8 +31,6 @@ std::string FileFailureText(const FileError& error) {
   result.cause = error.cause;
   return FileCauseText(result);
 }
-
-}  // namespace
 
 bool IsPlanName(std::string_view name) { return EndsWith(name, ".csv"); }
 
@@ -87,18 +87,23 @@ ReadingRules WritingRules(Tool& tool, bool lenient) {
   return {lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(), kStrCliLenientRefusal};
 }
 
+Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text) {
+  if (text.foreign) return Failure{ExitCode::kFileFailed, Message(kStrJournalForeign, {name, text.firstLine})};
+  const UiLanguage language = tool.Language();
+  for (std::size_t line : text.damagedLines) {
+    tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalLineDamaged), {name, std::to_string(line)})
+               << '\n';
+  }
+  if (text.tornLastLine) tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalTorn), {name}) << '\n';
+  return std::nullopt;
+}
+
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name) {
   auto journal = std::make_unique<provision::Journal>(PathFromUtf8(name).native());
   if (const FileError error = journal->Load()) {
     return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileFailureText(error)})};
   }
-  const UiLanguage language = tool.Language();
-  for (std::size_t line : journal->Text().damagedLines) {
-    tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalDamaged), {name, std::to_string(line)}) << '\n';
-  }
-  if (journal->Text().tornLastLine) {
-    tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalTorn), {name}) << '\n';
-  }
+  if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
   return journal;
 }
 

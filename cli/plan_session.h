@@ -39,8 +39,16 @@ Result<provision::Plan> LoadPlan(const std::string& name, const ReadingRules& ru
 // as write does, refused when they can only be read leniently, unless --lenient.
 ReadingRules WritingRules(Tool& tool, bool lenient);
 
-// The journal; its warnings go to the tool's messages in the user's language.
+// The journal, read only; its warnings go to the tool's messages in the
+// user's language. A file that is no journal is refused.
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name);
+
+// A journal as read: refused when it is no journal, else its damaged and
+// torn lines said once each, as warnings.
+Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text);
+
+// Why a file failed, in the user's language.
+std::string FileFailureText(const FileError& error);
 
 // The configuration in the set syntax, one line: "rockers=2; 1A mode=dim-2-button address=all; ...".
 std::string ConfigurationSummary(const ConfigBlock& block);

@@ -38,19 +38,11 @@ std::string Hex(const std::optional<ConfigBlock>& block) {
   return hex;
 }
 
-std::string ResultText(UiLanguage language, const Attempt& attempt) {
-  switch (attempt.result) {
-    case Attempt::Result::kVerified: return Text(language, kStrResultVerified);
-    case Attempt::Result::kUnchanged: return Text(language, kStrResultUnchanged);
-    case Attempt::Result::kFailed: break;
-  }
-  return FormatText(TextOf(language, kStrResultFailedAt), {StepText(language, attempt.step)});
-}
-
 std::string StopText(UiLanguage language, provision::StopReason reason) {
   switch (reason) {
     case provision::StopReason::kRequested:
     case provision::StopReason::kFailure:
+    case provision::StopReason::kJournal:
       return Text(language, kStrStationStopped);
     case provision::StopReason::kCount: return Text(language, kStrStationCountReached);
     case provision::StopReason::kPlanDone: break;
@@ -59,7 +51,7 @@ std::string StopText(UiLanguage language, provision::StopReason reason) {
 }
 
 std::string_view StopKey(provision::StopReason reason) {
-  constexpr std::array<std::string_view, 4> kKeys = {"interrupted", "count", "plan-done", "failure"};
+  constexpr std::array<std::string_view, 5> kKeys = {"requested", "count", "plan-done", "failure", "journal"};
   return kKeys[static_cast<std::size_t>(reason)];
 }
 
@@ -67,6 +59,19 @@ std::string_view StopKey(provision::StopReason reason) {
 
 std::string StepText(UiLanguage language, provision::Step step) {
   return Text(language, kStrSteps[static_cast<std::size_t>(step)]);
+}
+
+std::string ResultText(UiLanguage language, const Attempt& attempt) {
+  switch (attempt.result) {
+    case Attempt::Result::kVerified: return Text(language, kStrResultVerified);
+    case Attempt::Result::kUnchanged:
+      if (!attempt.configuredAs.empty()) {
+        return FormatText(TextOf(language, kStrResultConfiguredAs), {attempt.configuredAs});
+      }
+      return Text(language, kStrResultUnchanged);
+    case Attempt::Result::kFailed: break;
+  }
+  return FormatText(TextOf(language, kStrResultFailedAt), {StepText(language, attempt.step)});
 }
 
 std::string AdviceText(UiLanguage language, const Attempt& attempt) {
@@ -157,6 +162,7 @@ void StationOutput::ShowJson(const StationEvent& event) {
     object["before"] = attempt->before ? nlohmann::json(Hex(attempt->before)) : nullptr;
     object["after"] = attempt->after ? nlohmann::json(Hex(attempt->after)) : nullptr;
     if (!attempt->Done()) object["step"] = provision::StepKey(attempt->step);
+    if (!attempt->configuredAs.empty()) object["configuredAs"] = attempt->configuredAs;
   }
   if (event.kind == StationEventKind::kAudited) {
     object["equal"] = event.equal;

@@ -27,6 +27,9 @@ class StationOutput {
 // The name of a step, in the user's language.
 std::string StepText(UiLanguage language, provision::Step step);
 
+// "written and verified", "failed (verify)", ... in the user's language.
+std::string ResultText(UiLanguage language, const provision::Attempt& attempt);
+
 // What to do after a failed attempt, in the user's language.
 std::string AdviceText(UiLanguage language, const provision::Attempt& attempt);
 

@@ -31,6 +31,19 @@ provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::ui
 // The first row that is not done by the journal, or nullopt.
 const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal);
 
+// The done row whose block a switch holding `block` has: a switch already
+// configured (still plugged in after a restart, or plugged in twice); null
+// when none.
+const provision::PlanRow* ConfiguredAs(const provision::Plan& plan, const provision::JournalText& journal,
+                                       const ConfigBlock& block);
+
+// The journal of a run that writes switches, before the dongle is opened:
+// refused when it is the source itself or a file the plan names (also
+// through a link), when another run holds it, when it is no journal, or
+// when it cannot be written; else locked for the run.
+Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const std::string& name,
+                                                             const StationSource& source);
+
 // The dongle open in I2C mode, with the kit the core drives it through.
 struct OpenedDongle {
   Tool::Connection connection;

@@ -60,7 +60,7 @@ std::string ErrorJson(const Failure& failure) {
                        {"message", failure.message},
                        {"step", orNull(failure.step)},
                        {"file", orNull(failure.file)}}}})
-      .dump(2);
+      .dump(failure.oneLine ? -1 : 2);
 }
 
 int Finish(Context& context, const Failure& failure, bool json) {

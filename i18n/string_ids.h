@@ -449,6 +449,20 @@ inline constexpr unsigned kStrDoctorKitPassedOver = 772;     // %s: path, %s: ma
 inline constexpr unsigned kStrDoctorDongles = 773;           // %s: count, %s: each dongle's product ID
 inline constexpr unsigned kStrDoctorSeveralDongles = 774;    // %s: count, %s: each dongle's product ID
 inline constexpr unsigned kStrDoctorDongleCountUnknown = 775;
+// The journal of a run that writes switches (602-649; 600 and 601 were taken before).
+inline constexpr unsigned kStrJournalForeign = 602;         // %s: the file, %s: its first line
+inline constexpr unsigned kStrJournalSameFile = 603;        // %s: the journal, %s: the file it is (the plan, ...)
+inline constexpr unsigned kStrJournalInUseBy = 604;         // %s: the journal, %s: the other run's process
+inline constexpr unsigned kStrJournalInUse = 605;           // %s: the journal
+inline constexpr unsigned kStrJournalCannotOpen = 606;      // %s: the journal, %s: cause
+inline constexpr unsigned kStrJournalLineLost = 607;        // %s: address, %s: result, %s: journal, %s: cause
+inline constexpr unsigned kStrJournalLineDamaged = 608;     // %s: the journal, %s: the line number
+inline constexpr unsigned kStrResultConfiguredAs = 609;     // %s: the location the switch already has
+inline constexpr unsigned kStrStoppedAfterWork = 610;
+inline constexpr unsigned kStrJournalSamePlan = 611;        // %s: the plan
+inline constexpr unsigned kStrJournalSameTkr = 612;         // %s: the .tkr file
+inline constexpr unsigned kStrJournalSameNamed = 613;       // %s: the file, %s: the plan's row
+
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -470,6 +484,8 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorDongle, kStrDoctorSkipped},
     {kStrDoctorDriverNotYet, kStrDoctorRefusedDespiteRule},
     {kStrDoctorKitLacksOrdinals, kStrDoctorDongleCountUnknown},
+    {kStrDoctorDongle, kStrDoctorNoTkr20},
+    {kStrJournalForeign, kStrJournalSameNamed},
 };
 
 }  // namespace tkr

@@ -1,5 +1,6 @@
 #include "provision/journal.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "config/file_access.h"
 #include "config/mode_keys.h"
 #include "provision/csv_records.h"
+#include "provision/journal_file.h"
 
 namespace tkr::provision {
 namespace {
@@ -68,35 +70,168 @@ std::optional<JournalEntry> EntryOf(const CsvRecord& record) {
   return entry;
 }
 
+constexpr std::size_t kCheckDigits = 8;
+// What closes a torn last line before the next one is appended: its bytes
+// stay for a person to see, and as a field too many (or a check that cannot
+// match) it can never read as a whole entry.
+constexpr std::string_view kTornMark = ",torn\n";
+// Room for a line: 200 bytes of fixed fields and a long location.
+constexpr std::size_t kLineReserve = 4096;
+
+std::string CheckOf(std::string_view line) {
+  char digits[kCheckDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(Crc32(line)));
+  return digits;
+}
+
+// The line without its check, or nullopt when its check does not match.
+std::optional<std::string_view> Checked(std::string_view line) {
+  const std::size_t comma = line.rfind(',');
+  if (comma == std::string_view::npos || line.size() - comma - 1 != kCheckDigits) return std::nullopt;
+  const std::string_view body = line.substr(0, comma);
+  if (line.substr(comma + 1) != CheckOf(body)) return std::nullopt;
+  return body;
+}
+
+// The start of a foreign file's first line as a message can show it: valid
+// UTF-8 without control characters, anything else as '?', at most 60
+// characters.
+std::string Shown(std::string_view line) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size() && characters < 60; ++characters) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    bool valid = length != 0 && i + length <= line.size() && (length > 1 || (lead >= 0x20 && lead != 0x7F));
+    for (std::size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(line[i + k]) >> 6) == 2;
+    if (valid) {
+      shown.append(line.substr(i, length));
+      i += length;
+    } else {
+      shown += '?';
+      ++i;
+    }
+  }
+  return shown;
+}
+
+std::optional<JournalEntry> EntryOfLine(std::string_view line) {
+  const std::vector<CsvRecord> records = ParseCsv(line, ',');
+  if (records.size() != 1 || records.front().openQuote) return std::nullopt;
+  return EntryOf(records.front());
+}
+
 }  // namespace
 
-std::string FormatJournalLine(const JournalEntry& entry) {
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> kTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (char byte : bytes) crc = kTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::string FormatJournalLine(const JournalEntry& entry, JournalFormat format) {
   const std::array<std::string, kJournalFields> fields = {
       entry.time,   entry.location,     entry.dongle,      entry.address ? FormatBusAddress(*entry.address) : "",
       entry.result, Hex(entry.before), Hex(entry.after), entry.version};
   std::string line;
-  for (const std::string& field : fields) {
-    if (!line.empty() || &field != fields.data()) line += ',';
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // One physical line per record whatever a name holds (a .tkr file's
+    // name may hold a line break; a plan's locations cannot).
+    std::string field = fields[i];
+    std::replace_if(field.begin(), field.end(), [](char c) { return c >= 0 && c < 0x20; }, '?');
+    if (i != 0) line += ',';
     line += CsvField(field, ',');
   }
+  if (format == JournalFormat::kChecked) line += ',' + CheckOf(line);
   return line + '\n';
 }
 
-JournalText ParseJournal(std::string_view text) {
-  JournalText journal;
-  for (const CsvRecord& record : ParseCsv(text, ',')) {
-    if (!record.complete) {
-      journal.tornLastLine = true;
-      continue;
+void JournalText::Add(JournalEntry entry) {
+  ++entries;
+  std::string location = entry.location;
+  last.insert_or_assign(std::move(location), std::move(entry));
+}
+
+void JournalReader::Feed(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) {
+      pending_.append(bytes);
+      return;
     }
-    if (record.line == 1 && record.fields.size() == kJournalFields && record.fields[0] == "time") continue;
-    if (std::optional<JournalEntry> entry = EntryOf(record)) {
-      journal.entries.push_back(std::move(*entry));
+    if (pending_.empty()) {
+      Line(bytes.substr(0, end));
     } else {
-      journal.damagedLines.push_back(record.line);
+      pending_.append(bytes.substr(0, end));
+      Line(pending_);
+      pending_.clear();
+    }
+    bytes.remove_prefix(end + 1);
+  }
+}
+
+JournalText JournalReader::Finish() {
+  if (!pending_.empty()) {
+    if (line_ == 0) {
+      Line(pending_);  // the header alone, not yet ended, still says what the file is
+    } else {
+      ++line_;
+      text_.tornLastLine = !text_.foreign;  // cut off: never trusted, whatever it holds
     }
   }
-  return journal;
+  pending_.clear();
+  text_.lines = line_;
+  return std::move(text_);
+}
+
+void JournalReader::Line(std::string_view line) {
+  ++line_;
+  if (text_.foreign) return;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line_ == 1) {
+    if (line == kJournalHeader) {
+      text_.format = JournalFormat::kChecked;
+    } else if (line == kUncheckedJournalHeader) {
+      text_.format = JournalFormat::kUnchecked;
+    } else {
+      text_.foreign = true;
+      text_.firstLine = Shown(line);
+    }
+    return;
+  }
+  if (line.empty()) return;
+  std::optional<std::string_view> body = line;
+  if (text_.format == JournalFormat::kChecked) body = Checked(line);
+  std::optional<JournalEntry> entry = body ? EntryOfLine(*body) : std::nullopt;
+  if (entry) {
+    if (all_ != nullptr) all_->push_back(*entry);
+    text_.Add(std::move(*entry));
+  } else {
+    text_.damagedLines.push_back(line_);
+  }
+}
+
+JournalText ParseJournal(std::string_view text) {
+  JournalReader reader;
+  reader.Feed(text);
+  return reader.Finish();
+}
+
+std::vector<JournalEntry> ListJournal(std::string_view text) {
+  std::vector<JournalEntry> all;
+  JournalReader reader(&all);
+  reader.Feed(text);
+  reader.Finish();
+  return all;
 }
 
 std::string_view LocationStateKey(LocationState state) {
@@ -110,10 +245,8 @@ std::string_view LocationStateKey(LocationState state) {
 }
 
 const JournalEntry* LastEntry(const JournalText& journal, std::string_view location) {
-  for (auto it = journal.entries.rbegin(); it != journal.entries.rend(); ++it) {
-    if (it->location == location) return &*it;
-  }
-  return nullptr;
+  const auto found = journal.last.find(std::string(location));
+  return found == journal.last.end() ? nullptr : &found->second;
 }
 
 LocationState StateOf(const JournalText& journal, std::string_view location, const ConfigBlock& planned) {
@@ -123,37 +256,68 @@ LocationState StateOf(const JournalText& journal, std::string_view location, con
   return last->after == planned ? LocationState::kDone : LocationState::kChanged;
 }
 
+Journal::Journal(FilePath path) : path_(std::move(path)) {}
+
+Journal::~Journal() = default;
+
+namespace {
+
+// Piece by piece through `file` (an InputFile or the locked JournalFile).
+template <typename File>
+FileError ReadInto(File& file, JournalText& text, bool& empty, bool& endsInLine) {
+  JournalReader reader;
+  std::array<std::uint8_t, 65536> buffer{};
+  std::size_t count = 0;
+  char lastByte = '\n';
+  empty = true;
+  do {
+    if (FileError error = file.Read(buffer, count)) return error;
+    if (count == 0) break;
+    empty = false;
+    lastByte = static_cast<char>(buffer[count - 1]);
+    reader.Feed({reinterpret_cast<const char*>(buffer.data()), count});
+  } while (true);
+  text = reader.Finish();
+  endsInLine = lastByte != '\n';
+  return {};
+}
+
+}  // namespace
+
 FileError Journal::Load() {
   text_ = {};
-  empty_ = true;
-  endsInLine_ = false;
   InputFile file;
   if (FileError error = file.Open(path_)) {
     return error.cause == FileCause::kNotFound ? FileError{} : error;
   }
-  std::string bytes;
-  std::array<std::uint8_t, 65536> buffer{};
-  std::size_t count = 0;
-  do {
-    if (FileError error = file.Read(buffer, count)) return error;
-    bytes.append(reinterpret_cast<const char*>(buffer.data()), count);
-  } while (count != 0);
-  text_ = ParseJournal(bytes);
-  empty_ = bytes.empty();
-  endsInLine_ = !bytes.empty() && bytes.back() != '\n';
+  return ReadInto(file, text_, empty_, endsInLine_);
+}
+
+FileError Journal::OpenForRun(long& holder) {
+  text_ = {};
+  holder = 0;
+  auto file = std::make_unique<JournalFile>();
+  if (FileError error = file->Open(path_)) return error;
+  if (FileError error = file->Lock(holder)) return error;
+  if (FileError error = ReadInto(*file, text_, empty_, endsInLine_)) return error;
+  if (FileError error = file->Reserve(kLineReserve)) return error;
+  identity_ = file->Identity();
+  file_ = std::move(file);
   return {};
 }
 
 FileError Journal::Append(const JournalEntry& entry) {
   std::string bytes;
+  // A new journal gets the checked format; an old one keeps its own, so
+  // that its header always tells how its lines read.
   if (empty_) bytes = std::string(kJournalHeader) + '\n';
-  if (endsInLine_) bytes += '\n';  // the torn line stays a line of its own, ignored
-  bytes += FormatJournalLine(entry);
+  if (endsInLine_) bytes += text_.lines == 1 ? std::string_view("\n") : kTornMark;
+  bytes += FormatJournalLine(entry, text_.format);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  if (FileError error = AppendDurably(path_, {data, bytes.size()})) return error;
+  if (FileError error = file_->Append({data, bytes.size()})) return error;
   empty_ = false;
   endsInLine_ = false;
-  text_.entries.push_back(entry);
+  text_.Add(entry);
   return {};
 }
 

@@ -1,23 +1,31 @@
 // The journal of a plan or a .tkr file: one CSV line per attempt on a
 // switch, appended and synced before the next step, so it survives a crash.
-// A line cut off by a power loss (the last one, without its line break) is
-// ignored, never misread.
+// Each line is a record of its own and ends in the CRC-32 of the rest of
+// it, so a line cut off by a power loss or changed by hand is told apart
+// from a whole one wherever it stands, and never counts.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "block/config_block.h"
 #include "config/file_cause.h"
 #include "config/file_path.h"
+#include "provision/journal_file.h"
 
 namespace tkr::provision {
 
-inline constexpr std::string_view kJournalHeader = "time,location,dongle,address,result,before,after,version";
+// The header of a journal whose lines carry their check; its last name is
+// the format's version.
+inline constexpr std::string_view kJournalHeader = "time,location,dongle,address,result,before,after,version,check-2";
+// Journals written before the check: read, and appended to, as they were.
+inline constexpr std::string_view kUncheckedJournalHeader = "time,location,dongle,address,result,before,after,version";
 
 // result: "verified", "unchanged", or "failed:<step>" with step one of
 // detect, type, read, write, verify.
@@ -34,15 +42,56 @@ struct JournalEntry {
   bool Done() const { return result == "verified" || result == "unchanged"; }
 };
 
-std::string FormatJournalLine(const JournalEntry& entry);  // with its line break
+enum class JournalFormat {
+  kUnchecked,  // lines without their check: a torn line can look whole
+  kChecked,    // every line ends in its CRC-32
+};
 
+// The line with its line break; with its check in the checked format.
+std::string FormatJournalLine(const JournalEntry& entry, JournalFormat format = JournalFormat::kChecked);
+
+// CRC-32 (IEEE 802.3, as zip and PNG use it).
+std::uint32_t Crc32(std::string_view bytes);
+
+// What a journal says, kept small: the last entry of each location, which
+// is all that decides a location's state.
 struct JournalText {
-  std::vector<JournalEntry> entries;
-  std::vector<std::size_t> damagedLines;  // lines that are no entry, ignored
+  JournalFormat format = JournalFormat::kChecked;  // a new journal gets the check
+  std::unordered_map<std::string, JournalEntry> last;
+  std::size_t entries = 0;                // whole entries read
+  std::size_t lines = 0;                  // lines of the text, the header and a torn one included
+  std::vector<std::size_t> damagedLines;  // lines that are no whole entry: ignored
   bool tornLastLine = false;              // the text ends inside a line, which was ignored
+  // Not empty, and the first line is no journal header: nothing of it was
+  // read. `firstLine` says what it holds instead: its start, printable.
+  bool foreign = false;
+  std::string firstLine;
+
+  void Add(JournalEntry entry);
+};
+
+// Reads a journal piece by piece, each line on its own, so that reading a
+// large one holds little more than its index.
+class JournalReader {
+ public:
+  // all: where every whole entry goes too, in order; null for none.
+  explicit JournalReader(std::vector<JournalEntry>* all = nullptr) : all_(all) {}
+  void Feed(std::string_view bytes);
+  // The text so far, the rest without a line break counted as torn.
+  JournalText Finish();
+
+ private:
+  void Line(std::string_view line);
+
+  std::vector<JournalEntry>* all_;
+  JournalText text_;
+  std::string pending_;  // the start of a line not yet ended
+  std::size_t line_ = 0;
 };
 
 JournalText ParseJournal(std::string_view text);
+// Every whole entry of `text`, in order: for a person or a test to list.
+std::vector<JournalEntry> ListJournal(std::string_view text);
 
 enum class LocationState {
   kOpen,     // no attempt yet
@@ -60,19 +109,30 @@ LocationState StateOf(const JournalText& journal, std::string_view location, con
 // The journal file: read once, then appended to line by line.
 class Journal {
  public:
-  explicit Journal(FilePath path) : path_(std::move(path)) {}
+  explicit Journal(FilePath path);
+  ~Journal();
 
-  // Reads the file; a missing file is an empty journal.
+  // Reads the file without writing to it; a missing file is an empty journal.
   FileError Load();
+  // For a run that writes switches, before the dongle is opened: opens the
+  // file for appending (creating it), locks it for this run (kInUse when
+  // another run holds it; `holder` then names its process where the system
+  // tells, else 0), reads it through that lock and shows that a line can be
+  // written. The lock is held until the journal is destroyed.
+  FileError OpenForRun(long& holder);
   const JournalText& Text() const { return text_; }
+  const FileIdentity& Identity() const { return identity_; }
 
   // Writes the line whole, flushed and synced, behind the header on a new
-  // file and after a line break that ends a torn last line; then the entry
-  // counts in Text().
+  // file and after a mark that closes a torn last line for good; then the
+  // entry counts in Text(). A line that cannot be written whole leaves the
+  // file as it was. Needs OpenForRun.
   FileError Append(const JournalEntry& entry);
 
  private:
   FilePath path_;
+  std::unique_ptr<JournalFile> file_;
+  FileIdentity identity_;
   JournalText text_;
   bool empty_ = true;        // no byte in the file yet
   bool endsInLine_ = false;  // the file ends without a line break

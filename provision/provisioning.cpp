@@ -54,9 +54,19 @@ Attempt ReadSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t ad
   return attempt;
 }
 
+Attempt IdentifySwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address) {
+  return Identify(kit, handle, address);
+}
+
 Attempt ProvisionSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address,
                         const ConfigBlock& block, const std::function<void()>& written) {
-  Attempt attempt = Identify(kit, handle, address);
+  return WriteIdentified(kit, handle, Identify(kit, handle, address), block, written);
+}
+
+Attempt WriteIdentified(const KitFunctions& kit, DongleHandle handle, Attempt found, const ConfigBlock& block,
+                        const std::function<void()>& written) {
+  Attempt attempt = std::move(found);
+  const std::uint8_t address = attempt.address;
   if (!attempt.Done()) return attempt;
   if (attempt.before == block) {
     attempt.after = block;

@@ -28,11 +28,22 @@ struct Attempt {
   std::uint8_t address = 0;
   std::optional<ConfigBlock> before;  // as read before writing
   std::optional<ConfigBlock> after;   // as read back (or as found, when unchanged)
+  // kUnchanged: the switch was found configured as this other location of
+  // the plan (still plugged in, or plugged in again), and was left alone.
+  std::string configuredAs;
 
   bool Done() const { return result != Result::kFailed; }
   // "verified", "unchanged", "failed:write", ... as the journal has it.
   std::string JournalResult() const;
 };
+
+// Detect, type and read: the switch as found (kUnchanged, with `before`),
+// or the step that failed.
+Attempt IdentifySwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address);
+
+// The rest of ProvisionSwitch, on a switch IdentifySwitch found.
+Attempt WriteIdentified(const KitFunctions& kit, DongleHandle handle, Attempt found, const ConfigBlock& block,
+                        const std::function<void()>& written = {});
 
 // The switch at `address` gets `block`, on a dongle already open in I2C mode;
 // `written` is called between the write and its verification.

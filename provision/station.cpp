@@ -93,7 +93,10 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
     }
     hooks_.report(Event(StationEventKind::kWaiting, target->location, target->address));
     const std::optional<std::uint8_t> address = WaitForSwitch(*target);
-    if (!address) break;  // stopped while waiting
+    if (!address) {  // stopped while waiting
+      stopped.stop = hooks_.stopReason();
+      break;
+    }
     const Clock::time_point start = Clock::now();
     hooks_.report(Event(StationEventKind::kFound, target->location, address));
 
@@ -102,7 +105,10 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
       StationEvent refusal = Event(StationEventKind::kTwoSwitches, target->location, address);
       refusal.addresses = all;
       hooks_.report(refusal);
-      if (!WaitUntilGone(all)) break;
+      if (!WaitUntilGone(all)) {
+        stopped.stop = hooks_.stopReason();
+        break;
+      }
       hooks_.report(Event(StationEventKind::kRemoved, target->location, address));
       continue;
     }
@@ -124,7 +130,10 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
       break;
     }
     if (settings_.count > 0 && summary.switches >= settings_.count) continue;
-    if (hooks_.stopRequested() || !WaitUntilGone({*address})) break;
+    if (hooks_.stopRequested() || !WaitUntilGone({*address})) {
+      stopped.stop = hooks_.stopReason();
+      break;
+    }
     hooks_.report(Event(StationEventKind::kRemoved, target->location, address));
   }
   hooks_.report(stopped);

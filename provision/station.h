@@ -39,7 +39,8 @@ enum class StationEventKind {
   kStopped,      // `stop` says why
 };
 
-enum class StopReason { kRequested, kCount, kPlanDone, kFailure };
+// kJournal: the journal could not be written after a switch.
+enum class StopReason { kRequested, kCount, kPlanDone, kFailure, kJournal };
 
 struct StationEvent {
   StationEventKind kind = StationEventKind::kWaiting;
@@ -57,6 +58,8 @@ struct StationHooks {
   std::function<void(const StationEvent&)> report = [](const StationEvent&) {};
   std::function<void(std::chrono::milliseconds)> pause;  // between probes while waiting
   std::function<bool()> stopRequested = [] { return false; };
+  // Why, once stopRequested() said to stop.
+  std::function<StopReason()> stopReason = [] { return StopReason::kRequested; };
 };
 
 struct StationSettings {

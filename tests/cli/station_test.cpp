@@ -4,6 +4,11 @@
 
 #include <csignal>
 
+#ifndef _WIN32
+#include <sys/mount.h>
+#include <sys/resource.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "provision/journal.h"
@@ -45,7 +50,7 @@ class StationTest : public Tkr20Test {
   }
 
   std::vector<provision::JournalEntry> Journal() const {
-    return provision::ParseJournal(ReadBytes(Path("plan.journal.csv"))).entries;
+    return provision::ListJournal(ReadBytes(Path("plan.journal.csv")));
   }
   std::vector<std::string> Results() const {
     std::vector<std::string> results;
@@ -174,6 +179,7 @@ TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
 TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   Bus("switch 0x40 memory " + kZero);
   ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  sim_->SetMemory(0x40, {});  // the next switch, new
   ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
   EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "B\xC3\xBCro 1.04 verified"}), Results());
 
@@ -191,8 +197,32 @@ TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
   EXPECT_THAT(check.out, HasSubstr("Flur 1.OG\tplan changed"));
   EXPECT_THAT(check.out, HasSubstr("Keller\topen"));
+  sim_->SetMemory(0x40, {});  // a new switch for the edited row
   const Tkr20Run next = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
   EXPECT_THAT(next.out, HasSubstr("Flur 1.OG\twritten and verified")) << "the edited row is not done any more";
+}
+
+// A restart while the last switch is still plugged in: it is recognised by
+// its block, journalled for its own location, and not written again.
+TEST_F(StationTest, ASwitchAlreadyConfiguredIsRecognisedAfterARestart) {
+  Bus("switch 0x40 memory " + kZero);
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  const Tkr20Run once = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
+  EXPECT_EQ(0, once.code) << once.err;
+  EXPECT_THAT(once.out, HasSubstr("B\xC3\xBCro 1.04\talready configured as Flur 1.OG; take it out"));
+  onPause_ = [](int pause) {
+    if (pause == 5) std::raise(SIGINT);  // the operator gives up waiting for its removal
+  };
+  const Tkr20Run loop = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
+  EXPECT_EQ(0, loop.code) << loop.err;
+  EXPECT_THAT(loop.out, HasSubstr("\"configuredAs\":\"Flur 1.OG\""));
+  EXPECT_EQ(1, BlockWrites()) << "one switch, written once";
+  EXPECT_EQ((std::vector<std::string>{"Flur 1.OG verified", "Flur 1.OG unchanged", "Flur 1.OG unchanged"}), Results());
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
+  EXPECT_THAT(check.out, HasSubstr("3 locations, 1 of them done"));
+  // A location the user names is written as asked.
+  const Tkr20Run named = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--location", "Keller"});
+  EXPECT_THAT(named.out, HasSubstr("Keller\twritten and verified"));
 }
 
 TEST_F(StationTest, APlanInErrorTouchesNoSwitch) {
@@ -298,9 +328,168 @@ TEST_F(StationTest, AFileInTheLoopGoesToEverySwitchAndItsOwnJournal) {
   const std::string file = WriteTkr("line.tkr", block);
   const Tkr20Run run = Run({"--kit", "sim", "provision", file, "--loop", "--count", "2"});
   EXPECT_EQ(0, run.code) << run.err;
-  const auto journal = provision::ParseJournal(ReadBytes(Path("line.journal.csv"))).entries;
+  const auto journal = provision::ListJournal(ReadBytes(Path("line.journal.csv")));
   ASSERT_EQ(2u, journal.size());
   EXPECT_EQ(std::optional<ConfigBlock>(block), journal[1].after);
+}
+
+// What the journal may not be: the run's own source, a file the plan names,
+// any of them through a link, or a file that is no journal. Each is
+// refused before the dongle is opened, and left as it was.
+TEST_F(StationTest, AFileThatIsNoJournalIsRefusedBeforeTheDongleIsOpened) {
+  const std::string file = WriteTkr("flur.tkr", ConfigBlock{});
+  WriteBytes("named.csv", "location,file\nFlur,flur.tkr\n");
+  WriteBytes("foreign.csv", "Ort;Wippen\nFlur;2\n");
+  std::filesystem::create_symlink(Path("plan.csv"), Path("link.csv"));
+  const struct {
+    std::string_view name;
+    std::vector<std::string> source;  // after "provision"
+    std::string journal;
+    std::string says;
+  } cases[] = {
+      {"the plan itself", {plan_, "--next"}, plan_, "is the plan " + plan_ + " itself"},
+      {"the plan through a link", {plan_, "--next"}, Path("link.csv"), "is the plan " + plan_ + " itself"},
+      {"the .tkr file of the run", {file, "--loop", "--count", "1"}, file, "is the file " + file + " that this run"},
+      {"a file the plan names", {Path("named.csv"), "--next"}, file, "that row 2 of the plan names"},
+      {"a .tkr file beside", {plan_, "--next"}, file, "its first line is '"},
+      {"a foreign CSV", {plan_, "--next"}, Path("foreign.csv"), "its first line is 'Ort;Wippen'"},
+  };
+  for (const auto& test : cases) {
+    const std::string before = ReadBytes(test.journal);
+    std::vector<std::string> arguments = {"--kit", "sim", "--lang", "en", "provision"};
+    arguments.insert(arguments.end(), test.source.begin(), test.source.end());
+    arguments.insert(arguments.end(), {"--journal", test.journal});
+    const Tkr20Run run = Run(arguments);
+    EXPECT_EQ(8, run.code) << test.name;
+    EXPECT_THAT(run.err, HasSubstr(test.says)) << test.name;
+    EXPECT_EQ(before, ReadBytes(test.journal)) << test.name;
+  }
+  EXPECT_EQ(0, sim_->Counts().opens) << "the dongle is not even opened";
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_, "--journal", file});
+  EXPECT_EQ(8, check.code) << "plan check reads no foreign journal either";
+  WriteBytes("noise.csv", std::string("\xFF\xFE\x01\x1B[2J\x80zz\n", 10));
+  const Tkr20Run json = Run({"--kit", "sim", "provision", plan_, "--next", "--json", "--journal", Path("noise.csv")});
+  EXPECT_EQ(8, json.code);
+  const nlohmann::json error = nlohmann::json::parse(json.out);  // one line, and valid: the bytes are not shown raw
+  EXPECT_THAT(error["error"]["message"].get<std::string>(), HasSubstr("its first line is '????[2J?zz'"));
+  EXPECT_EQ(std::string::npos, json.out.find("\n  ")) << "one line";
+}
+
+#ifndef _WIN32
+// A small file system of the test's own, in its folder.
+class MountedFolder {
+ public:
+  MountedFolder(const std::string& path, const std::string& options) : path_(path) {
+    std::filesystem::create_directories(path);
+    mounted_ = ::mount("tkr20-test", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~MountedFolder() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  bool ReadOnly() const { return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST_F(StationTest, AJournalThatCannotBeWrittenLeavesTheSwitchUntouched) {
+  const std::string folder = Path("fs");
+  MountedFolder mounted(folder, "size=16k");
+  if (!mounted.Mounted()) GTEST_SKIP() << "no tmpfs mount here (needs root, as CI runs)";
+  // Full: a filler takes every block.
+  std::string filler(4096, 'x');
+  {
+    std::ofstream fill(folder + "/filler", std::ios::binary);
+    for (int i = 0; i < 16; ++i) fill << filler;
+  }
+  const struct {
+    std::string_view name;
+    std::string journal;
+    std::string says;
+  } cases[] = {
+      {"a full disk", folder + "/full.journal.csv", "not enough space"},
+      {"a missing folder", Path("missing/plan.journal.csv"), "not found"},
+  };
+  for (const auto& test : cases) {
+    const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next", "--journal", test.journal});
+    EXPECT_EQ(8, run.code) << test.name;
+    EXPECT_THAT(run.err, HasSubstr("nothing was touched")) << test.name;
+    EXPECT_THAT(run.err, HasSubstr(test.says)) << test.name << "\n" << run.err;
+  }
+  std::filesystem::remove(folder + "/filler");
+  WriteBytes("fs/old.journal.csv", "");
+  ASSERT_TRUE(mounted.ReadOnly());
+  for (const std::string& journal : {folder + "/old.journal.csv", folder + "/new.journal.csv"}) {
+    const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next", "--journal", journal});
+    EXPECT_EQ(8, run.code) << journal;
+    EXPECT_THAT(run.err, HasSubstr("cannot be written")) << journal;
+  }
+  EXPECT_EQ(0, sim_->Counts().opens) << "the dongle is not even opened";
+  EXPECT_EQ(DefaultBlock(), SwitchBlock()) << "the switch keeps what it held";
+}
+
+// The disk fills up between the check and the line: the tool says what the
+// switch holds, exits 8, and leaves no part of the line.
+TEST_F(StationTest, AJournalLineThatFailsAfterTheWriteIsSaidAndLeavesNoTornLine) {
+  Bus(OneAfterAnother({2, 4}));
+  ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
+  const std::uintmax_t size = std::filesystem::file_size(Path("plan.journal.csv"));
+  sim_->SetMemory(0x40, {});
+  rlimit unlimited{};
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &unlimited));
+  sim_->OnRequest([size](sim::Operation operation, int) {
+    if (operation != sim::Operation::kBlockWrite) return;
+    const rlimit full{size + 10, RLIM_INFINITY};  // room for ten bytes of the line
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  });
+  // The limit's signal (SIGXFSZ) is the tool's to keep from ending it.
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--loop", "--json"});
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  EXPECT_EQ(8, run.code) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("the switch at 0x40 is written and verified, but the journal "));
+  std::istringstream lines(run.out);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);  // JSON Lines, the error too
+    events.push_back(event.contains("error") ? "error" : event["event"].get<std::string>() +
+                                                             (event.contains("reason") ? ":" + event["reason"].get<std::string>() : ""));
+  }
+  EXPECT_EQ((std::vector<std::string>{"waiting", "found", "written", "verified", "stopped:journal", "error"}), events);
+  EXPECT_EQ(size, std::filesystem::file_size(Path("plan.journal.csv"))) << "no part of the line stays";
+}
+#endif
+
+// A stop (SIGTERM, as a service manager or a closing terminal sends) during
+// the write of any command that writes a switch ends it only after the
+// verification and the journal line, with the code of the work done.
+TEST_F(StationTest, SigtermDuringAWriteEndsAfterTheSwitchIsFinished) {
+  const std::string file = WriteTkr("a.tkr", DefaultBlock());
+  const struct {
+    std::string_view name;
+    std::vector<std::string> arguments;  // after "--kit sim --lang en"
+    bool journalled;
+  } cases[] = {
+      {"provision --next", {"provision", plan_, "--next"}, true},
+      {"provision --location", {"provision", plan_, "--location", "Keller"}, true},
+      {"provision --loop", {"provision", plan_, "--loop"}, true},
+      {"write", {"write", file}, false},
+  };
+  for (const auto& test : cases) {
+    std::filesystem::remove(Path("plan.journal.csv"));
+    Bus(OneAfterAnother({2, 4}));
+    sim_->OnRequest([](sim::Operation operation, int) {
+      if (operation == sim::Operation::kBlockWrite) std::raise(SIGTERM);
+    });
+    std::vector<std::string> arguments = {"--kit", "sim", "--lang", "en"};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+    const Tkr20Run run = Run(arguments);
+    EXPECT_EQ(0, run.code) << test.name << "\n" << run.err;
+    EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << test.name << ": the write was verified";
+    EXPECT_THAT(run.out + run.err, HasSubstr("Stopped")) << test.name << ": the stop is said";
+    if (test.journalled) EXPECT_EQ(1u, Results().size()) << test.name;
+  }
 }
 
 }  // namespace
