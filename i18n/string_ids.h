@@ -484,7 +484,6 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorDongle, kStrDoctorSkipped},
     {kStrDoctorDriverNotYet, kStrDoctorRefusedDespiteRule},
     {kStrDoctorKitLacksOrdinals, kStrDoctorDongleCountUnknown},
-    {kStrDoctorDongle, kStrDoctorNoTkr20},
     {kStrJournalForeign, kStrJournalSameNamed},
 };
 

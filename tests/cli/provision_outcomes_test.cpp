@@ -33,7 +33,7 @@ class ProvisionOutcomeTest : public Tkr20Test {
   std::vector<std::string> JournalResults() const {
     std::vector<std::string> results;
     const std::string journal = ReadBytes(Path("plan.journal.csv"));
-    for (const auto& entry : provision::ParseJournal(journal).entries) results.push_back(entry.result);
+    for (const auto& entry : provision::ListJournal(journal)) results.push_back(entry.result);
     return results;
   }
   int BlockWrites() const { return sim_->Counts().Of(sim::Operation::kBlockWrite); }
