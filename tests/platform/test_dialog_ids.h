@@ -14,3 +14,8 @@
 #define IDC_RADIO_E 1016
 #define IDC_BUTTON_1 1021
 #define IDC_BUTTON_2 1022
+
+// The list views' dialog: a list that keeps its rows, and a virtual one.
+#define IDD_LIST_VIEW_TEST 110
+#define IDC_ROWS 1101
+#define IDC_VIRTUAL_ROWS 1102
