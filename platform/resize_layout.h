@@ -15,6 +15,7 @@
 namespace tkr::win {
 
 enum Anchor : unsigned {
+  kAnchorNone = 0,  // keeps its place in the middle both ways
   kAnchorLeft = 1,
   kAnchorTop = 2,
   kAnchorRight = 4,

@@ -15,6 +15,7 @@ namespace {
 using win::kAnchorAll;
 using win::kAnchorBottom;
 using win::kAnchorLeft;
+using win::kAnchorNone;
 using win::kAnchorRight;
 using win::kAnchorTop;
 
@@ -24,7 +25,7 @@ constexpr std::array<win::AnchoredControl, 7> kAnchors = {{
     {IDC_STAYS, kAnchorLeft | kAnchorTop},
     {IDC_FILL, kAnchorAll},
     {IDC_RIGHT_COLUMN, kAnchorTop | kAnchorBottom | kAnchorRight},
-    {IDC_MIDDLE, 0},
+    {IDC_MIDDLE, kAnchorNone},
     {IDC_BOTTOM_LINE, kAnchorLeft | kAnchorRight | kAnchorBottom},
     {IDC_CORNER, kAnchorRight | kAnchorBottom},
     {kNoSuchControl, kAnchorAll},
