@@ -53,18 +53,21 @@ class InboxDialog : public win::CDialog {
   }
 };
 
-class Inbox : public OwnDialogTest<InboxDialog> {
+// The results' ends are counted from before the dialog is made until after
+// it has gone (a base is made before the bases after it and goes after them).
+struct EndCount {
+  std::atomic<int> ends{0};
+};
+
+class Inbox : protected EndCount, public OwnDialogTest<InboxDialog> {
  protected:
   std::vector<int> ReceivedValues() {
     std::vector<int> values;
     for (const auto& result : Dialog().received) values.push_back(result->value);
     return values;
   }
-  std::unique_ptr<Result> Make(int value) { return std::make_unique<Result>(value, m_destroyed); }
-  int Destroyed() const { return m_destroyed; }
-
- private:
-  std::atomic<int> m_destroyed{0};
+  std::unique_ptr<Result> Make(int value) { return std::make_unique<Result>(value, ends); }
+  int Destroyed() const { return ends; }
 };
 
 TEST_F(Inbox, AWorkersResultsArriveInOrderOnceEachOnTheWindowsThread) {
