@@ -88,6 +88,25 @@ TEST_F(Inbox, AWorkersResultsArriveInOrderOnceEachOnTheWindowsThread) {
   EXPECT_EQ(Destroyed(), 100);
 }
 
+// The next windows are modal: their own loop delivers the results while they are up.
+TEST_F(Inbox, AModalDialogTakesResultsWhileItIsUp) {
+  InboxDialog over;
+  const auto work = [&](HWND) {
+    std::thread worker([&, sender = over.inbox.Sender()] {
+      for (int i = 0; i < 3; ++i) sender.Post(Make(i));
+    });
+    worker.join();
+  };
+  std::vector<int> whileUp;
+  const auto look = [&](HWND) {
+    for (const auto& result : over.received) whileUp.push_back(result->value);
+  };
+  EXPECT_EQ(RunModal(over, {work, look}), kStillOpen);
+  EXPECT_EQ(whileUp, (std::vector<int>{0, 1, 2}));
+  over.received.clear();
+  EXPECT_EQ(Destroyed(), 3);
+}
+
 TEST_F(Inbox, AResultForAWindowThatIsGoneIsDestroyedAtOnce) {
   const win::ResultSender<Result> sender = Dialog().inbox.Sender();
   Dialog().DestroyWindow();
