@@ -66,6 +66,9 @@ HWND CDialog::CreateFromTemplate() {
 }
 
 INT_PTR CDialog::DoModal(void (*shown)()) {
+  // Opened inside a refill of its owner, the owner still draws behind it
+  // (and counts as shown, so the dialog is centred over it).
+  const RedrawSuspension::Pause ownerDraws;
   m_modal = true;
   const bool disableOwner = m_parent != nullptr && ::IsWindowEnabled(m_parent);
   if (disableOwner) ::EnableWindow(m_parent, FALSE);

@@ -21,8 +21,9 @@ class CDialog : public CWnd {
 
   // Shows the dialog and runs its message loop until EndDialog; returns the
   // EndDialog result, or -1 when the window could not be created. The owner is
-  // disabled meanwhile. `shown`, when given, is called once the window shows,
-  // before the loop runs.
+  // disabled meanwhile, and a redraw suspension in force pauses as for a
+  // message box. `shown`, when given, is called once the window shows, before
+  // the loop runs.
   INT_PTR DoModal(void (*shown)() = nullptr);
   // Creates the dialog modeless and shows it; messages must then be routed
   // through PreTranslateMessage by whoever pumps them.

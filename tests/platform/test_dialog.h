@@ -1,4 +1,4 @@
-// What the platform tests share: a small dialog of their own, shown
+// What the platform tests share: small dialogs of their own, shown
 // modeless.
 #pragma once
 
@@ -18,15 +18,18 @@ class TestDialog : public win::CDialog {
   TestDialog() : win::CDialog(IDD_PLATFORM_TEST) {}
 };
 
-// The test dialog, created and shown for the length of a test.
-class PlatformDialogTest : public testing::Test {
+// A test dialog of class `D`, created and shown for the length of a test.
+template <class D>
+class OwnDialogTest : public testing::Test {
  protected:
   HWND Dlg() const { return m_ui.hwnd(); }
   HWND Control(int id) const { return ::GetDlgItem(Dlg(), id); }
-  TestDialog& Dialog() { return m_ui.dialog; }
+  D& Dialog() { return m_ui.dialog; }
 
  private:
-  Modeless<TestDialog> m_ui;
+  Modeless<D> m_ui;
 };
+
+using PlatformDialogTest = OwnDialogTest<TestDialog>;
 
 }  // namespace tkr::test
