@@ -8,9 +8,9 @@ namespace tkr::cli {
 namespace {
 
 std::string StepText(const DongleFault& fault, const std::string& operation) {
-  const unsigned what = fault.step == TransferStep::kWrite  ? kStrCliFaultStepWrite
-                        : fault.step == TransferStep::kRead ? kStrCliFaultStepRead
-                                                            : kStrCliFaultStepTransfer;
+  const TextId<0> what = fault.step == TransferStep::kWrite  ? TextId<0>(kStrCliFaultStepWrite)
+                         : fault.step == TransferStep::kRead ? TextId<0>(kStrCliFaultStepRead)
+                                                             : TextId<0>(kStrCliFaultStepTransfer);
   std::string text = Message(what);
   if (!operation.empty()) text = Message(kStrCliFaultStepOf, {text, operation});
   if (!fault.node.empty()) text = Message(kStrCliFaultStepOn, {text, fault.node});

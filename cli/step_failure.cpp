@@ -16,7 +16,7 @@ std::string Hex2(unsigned value) {
   return text;
 }
 
-unsigned MeaningOfResult(int resultCode) {
+TextId<0> MeaningOfResult(int resultCode) {
   switch (resultCode) {
     case kShortRead: return kStrCliResultShortRead;
     case kShortWrite: return kStrCliResultShortWrite;

@@ -39,13 +39,17 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
 
 // CLI11's own words, in the tool's language where it has labels.
 void LabelHelp(CLI::App& app) {
-  constexpr std::array<std::pair<const char*, unsigned>, 7> kLabels = {{{"Usage", kStrCliLabelUsage},
-                                                                        {"OPTIONS", kStrCliLabelOptions},
-                                                                        {"Positionals", kStrCliLabelPositionals},
-                                                                        {"REQUIRED", kStrCliLabelRequired},
-                                                                        {"Excludes", kStrCliLabelExcludes},
-                                                                        {"SUBCOMMAND", kStrCliLabelSubcommand},
-                                                                        {"Needs", kStrCliLabelNeeds}}};
+  struct Label {
+    const char* key;
+    TextId<0> text;
+  };
+  constexpr std::array<Label, 7> kLabels = {{{"Usage", kStrCliLabelUsage},
+                                             {"OPTIONS", kStrCliLabelOptions},
+                                             {"Positionals", kStrCliLabelPositionals},
+                                             {"REQUIRED", kStrCliLabelRequired},
+                                             {"Excludes", kStrCliLabelExcludes},
+                                             {"SUBCOMMAND", kStrCliLabelSubcommand},
+                                             {"Needs", kStrCliLabelNeeds}}};
   for (const auto& [key, id] : kLabels) app.get_formatter()->label(key, Message(id));
   app.option_defaults()->group(Message(kStrCliLabelOptionGroup));
 }
