@@ -86,6 +86,15 @@ Status CheckKitOptions(const CLI::App& app, const KitOptions& kit) {
   return std::nullopt;
 }
 
+// An empty word is never a file, a side or an edit: refused by name before
+// anything is opened.
+void RefuseEmptyArguments(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) {
+    if (option->get_positional()) option->check(NotEmpty());
+  }
+  for (CLI::App* command : app.get_subcommands({})) RefuseEmptyArguments(*command);
+}
+
 }  // namespace
 
 UiLanguage Tool::Language() const {
@@ -198,6 +207,7 @@ std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands)
     if (command->get_footer().empty()) command->footer(ExitCodeHelp());
     commands.push_back({command, std::move(action)});
   }
+  RefuseEmptyArguments(*app);
   return app;
 }
 
@@ -207,8 +217,11 @@ int RunTkr20(const std::vector<std::string>& given, Context& context) {
   SetMessageLanguage(line.language);
   std::vector<Subcommand> commands;
   const std::unique_ptr<CLI::App> app = MakeApp(tool, commands);
-  std::vector<std::string> names;
-  for (const Subcommand& command : commands) names.push_back(command.app->get_name());
+  SubcommandNames names;
+  for (const Subcommand& command : commands) {
+    std::vector<std::string>& nested = names[command.app->get_name()];
+    for (const CLI::App* sub : command.app->get_subcommands({})) nested.push_back(sub->get_name());
+  }
   ArrangeCommandLine(line, names);
 
   try {
