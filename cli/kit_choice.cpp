@@ -63,9 +63,9 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
 
 Result<KitBackend> SimulatorBackend() {
   sim::Setup setup;
-  std::string error;
+  sim::SetupError error;
   if (!sim::SetupFromEnvironment(setup, error)) {
-    return Failure{ExitCode::kNoDongle, Message(kStrCliSimCannotStart, {error})};
+    return Failure{ExitCode::kNoDongle, Message(kStrCliSimCannotStart, {sim::SetupErrorText(error, MessageLanguage())})};
   }
   KitBackend backend;
   backend.owner = std::make_shared<sim::Simulator>(std::move(setup));

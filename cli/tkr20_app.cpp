@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/help_formatter.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
@@ -192,6 +193,7 @@ CLI::Option* AddStrictFlag(CLI::App& command, bool& strict) {
 
 std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands) {
   auto app = std::make_unique<CLI::App>(Message(kStrCliDescription, {TKR_VERSION_STRING}), "tkr20");
+  app->formatter(MakeHelpFormatter());
   LabelHelp(*app);
   app->footer(Footer());
   app->set_version_flag("--version", "tkr20 " TKR_VERSION_STRING, Message(kStrCliHelpVersion));
@@ -208,6 +210,7 @@ std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands)
     commands.push_back({command, std::move(action)});
   }
   RefuseEmptyArguments(*app);
+  TranslatePlaceholders(*app, MessageLanguage());
   return app;
 }
 

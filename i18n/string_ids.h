@@ -429,6 +429,32 @@ inline constexpr unsigned kStrDoctorSkipped = 559;
 inline constexpr unsigned kStrDoctorNoDevice = 560;
 inline constexpr unsigned kStrDoctorNoTkr20 = 561;
 
+// --- texts of the console tool and the core's refusals, in the user's words: 700..759 ---
+inline constexpr unsigned kStrCliStepMode = 700;  // the steps of the device link as messages name them, indexed like Step from mode on
+inline constexpr unsigned kStrCliStepSelect = 701;
+inline constexpr unsigned kStrCliStepWrite = 702;
+inline constexpr unsigned kStrCliStepRead = 703;
+inline constexpr unsigned kStrCliStepProbe = 704;
+inline constexpr unsigned kStrSimAtStatement = 705;  // the simulator's set-up errors; %s: statement number, %s: what is wrong
+inline constexpr unsigned kStrSimNeedsAddress = 706;
+inline constexpr unsigned kStrSimNeedsValue = 707;  // %s: the word
+inline constexpr unsigned kStrSimBadType = 708;
+inline constexpr unsigned kStrSimBadMemory = 709;
+inline constexpr unsigned kStrSimUnknownWord = 710;  // %s: the word
+inline constexpr unsigned kStrSimTwoAtOneAddress = 711;
+inline constexpr unsigned kStrSimFaultSyntax = 712;
+inline constexpr unsigned kStrSimFaultKind = 713;
+inline constexpr unsigned kStrSimAtSyntax = 714;
+inline constexpr unsigned kStrSimAfterSyntax = 715;
+inline constexpr unsigned kStrSimUnplugOnlyAddress = 716;
+inline constexpr unsigned kStrSimCannotUse = 717;  // %s: the statement
+inline constexpr unsigned kStrSimFileUnreadable = 718;  // %s: the file
+inline constexpr unsigned kFirstWordingString = kStrCliStepMode;
+inline constexpr unsigned kStrReportPageOf = 719;  // foot of a printed page; %s: its number, %s: the count
+inline constexpr unsigned kLastWordingString = kStrReportPageOf;
+inline constexpr std::array<unsigned, 5> kStrCliSteps = {kStrCliStepMode, kStrCliStepSelect, kStrCliStepWrite,
+                                                         kStrCliStepRead, kStrCliStepProbe};
+
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -447,6 +473,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorKitFound, kStrDoctorKitNoImage},
     {kStrDoctorDriverModule, kStrDoctorGetInfoWrong},
     {kStrDoctorDongle, kStrDoctorNoTkr20},
+    {kFirstWordingString, kLastWordingString},
 };
 
 }  // namespace tkr

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "i18n/format_text.h"
 #include "i18n/text_rows.h"
@@ -68,5 +69,23 @@ std::string TextWith(UiLanguage language, std::type_identity_t<TextId<N>> id, co
   return FilledText(TextOf(language, id.id), args);
 }
 inline std::string TextWith(UiLanguage language, TextId<0> id) { return std::string(TextOf(language, id.id)); }
+
+// A text and its arguments as data: what the core says went wrong, for each
+// front end to say in its user's language. Made by MessageOf, so its
+// arguments fill the text's places.
+struct TextMessage {
+  unsigned text = 0;
+  std::vector<std::string> args;
+};
+
+template <std::size_t N>
+TextMessage MessageOf(std::type_identity_t<TextId<N>> id, const std::string_view (&args)[N]) {
+  return TextMessage{id.id, std::vector<std::string>(std::begin(args), std::end(args))};
+}
+inline TextMessage MessageOf(TextId<0> id) { return TextMessage{id.id, {}}; }
+
+inline std::string TextWith(UiLanguage language, const TextMessage& message) {
+  return FormatText(TextOf(language, message.text), message.args);
+}
 
 }  // namespace tkr

@@ -256,7 +256,7 @@ TEST_F(Tkr20Test, MessagesInTheLanguageOfTheLocale) {
   environment_ = {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}};
   EXPECT_EQ(german, Run({"show", missing}).err);
   EXPECT_EQ(0u, Run({"show", missing, "--lang", "en"}).err.find("tkr20: the file"));
-  EXPECT_EQ("tkr20: FILE.tkr|- fehlt; siehe tkr20 help show\n", Run({"show"}).err);
+  EXPECT_EQ("tkr20: DATEI.tkr|- fehlt; siehe tkr20 help show\n", Run({"show"}).err);
   EXPECT_NE(std::string::npos, Run({"help", "write"}).out.find("nachsichtig"));
 }
 
