@@ -13,9 +13,6 @@
 namespace tkr {
 namespace {
 
-// The fields in the order they are applied: the rocker count and the mode
-// first, since they decide what the others may be.
-constexpr std::array<std::string_view, 5> kFields = {"rockers", "mode", "scene", "level", "address"};
 
 // A refusal whose arguments fill its text's places; `syntax` as SettingRefusal's.
 template <std::size_t N>
@@ -123,7 +120,7 @@ std::variant<SettingEdit, SettingRefusal> ParseSettingEdit(const std::vector<std
     const std::string& word = words[i];
     const std::size_t equals = word.find('=');
     const std::string field = word.substr(0, equals);
-    if (equals == std::string::npos || std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
+    if (equals == std::string::npos || std::find(kSettingFields.begin(), kSettingFields.end(), field) == kSettingFields.end()) {
       return i == 0 ? Refused(kStrCliSetNoFieldOrSide, {word}, true) : Refused(kStrCliSetNoField, {word}, true);
     }
     if (!edit.values.emplace(field, word.substr(equals + 1)).second) {
@@ -147,7 +144,7 @@ std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& bl
     }
     SetOneRocker(model, rockers->second == "1");
   }
-  for (std::string_view field : kFields) {
+  for (std::string_view field : kSettingFields) {
     const auto found = edit.values.find(field);
     if (field == "rockers" || found == edit.values.end()) continue;
     if (!edit.side) return Refused(kStrCliSetNeedsSide, {found->first + "=" + found->second});
