@@ -79,7 +79,8 @@ class GermanWordsTest : public Tkr20Test {
 
 TEST_F(GermanWordsTest, HelpNamesItsPlaceholdersInGerman) {
   std::vector<Output> outputs{{"help", German({"help"}), {&kPlaceholders}},
-                              {"set ''", German({"set", "", "rockers=1"}), {&kPlaceholders, &kSentence}}};
+                              {"set ''", German({"set", "", "rockers=1"}), {&kPlaceholders, &kSentence}},
+                              {"--kit usb", German({"--kit", "usb", "scan"}), {&kPlaceholders, &kSentence}}};
   for (const char* command : {"scan", "read", "write", "show", "diff", "set", "report", "provision", "audit", "doctor"}) {
     outputs.push_back({std::string("help ") + command, German({"help", command}), {&kPlaceholders}});
   }
