@@ -78,7 +78,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& given, const std::fu
 void ArrangeCommandLine(CommandLine& line, const SubcommandNames& subcommands) {
   std::vector<std::string>& arguments = line.arguments;
   const auto named = [&](const std::string& word) { return subcommands.count(word) != 0; };
-  const std::size_t at = FindWord(arguments, 0, [&](const std::string& word) { return word == kHelpWord || named(word); });
+  const std::size_t at =
+      FindWord(arguments, 0, [&](const std::string& word) { return word == kHelpWord || named(word); });
   if (at == kNowhere) return;
   if (arguments[at] != kHelpWord) return ArrangeSubcommand(line, subcommands, at);
   // help [SUBCOMMAND]: that subcommand's help, or the tool's ("help help" too).

@@ -73,7 +73,8 @@ Result<KitBackend> SimulatorBackend() {
   sim::Setup setup;
   sim::SetupError error;
   if (!sim::SetupFromEnvironment(setup, error)) {
-    return Failure{ExitCode::kNoDongle, Message(kStrCliSimCannotStart, {sim::SetupErrorText(error, MessageLanguage())})};
+    return Failure{ExitCode::kNoDongle,
+                   Message(kStrCliSimCannotStart, {sim::SetupErrorText(error, MessageLanguage())})};
   }
   KitBackend backend;
   backend.owner = std::make_shared<sim::Simulator>(std::move(setup));

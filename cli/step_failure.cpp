@@ -44,8 +44,8 @@ constexpr std::array<std::string_view, 6> kStepNames = {"none", "mode", "select"
 std::string_view StepName(Step step) { return kStepNames[static_cast<std::size_t>(step)]; }
 
 std::string StepWord(std::string_view name) {
-  constexpr std::array<TextId<0>, 5> kWords = {kStrCliSteps[0], kStrCliSteps[1], kStrCliSteps[2], kStrCliSteps[3],
-                                               kStrCliSteps[4]};
+  constexpr std::array<TextId<0>, 5> kWords = {kStrCliStepMode, kStrCliStepSelect, kStrCliStepWrite, kStrCliStepRead,
+                                               kStrCliStepProbe};
   if (name == kStepNames[0]) return {};
   for (std::size_t i = 1; i < kStepNames.size(); ++i) {
     if (kStepNames[i] == name) return Message(kWords[i - 1]);

@@ -13,7 +13,6 @@
 namespace tkr {
 namespace {
 
-
 // A refusal whose arguments fill its text's places; `syntax` as SettingRefusal's.
 template <std::size_t N>
 SettingRefusal Refused(std::type_identity_t<TextId<N>> text, const std::string_view (&args)[N], bool syntax = false) {
@@ -120,7 +119,8 @@ std::variant<SettingEdit, SettingRefusal> ParseSettingEdit(const std::vector<std
     const std::string& word = words[i];
     const std::size_t equals = word.find('=');
     const std::string field = word.substr(0, equals);
-    if (equals == std::string::npos || std::find(kSettingFields.begin(), kSettingFields.end(), field) == kSettingFields.end()) {
+    const bool known = std::find(kSettingFields.begin(), kSettingFields.end(), field) != kSettingFields.end();
+    if (equals == std::string::npos || !known) {
       return i == 0 ? Refused(kStrCliSetNoFieldOrSide, {word}, true) : Refused(kStrCliSetNoField, {word}, true);
     }
     if (!edit.values.emplace(field, word.substr(equals + 1)).second) {

@@ -1,6 +1,7 @@
 #include "device/dongle_fault.h"
 
 #include <array>
+#include <utility>
 
 #include "i18n/string_ids.h"
 #include "i18n/text_id.h"

@@ -430,12 +430,14 @@ inline constexpr unsigned kStrDoctorNoDevice = 560;
 inline constexpr unsigned kStrDoctorNoTkr20 = 561;
 
 // --- texts of the console tool and the core's refusals, in the user's words: 700..759 ---
-inline constexpr unsigned kStrCliStepMode = 700;  // the steps of the device link as messages name them, indexed like Step from mode on
+// The steps of the device link as messages name them: mode, select, write, read, probe.
+inline constexpr unsigned kStrCliStepMode = 700;
 inline constexpr unsigned kStrCliStepSelect = 701;
 inline constexpr unsigned kStrCliStepWrite = 702;
 inline constexpr unsigned kStrCliStepRead = 703;
 inline constexpr unsigned kStrCliStepProbe = 704;
-inline constexpr unsigned kStrSimAtStatement = 705;  // the simulator's set-up errors; %s: statement number, %s: what is wrong
+// The simulator's set-up errors; 705 %s: statement number, %s: what is wrong.
+inline constexpr unsigned kStrSimAtStatement = 705;
 inline constexpr unsigned kStrSimNeedsAddress = 706;
 inline constexpr unsigned kStrSimNeedsValue = 707;  // %s: the word
 inline constexpr unsigned kStrSimBadType = 708;
@@ -449,12 +451,9 @@ inline constexpr unsigned kStrSimAfterSyntax = 715;
 inline constexpr unsigned kStrSimUnplugOnlyAddress = 716;
 inline constexpr unsigned kStrSimCannotUse = 717;  // %s: the statement
 inline constexpr unsigned kStrSimFileUnreadable = 718;  // %s: the file
-inline constexpr unsigned kFirstWordingString = kStrCliStepMode;
 inline constexpr unsigned kStrReportPageOf = 719;  // foot of a printed page; %s: its number, %s: the count
+inline constexpr unsigned kFirstWordingString = kStrCliStepMode;
 inline constexpr unsigned kLastWordingString = kStrReportPageOf;
-inline constexpr std::array<unsigned, 5> kStrCliSteps = {kStrCliStepMode, kStrCliStepSelect, kStrCliStepWrite,
-                                                         kStrCliStepRead, kStrCliStepProbe};
-
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.

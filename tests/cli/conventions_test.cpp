@@ -134,7 +134,8 @@ TEST_F(Tkr20Test, ParseErrorsInTheToolsOwnWords) {
       {{"--lang", "en", "frobnicate"},
        "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, plan, "
        "provision, audit, doctor; see tkr20 help\n"},
-      {{"plan", "--json", "frobnicate"}, "tkr20: 'frobnicate' is no subcommand; use one of check, new; see tkr20 help plan\n"},
+      {{"plan", "--json", "frobnicate"},
+       "tkr20: 'frobnicate' is no subcommand; use one of check, new; see tkr20 help plan\n"},
       {{"set", "", "rockers=1"}, "tkr20: FILE.tkr: an empty value is not allowed; see tkr20 help set\n"},
       {{"show", ""}, "tkr20: FILE.tkr|-: an empty value is not allowed; see tkr20 help show\n"},
       {{"plan", "check", ""}, "tkr20: PLAN.csv: an empty value is not allowed; see tkr20 help plan check\n"},

@@ -81,7 +81,8 @@ TEST_F(GermanWordsTest, HelpNamesItsPlaceholdersInGerman) {
   std::vector<Output> outputs{{"help", German({"help"}), {&kPlaceholders}},
                               {"set ''", German({"set", "", "rockers=1"}), {&kPlaceholders, &kSentence}},
                               {"--kit usb", German({"--kit", "usb", "scan"}), {&kPlaceholders, &kSentence}}};
-  for (const char* command : {"scan", "read", "write", "show", "diff", "set", "report", "provision", "audit", "doctor"}) {
+  for (const char* command :
+       {"scan", "read", "write", "show", "diff", "set", "report", "provision", "audit", "doctor"}) {
     outputs.push_back({std::string("help ") + command, German({"help", command}), {&kPlaceholders}});
   }
   for (const char* command : {"check", "new"}) {
