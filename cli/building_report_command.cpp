@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
 #include "cli/messages.h"
@@ -29,7 +30,7 @@ std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provi
     BuildingLocation location;
     const provision::LocationState state = provision::StateOf(journal, row.location, row.block);
     const provision::JournalEntry* last = provision::LastEntry(journal, row.location);
-    location.configuration = row.file.empty() ? ConfigurationSummary(row.block) : row.file;
+    location.configuration = row.file.empty() ? ConfigLine(ViewOf(row.block), language) : row.file;
     location.state = StateText(language, state);
     location.time = last != nullptr ? last->time : std::string();
     location.verified = state == provision::LocationState::kDone;

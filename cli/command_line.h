@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,16 @@ struct CommandLine {
 // before a "--".
 CommandLine ReadCommandLine(const std::vector<std::string>& given, const std::function<UiLanguage()>& defaultLanguage);
 
-// Moves the first subcommand named to the front (its own options and the
-// global ones then all follow it) and turns "help" into --help.
-void ArrangeCommandLine(CommandLine& line, const std::vector<std::string>& subcommands);
+// The subcommands, each with the names of its own (plan: check, new).
+using SubcommandNames = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// Moves the first subcommand named to the front and its own subcommand, if
+// named, right after it (their options and the global ones then all follow),
+// and turns "help [SUBCOMMAND]" into --help.
+void ArrangeCommandLine(CommandLine& line, const SubcommandNames& subcommands);
+
+// The first word that is neither an option nor an option's value: what the
+// user meant as the subcommand; empty when there is none.
+std::string FirstWord(const std::vector<std::string>& arguments);
 
 }  // namespace tkr::cli

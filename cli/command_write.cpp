@@ -30,7 +30,7 @@ std::string FieldOfIndex(std::size_t index) {
   if (index == kRockerByteIndex) return Message(kStrCliFieldRockerByte);
   const bool function = index < AddressByteIndex(0);
   const std::size_t slot = function ? index - FunctionByteIndex(0) : index - AddressByteIndex(0);
-  const unsigned byte = function ? kStrCliFieldFunctionByte : kStrCliFieldAddressByte;
+  const TextId<1> byte = function ? TextId<1>(kStrCliFieldFunctionByte) : TextId<1>(kStrCliFieldAddressByte);
   if (slot < kKeySideCount) return Message(byte, {Message(kStrCliFieldKeySide, {KeySideName(KeySideAt(slot))})});
   return Message(byte, {Message(kStrCliFieldSlot, {std::to_string(slot)})});
 }
@@ -113,7 +113,7 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
     if (options.json) {
       PrintJson(tool.out(), WriteJson(options, session, before, block));
     } else {
-      tool.out() << Message(differences.empty() ? kStrCliWouldChangeNothing : kStrCliWouldChange) << '\n';
+      tool.out() << (differences.empty() ? Message(kStrCliWouldChangeNothing) : Message(kStrCliWouldChange)) << '\n';
       PrintDifferences(tool.out(), differences, language);
     }
     return ExitCode::kSuccess;
@@ -126,8 +126,8 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
   if (options.json) {
     PrintJson(tool.out(), WriteJson(options, session, before, block));
   } else {
-    tool.out() << Message(options.noVerify ? kStrCliWritten : kStrCliWrittenVerified,
-                          {FormatAddress(session.SwitchAddress())})
+    const TextId<1> done = options.noVerify ? TextId<1>(kStrCliWritten) : TextId<1>(kStrCliWrittenVerified);
+    tool.out() << Message(done, {FormatAddress(session.SwitchAddress())})
                << '\n';
   }
   if (InterruptWatch::Requested()) tool.err() << "tkr20: " << Message(kStrStoppedAfterWork) << '\n';

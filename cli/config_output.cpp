@@ -101,6 +101,17 @@ void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language)
   }
 }
 
+std::string ConfigLine(const ConfigView& view, UiLanguage language) {
+  std::string line = RockersField(view, language).text;
+  for (const KeySideFacts& facts : view.sides) {
+    if (!facts.inUse || facts.followsSideA) continue;
+    std::string values;
+    for (const ViewField& field : SideFields(facts, language)) values += (values.empty() ? "" : ", ") + field.text;
+    line += "; " + std::string(KeySideName(facts.side)) + ": " + values;
+  }
+  return line;
+}
+
 json ConfigJson(const ConfigView& view) {
   json sides = json::array();
   for (const KeySideFacts& facts : view.sides) sides.push_back(SideJson(view, facts));

@@ -13,6 +13,11 @@ namespace tkr::cli {
 // The rocker count, then per key side its caption and its fields.
 void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language);
 
+// The same on one line, for a table cell: "2 Tastwippen; 1A: DIMMEN
+// 2-Tast-Bedienung, Alle; 2A: ...", each side in use that does not follow
+// its A side with show's values.
+std::string ConfigLine(const ConfigView& view, UiLanguage language);
+
 // The schema the README documents; no text in it depends on the language.
 nlohmann::json ConfigJson(const ConfigView& view);
 

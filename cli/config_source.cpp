@@ -27,7 +27,8 @@ Failure FileFailure(std::string_view name, std::string message) {
 }
 
 std::string RefusalText(const TkrFileResult& result) {
-  const unsigned id = result.refusal == TkrRefusal::kNotText ? kStrCliRefusalNotText : kStrCliRefusalNoSecondValue;
+  const TextId<1> id = result.refusal == TkrRefusal::kNotText ? TextId<1>(kStrCliRefusalNotText)
+                                                                : TextId<1>(kStrCliRefusalNoSecondValue);
   return Message(id, {std::to_string(result.badLine)});
 }
 

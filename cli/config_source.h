@@ -12,6 +12,8 @@
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
 #include "config/tkr_format.h"
+#include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 
 namespace tkr::cli {
 
@@ -28,7 +30,7 @@ enum class LenientReading { kWarn, kRefuse, kQuiet };
 struct ReadingRules {
   LenientReading lenient = LenientReading::kWarn;
   std::ostream* warnings = nullptr;  // for kWarn
-  unsigned refusal = 0;              // for kRefuse: the text, %s file, %s its first lenient line
+  TextId<2> refusal = kStrCliStrictRefusal;  // for kRefuse: the text, %s file, %s its first lenient line
 };
 
 // The file's values over `base`, as opening it in the window puts them over

@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "i18n/text_id.h"
+
 namespace tkr::cli {
 
 enum class ExitCode : int {
@@ -23,7 +25,7 @@ enum class ExitCode : int {
 
 struct ExitCodeMeaning {
   ExitCode code;
-  unsigned meaning;  // text id
+  TextId<0> meaning;
 };
 
 // The table of --help, the man page and the README.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
+#include "cli/help_formatter.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
 #include "i18n/string_ids.h"
@@ -23,13 +24,20 @@ std::string_view DefaultKitName() {
 #endif
 }
 
+namespace {
+
+// The kits --kit takes, as a refusal lists them, in the tool's language.
+std::string KitChoices() { return PlaceholdersIn(MessageLanguage(), "iowkit, sim, linux, replay:FILE"); }
+
+}  // namespace
+
 void AddKitOptions(CLI::App& app, KitOptions& options) {
   // A kit's name, or replay: with the recording's file.
   const CLI::Validator kitName(
       [](std::string& name) -> std::string {
         if (name.rfind(kReplayPrefix, 0) == 0 && name.size() > kReplayPrefix.size()) return "";
         if (std::find(kKitNames.begin(), kKitNames.end(), name) != kKitNames.end()) return "";
-        return Message(kStrCliNotOneOf, {name, "iowkit, sim, linux, replay:FILE"});
+        return Message(kStrCliNotOneOf, {name, KitChoices()});
       },
       "");
   app.add_option("--kit", options.name, Message(kStrCliHelpKit))
@@ -58,14 +66,15 @@ Result<KitBackend> ChooseKit(const KitOptions& options) {
   if (name.rfind(kReplayPrefix, 0) == 0) {
     return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
   }
-  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, "iowkit, sim, linux, replay:FILE"})};
+  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, KitChoices()})};
 }
 
 Result<KitBackend> SimulatorBackend() {
   sim::Setup setup;
-  std::string error;
+  sim::SetupError error;
   if (!sim::SetupFromEnvironment(setup, error)) {
-    return Failure{ExitCode::kNoDongle, Message(kStrCliSimCannotStart, {error})};
+    return Failure{ExitCode::kNoDongle,
+                   Message(kStrCliSimCannotStart, {sim::SetupErrorText(error, MessageLanguage())})};
   }
   KitBackend backend;
   backend.owner = std::make_shared<sim::Simulator>(std::move(setup));

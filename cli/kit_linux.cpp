@@ -1,48 +1,16 @@
 // The kit over the kernel's iowarrior driver (Linux).
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
+#include "cli/step_failure.h"
 #include "device/kit_linux.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
 
-std::string StepText(const DongleFault& fault, const std::string& operation) {
-  const unsigned what = fault.step == TransferStep::kWrite  ? kStrCliFaultStepWrite
-                        : fault.step == TransferStep::kRead ? kStrCliFaultStepRead
-                                                            : kStrCliFaultStepTransfer;
-  std::string text = Message(what);
-  if (!operation.empty()) text = Message(kStrCliFaultStepOf, {text, operation});
-  if (!fault.node.empty()) text = Message(kStrCliFaultStepOn, {text, fault.node});
-  return text;
-}
-
-// The fault in the tool's language; its exit code is the device layer's.
-std::string FaultText(const DongleFault& fault, const std::string& operation) {
-  const std::string count = std::to_string(fault.count);
-  switch (fault.kind) {
-    case DongleFaultKind::kNone: return {};
-    case DongleFaultKind::kNoDongle: return Message(kStrCliFaultNoDongle);
-    case DongleFaultKind::kNoDriver: return Message(kStrCliFaultNoDriver);
-    case DongleFaultKind::kDriverRefused: return Message(kStrCliFaultDriverRefused);
-    case DongleFaultKind::kNodeMissing: return Message(kStrCliFaultNodeMissing, {fault.node});
-    case DongleFaultKind::kNoPermission: return Message(kStrCliFaultNoPermission, {fault.node});
-    case DongleFaultKind::kBusy: return Message(kStrCliFaultBusy, {fault.node});
-    case DongleFaultKind::kSeveralDongles: return Message(kStrCliFaultSeveralDongles, {count});
-    case DongleFaultKind::kNoSuchDongle: return Message(kStrCliFaultNoSuchDongle, {fault.detail, count});
-    case DongleFaultKind::kWrongInterface: return Message(kStrCliFaultWrongInterface, {fault.node, fault.detail});
-    case DongleFaultKind::kOpenFailed: return Message(kStrCliFaultOpenFailed, {fault.node, fault.detail});
-    case DongleFaultKind::kTimeout:
-      return Message(kStrCliFaultTimeout, {std::to_string(fault.timeoutMs), StepText(fault, operation)});
-    case DongleFaultKind::kUnplugged: return Message(kStrCliFaultUnplugged, {StepText(fault, operation)});
-    case DongleFaultKind::kTransferFailed:
-      return Message(kStrCliFaultTransfer, {StepText(fault, operation), fault.detail});
-  }
-  return {};
-}
-
 Failure FailureOf(const DongleFault& fault, const std::string& operation = {}) {
-  Failure failure{static_cast<ExitCode>(ExitCodeOf(fault.kind)), FaultText(fault, operation)};
+  Failure failure{static_cast<ExitCode>(ExitCodeOf(fault.kind)),
+                  DescribeDongleFault(fault, StepWord(operation), MessageLanguage())};
   if (fault.step == TransferStep::kWrite) failure.step = "write";
   if (fault.step == TransferStep::kRead) failure.step = "read";
   if (!operation.empty() && operation != "none") failure.step = operation;

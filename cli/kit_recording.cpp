@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "cli/kit_choice.h"
+#include "cli/messages.h"
+#include "cli/step_failure.h"
 #include "device/kit_replay.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
@@ -22,7 +24,8 @@ constexpr const char* kPlatform = "linux";
 Failure FailureOfFault(DongleFaultKind kind, const std::string& operation) {
   DongleFault fault;
   fault.kind = kind;
-  return Failure{static_cast<ExitCode>(ExitCodeOf(kind)), DescribeDongleFault(fault, operation)};
+  return Failure{static_cast<ExitCode>(ExitCodeOf(kind)),
+                 DescribeDongleFault(fault, StepWord(operation), MessageLanguage())};
 }
 
 Failure MismatchFailure(const ReplayMismatch& mismatch, UiLanguage language) {

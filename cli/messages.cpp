@@ -1,7 +1,5 @@
 #include "cli/messages.h"
 
-#include "i18n/format_text.h"
-
 namespace tkr::cli {
 namespace {
 
@@ -15,8 +13,6 @@ void SetMessageLanguage(UiLanguage language) { g_language = language; }
 
 UiLanguage MessageLanguage() { return g_language; }
 
-std::string Message(unsigned id, std::initializer_list<std::string_view> args) {
-  return FormatText(TextOf(g_language, id), args);
-}
+std::string Message(TextId<0> id) { return TextWith(g_language, id); }
 
 }  // namespace tkr::cli

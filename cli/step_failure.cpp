@@ -16,7 +16,7 @@ std::string Hex2(unsigned value) {
   return text;
 }
 
-unsigned MeaningOfResult(int resultCode) {
+TextId<0> MeaningOfResult(int resultCode) {
   switch (resultCode) {
     case kShortRead: return kStrCliResultShortRead;
     case kShortWrite: return kStrCliResultShortWrite;
@@ -37,18 +37,27 @@ std::string Reason(const StepRecord& record) {
   return Message(kStrCliReasonI2cError, {Hex2(record.status)});
 }
 
+constexpr std::array<std::string_view, 6> kStepNames = {"none", "mode", "select", "write", "read", "probe"};
+
 }  // namespace
 
-std::string_view StepName(Step step) {
-  constexpr std::array<std::string_view, 6> kNames = {"none", "mode", "select", "write", "read", "probe"};
-  return kNames[static_cast<std::size_t>(step)];
+std::string_view StepName(Step step) { return kStepNames[static_cast<std::size_t>(step)]; }
+
+std::string StepWord(std::string_view name) {
+  constexpr std::array<TextId<0>, 5> kWords = {kStrCliStepMode, kStrCliStepSelect, kStrCliStepWrite, kStrCliStepRead,
+                                               kStrCliStepProbe};
+  if (name == kStepNames[0]) return {};
+  for (std::size_t i = 1; i < kStepNames.size(); ++i) {
+    if (kStepNames[i] == name) return Message(kWords[i - 1]);
+  }
+  return std::string(name);
 }
 
 std::string DescribeStepFailure(const StepRecord& record, int resultCode) {
   if (record.step == Step::kNone) {
     return Message(kStrCliResultCode, {std::to_string(resultCode), Message(MeaningOfResult(resultCode))});
   }
-  return Message(kStrCliStepReason, {StepName(record.step), Reason(record)});
+  return Message(kStrCliStepReason, {StepWord(StepName(record.step)), Reason(record)});
 }
 
 }  // namespace tkr::cli

@@ -9,8 +9,12 @@
 
 namespace tkr::cli {
 
-// "mode", "select", "write", "read", "probe".
+// "mode", "select", "write", "read", "probe": the step as --json names it.
 std::string_view StepName(Step step);
+
+// The step named so (StepName's words) in the tool's language, as messages
+// say it; a name that is no step stays as it is.
+std::string StepWord(std::string_view name);
 
 // "step select: the dongle flagged an I2C error (status 0x80)"; when nothing
 // was observed, the operation's result code with its meaning.

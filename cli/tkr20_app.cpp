@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/help_formatter.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
@@ -39,13 +40,17 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
 
 // CLI11's own words, in the tool's language where it has labels.
 void LabelHelp(CLI::App& app) {
-  constexpr std::array<std::pair<const char*, unsigned>, 7> kLabels = {{{"Usage", kStrCliLabelUsage},
-                                                                        {"OPTIONS", kStrCliLabelOptions},
-                                                                        {"Positionals", kStrCliLabelPositionals},
-                                                                        {"REQUIRED", kStrCliLabelRequired},
-                                                                        {"Excludes", kStrCliLabelExcludes},
-                                                                        {"SUBCOMMAND", kStrCliLabelSubcommand},
-                                                                        {"Needs", kStrCliLabelNeeds}}};
+  struct Label {
+    const char* key;
+    TextId<0> text;
+  };
+  constexpr std::array<Label, 7> kLabels = {{{"Usage", kStrCliLabelUsage},
+                                             {"OPTIONS", kStrCliLabelOptions},
+                                             {"Positionals", kStrCliLabelPositionals},
+                                             {"REQUIRED", kStrCliLabelRequired},
+                                             {"Excludes", kStrCliLabelExcludes},
+                                             {"SUBCOMMAND", kStrCliLabelSubcommand},
+                                             {"Needs", kStrCliLabelNeeds}}};
   for (const auto& [key, id] : kLabels) app.get_formatter()->label(key, Message(id));
   app.option_defaults()->group(Message(kStrCliLabelOptionGroup));
 }
@@ -80,6 +85,15 @@ Status CheckKitOptions(const CLI::App& app, const KitOptions& kit) {
     }
   }
   return std::nullopt;
+}
+
+// An empty word is never a file, a side or an edit: refused by name before
+// anything is opened.
+void RefuseEmptyArguments(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) {
+    if (option->get_positional()) option->check(NotEmpty());
+  }
+  for (CLI::App* command : app.get_subcommands({})) RefuseEmptyArguments(*command);
 }
 
 }  // namespace
@@ -179,6 +193,7 @@ CLI::Option* AddStrictFlag(CLI::App& command, bool& strict) {
 
 std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands) {
   auto app = std::make_unique<CLI::App>(Message(kStrCliDescription, {TKR_VERSION_STRING}), "tkr20");
+  app->formatter(MakeHelpFormatter());
   LabelHelp(*app);
   app->footer(Footer());
   app->set_version_flag("--version", "tkr20 " TKR_VERSION_STRING, Message(kStrCliHelpVersion));
@@ -194,6 +209,8 @@ std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands)
     if (command->get_footer().empty()) command->footer(ExitCodeHelp());
     commands.push_back({command, std::move(action)});
   }
+  RefuseEmptyArguments(*app);
+  TranslatePlaceholders(*app, MessageLanguage());
   return app;
 }
 
@@ -203,8 +220,11 @@ int RunTkr20(const std::vector<std::string>& given, Context& context) {
   SetMessageLanguage(line.language);
   std::vector<Subcommand> commands;
   const std::unique_ptr<CLI::App> app = MakeApp(tool, commands);
-  std::vector<std::string> names;
-  for (const Subcommand& command : commands) names.push_back(command.app->get_name());
+  SubcommandNames names;
+  for (const Subcommand& command : commands) {
+    std::vector<std::string>& nested = names[command.app->get_name()];
+    for (const CLI::App* sub : command.app->get_subcommands({})) nested.push_back(sub->get_name());
+  }
   ArrangeCommandLine(line, names);
 
   try {

@@ -15,7 +15,9 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/messages.h"
+#include "cli/mode_keys.h"
 #include "cli/tkr20_app.h"
+#include "config/setting_edit.h"
 #include "i18n/string_ids.h"
 
 namespace {
@@ -200,6 +202,20 @@ std::string NestedCases(const std::vector<Subcommand>& commands) {
   return out.str();
 }
 
+// The words set takes after its file: the key sides, then each field with its "=".
+std::string SetWords() {
+  std::string words;
+  for (tkr::KeySide side : tkr::kKeySides) words += (words.empty() ? "" : " ") + std::string(tkr::KeySideName(side));
+  for (std::string_view field : tkr::kSettingFields) words += " " + std::string(field) + "=";
+  return words;
+}
+
+std::string ModeKeys() {
+  std::string keys;
+  for (std::string_view key : tkr::kModeKeys) keys += (keys.empty() ? "" : " ") + std::string(key);
+  return keys;
+}
+
 std::string Fill(std::string text, const std::vector<std::pair<std::string, std::string>>& places) {
   for (const auto& [key, value] : places) {
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
@@ -244,7 +260,9 @@ int main(int argc, char** argv) {
                          {"@GLOBAL_OPTIONS@", Words(Options(*app, false))},
                          {"@COMMAND_OPTIONS@\n", CommandCases(commands)},
                          {"@NESTED_OPTIONS@\n", NestedCases(commands)},
-                         {"@VALUE_OPTIONS@", ValueOptions(*app, commands)}});
+                         {"@VALUE_OPTIONS@", ValueOptions(*app, commands)},
+                         {"@SET_WORDS@", SetWords()},
+                         {"@MODE_KEYS@", ModeKeys()}});
   } else {
     std::cerr << "tkr20-doc: unknown kind " << kind << '\n';
     return 2;

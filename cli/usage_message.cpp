@@ -60,7 +60,7 @@ const CLI::App* NestedOf(const CLI::App* chosen, const CommandLine& line) {
   return nullptr;
 }
 
-std::string SubcommandNames(const CLI::App& app) {
+std::string SubcommandList(const CLI::App& app) {
   std::string names;
   for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
   return names;
@@ -70,8 +70,8 @@ std::string SubcommandNames(const CLI::App& app) {
 std::string NestedMissing(const CLI::App& app, const CLI::App& chosen) {
   std::vector<std::string> left = chosen.remaining();
   if (left.empty()) left = app.remaining();
-  if (!left.empty() && left.front().rfind('-', 0) != 0) {
-    return Message(kStrCliNoSubcommand, {left.front(), SubcommandNames(chosen)});
+  if (const std::string first = FirstWord(left); !first.empty()) {
+    return Message(kStrCliNoSubcommand, {first, SubcommandList(chosen)});
   }
   return Message(kStrCliSubcommandMissing);
 }
@@ -82,8 +82,8 @@ std::string Problem(const CLI::ParseError& error, const CLI::App& app, const Com
   // The kind by type: CLI11 gives some errors the app's name as theirs.
   const auto is = [&error](auto* kind) { return dynamic_cast<decltype(kind)>(&error) != nullptr; };
   const std::string what = error.what();
-  if (chosen == nullptr && !line.arguments.empty() && line.arguments.front().rfind('-', 0) != 0) {
-    return Message(kStrCliNoSubcommand, {line.arguments.front(), SubcommandNames(app)});
+  if (const std::string first = FirstWord(line.arguments); chosen == nullptr && !first.empty()) {
+    return Message(kStrCliNoSubcommand, {first, SubcommandList(app)});
   }
   if (is(static_cast<const CLI::RequiredError*>(nullptr)) && chosen == nullptr) {
     return Message(kStrCliSubcommandMissing);

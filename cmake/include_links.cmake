@@ -20,8 +20,8 @@ set(TKR_ALLOWED_DEPENDENCIES
   "provision: config device i18n block"
   "report: config i18n block"
   "config: i18n block"
-  "sim: device block"
-  "device: block"
+  "sim: device i18n block"
+  "device: i18n block"
   "i18n: block"
   "platform:"
   "block:")

@@ -7,16 +7,18 @@
 #include "config/panel_model.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 #include "i18n/text_table.h"
 
 namespace tkr {
 namespace {
 
-// The fields in the order they are applied: the rocker count and the mode
-// first, since they decide what the others may be.
-constexpr std::array<std::string_view, 5> kFields = {"rockers", "mode", "scene", "level", "address"};
-
-SettingRefusal Refused(unsigned text, std::vector<std::string> args) { return SettingRefusal{text, std::move(args), false}; }
+// A refusal whose arguments fill its text's places; `syntax` as SettingRefusal's.
+template <std::size_t N>
+SettingRefusal Refused(std::type_identity_t<TextId<N>> text, const std::string_view (&args)[N], bool syntax = false) {
+  return SettingRefusal{text.id, std::vector<std::string>(std::begin(args), std::end(args)), syntax};
+}
+SettingRefusal Refused(TextId<0> text, bool syntax) { return SettingRefusal{text.id, {}, syntax}; }
 
 // No refusal: the field was applied.
 const SettingRefusal kApplied{};
@@ -28,8 +30,10 @@ SettingRefusal Describe(PanelEdit result, KeySide side, const std::string& field
   switch (result) {
     case PanelEdit::kDone: return kApplied;
     case PanelEdit::kSideNotInUse: return Refused(kStrCliSetSideNotInUse, {given, name});
-    case PanelEdit::kFollowsSideA:
-      return Refused(kStrCliSetFollowsA, {given, name, std::string(KeySideName(PartnerA(side)))});
+    case PanelEdit::kFollowsSideA: {
+      const std::string sideA(KeySideName(PartnerA(side)));
+      return Refused(kStrCliSetFollowsA, {given, name, sideA, sideA});
+    }
     case PanelEdit::kModeNotOffered:
       return Refused(kStrCliSetModeNotOffered, {given, name, ModeKeyList(FirstModeOffered(side))});
     case PanelEdit::kNoSceneList: return Refused(kStrCliSetNoScene, {given, name});
@@ -115,14 +119,15 @@ std::variant<SettingEdit, SettingRefusal> ParseSettingEdit(const std::vector<std
     const std::string& word = words[i];
     const std::size_t equals = word.find('=');
     const std::string field = word.substr(0, equals);
-    if (equals == std::string::npos || std::find(kFields.begin(), kFields.end(), field) == kFields.end()) {
-      return SettingRefusal{i == 0 ? kStrCliSetNoFieldOrSide : kStrCliSetNoField, {word}, true};
+    const bool known = std::find(kSettingFields.begin(), kSettingFields.end(), field) != kSettingFields.end();
+    if (equals == std::string::npos || !known) {
+      return i == 0 ? Refused(kStrCliSetNoFieldOrSide, {word}, true) : Refused(kStrCliSetNoField, {word}, true);
     }
     if (!edit.values.emplace(field, word.substr(equals + 1)).second) {
       return Refused(kStrCliSetFieldTwice, {field});
     }
   }
-  if (edit.values.empty() && needsSide) return SettingRefusal{kStrCliSetNoFields, {}, true};
+  if (edit.values.empty() && needsSide) return Refused(kStrCliSetNoFields, true);
   for (const auto& [field, value] : edit.values) {
     if (field != "rockers" && !edit.side && needsSide) {
       return Refused(kStrCliSetNeedsSide, {field + "=" + value});
@@ -139,7 +144,7 @@ std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& bl
     }
     SetOneRocker(model, rockers->second == "1");
   }
-  for (std::string_view field : kFields) {
+  for (std::string_view field : kSettingFields) {
     const auto found = edit.values.find(field);
     if (field == "rockers" || found == edit.values.end()) continue;
     if (!edit.side) return Refused(kStrCliSetNeedsSide, {found->first + "=" + found->second});
@@ -163,10 +168,7 @@ std::variant<ConfigBlock, SettingRefusal> ApplySettingEdit(const ConfigBlock& bl
 }
 
 std::string SettingRefusalText(const SettingRefusal& refusal, UiLanguage language) {
-  // No refusal takes more than four arguments; surplus places stay empty.
-  std::array<std::string_view, 4> args{};
-  std::copy_n(refusal.args.begin(), std::min(args.size(), refusal.args.size()), args.begin());
-  return FormatText(TextOf(language, refusal.text), {args[0], args[1], args[2], args[3]});
+  return FormatText(TextOf(language, refusal.text), refusal.args);
 }
 
 }  // namespace tkr

@@ -4,9 +4,11 @@
 // arguments, so each front end says it in its user's language.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,10 @@
 #include "i18n/text_table.h"
 
 namespace tkr {
+
+// The fields in the order they are applied: the rocker count and the mode
+// first, since they decide what the others may be.
+inline constexpr std::array<std::string_view, 5> kSettingFields = {"rockers", "mode", "scene", "level", "address"};
 
 struct SettingEdit {
   std::optional<KeySide> side;

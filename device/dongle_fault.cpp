@@ -1,79 +1,75 @@
 #include "device/dongle_fault.h"
 
 #include <array>
-#include <string_view>
+#include <utility>
+
+#include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 
 namespace tkr {
 namespace {
 
-struct FaultText {
-  DongleFaultKind kind;
-  int exitCode;
-  std::string_view text;  // {node}, {detail}, {count}, {ms} and {step} are filled in
-};
-
-constexpr std::array<FaultText, 14> kFaultTexts{{
-    {DongleFaultKind::kNone, 0, "no fault"},
-    {DongleFaultKind::kNoDongle, 3, "there is no dongle: no IO-Warrior56 (USB 07c0:1503) is attached; plug it in"},
-    {DongleFaultKind::kNoDriver, 3,
-     "the dongle is on USB, but the iowarrior driver is not loaded; load it with 'sudo modprobe iowarrior'"},
-    {DongleFaultKind::kDriverRefused, 3,
-     "the iowarrior driver is loaded but did not take the dongle's I2C interface; 'sudo dmesg | grep -i iowarrior' "
-     "says why; unplug the dongle and plug it in again"},
-    {DongleFaultKind::kNoPermission, 4,
-     "no permission to open {node}: install the udev rule 60-tkr20.rules into /lib/udev/rules.d/ "
-     "(the tkr20 package does), run 'sudo udevadm control --reload-rules', then unplug the dongle and plug it in again"},
-    {DongleFaultKind::kBusy, 3, "another program is using the dongle ({node}); close it and try again"},
-    {DongleFaultKind::kSeveralDongles, 2,
-     "{count} dongles are attached: 'tkr20 scan' lists them; pick one with --dongle N or --dongle SERIAL"},
-    {DongleFaultKind::kNoSuchDongle, 3,
-     "there is no dongle {detail} ({count} attached); 'tkr20 scan' lists them, --dongle N or --dongle SERIAL picks one"},
-    {DongleFaultKind::kWrongInterface, 3,
-     "{node} is not the IO-Warrior56's I2C interface ({detail}); unplug the dongle and plug it in again"},
-    {DongleFaultKind::kNodeMissing, 3,
-     "{node} is not there: the dongle went away, or udev has not made the node yet; plug the dongle in and retry"},
-    {DongleFaultKind::kOpenFailed, 3, "cannot open the dongle {node}: {detail}"},
-    {DongleFaultKind::kTimeout, 6,
-     "the dongle did not answer within {ms} ms ({step}); unplug it, plug it in again and retry"},
-    {DongleFaultKind::kUnplugged, 6, "the dongle was unplugged ({step}); plug it in again and retry"},
-    {DongleFaultKind::kTransferFailed, 6, "the dongle failed ({step}): {detail}; unplug it, plug it in again and retry"},
+constexpr std::array<std::pair<DongleFaultKind, int>, 14> kExitCodes{{
+    {DongleFaultKind::kNone, 0},
+    {DongleFaultKind::kNoDongle, 3},
+    {DongleFaultKind::kNoDriver, 3},
+    {DongleFaultKind::kDriverRefused, 3},
+    {DongleFaultKind::kNoPermission, 4},
+    {DongleFaultKind::kBusy, 3},
+    {DongleFaultKind::kSeveralDongles, 2},
+    {DongleFaultKind::kNoSuchDongle, 3},
+    {DongleFaultKind::kWrongInterface, 3},
+    {DongleFaultKind::kNodeMissing, 3},
+    {DongleFaultKind::kOpenFailed, 3},
+    {DongleFaultKind::kTimeout, 6},
+    {DongleFaultKind::kUnplugged, 6},
+    {DongleFaultKind::kTransferFailed, 6},
 }};
 
-const FaultText& TextOf(DongleFaultKind kind) {
-  for (const FaultText& entry : kFaultTexts) {
-    if (entry.kind == kind) return entry;
-  }
-  return kFaultTexts.front();
-}
-
-std::string StepText(const DongleFault& fault, const std::string& operation) {
-  const char* what = fault.step == TransferStep::kWrite ? "writing the request"
-                     : fault.step == TransferStep::kRead ? "waiting for the reply"
-                                                         : "during the transfer";
-  std::string text = what;
-  if (!operation.empty()) text += " of " + operation;
-  if (!fault.node.empty()) text += " on " + fault.node;
+// "waiting for the reply of select on /dev/usb/iowarrior1".
+std::string StepText(const DongleFault& fault, const std::string& operation, UiLanguage language) {
+  const TextId<0> what = fault.step == TransferStep::kWrite  ? TextId<0>(kStrCliFaultStepWrite)
+                         : fault.step == TransferStep::kRead ? TextId<0>(kStrCliFaultStepRead)
+                                                             : TextId<0>(kStrCliFaultStepTransfer);
+  std::string text = TextWith(language, what);
+  if (!operation.empty()) text = TextWith(language, kStrCliFaultStepOf, {text, operation});
+  if (!fault.node.empty()) text = TextWith(language, kStrCliFaultStepOn, {text, fault.node});
   return text;
-}
-
-void Fill(std::string& text, std::string_view key, const std::string& value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-    text.replace(at, key.size(), value);
-  }
 }
 
 }  // namespace
 
-int ExitCodeOf(DongleFaultKind kind) { return TextOf(kind).exitCode; }
+int ExitCodeOf(DongleFaultKind kind) {
+  for (const auto& [listed, code] : kExitCodes) {
+    if (listed == kind) return code;
+  }
+  return 0;
+}
 
-std::string DescribeDongleFault(const DongleFault& fault, const std::string& operation) {
-  std::string text{TextOf(fault.kind).text};
-  Fill(text, "{node}", fault.node);
-  Fill(text, "{detail}", fault.detail);
-  Fill(text, "{count}", std::to_string(fault.count));
-  Fill(text, "{ms}", std::to_string(fault.timeoutMs));
-  Fill(text, "{step}", StepText(fault, operation));
-  return text;
+std::string DescribeDongleFault(const DongleFault& fault, const std::string& operation, UiLanguage language) {
+  const std::string count = std::to_string(fault.count);
+  switch (fault.kind) {
+    case DongleFaultKind::kNone: return {};
+    case DongleFaultKind::kNoDongle: return TextWith(language, kStrCliFaultNoDongle);
+    case DongleFaultKind::kNoDriver: return TextWith(language, kStrCliFaultNoDriver);
+    case DongleFaultKind::kDriverRefused: return TextWith(language, kStrCliFaultDriverRefused);
+    case DongleFaultKind::kNodeMissing: return TextWith(language, kStrCliFaultNodeMissing, {fault.node});
+    case DongleFaultKind::kNoPermission: return TextWith(language, kStrCliFaultNoPermission, {fault.node});
+    case DongleFaultKind::kBusy: return TextWith(language, kStrCliFaultBusy, {fault.node});
+    case DongleFaultKind::kSeveralDongles: return TextWith(language, kStrCliFaultSeveralDongles, {count});
+    case DongleFaultKind::kNoSuchDongle: return TextWith(language, kStrCliFaultNoSuchDongle, {fault.detail, count});
+    case DongleFaultKind::kWrongInterface:
+      return TextWith(language, kStrCliFaultWrongInterface, {fault.node, fault.detail});
+    case DongleFaultKind::kOpenFailed: return TextWith(language, kStrCliFaultOpenFailed, {fault.node, fault.detail});
+    case DongleFaultKind::kTimeout:
+      return TextWith(language, kStrCliFaultTimeout,
+                      {std::to_string(fault.timeoutMs), StepText(fault, operation, language)});
+    case DongleFaultKind::kUnplugged:
+      return TextWith(language, kStrCliFaultUnplugged, {StepText(fault, operation, language)});
+    case DongleFaultKind::kTransferFailed:
+      return TextWith(language, kStrCliFaultTransfer, {StepText(fault, operation, language), fault.detail});
+  }
+  return {};
 }
 
 }  // namespace tkr

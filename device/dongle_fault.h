@@ -1,10 +1,12 @@
 // Why a dongle could not be opened or stopped answering, as data: the kind,
-// what it concerns, and one line for the user that says what to do next.
-// The Linux backend records these; the console tool prints the line and exits
-// with the kind's code.
+// what it concerns, and one line for the user that says what to do next, from
+// the shared text tables. The Linux backend records these, a replay repeats
+// them; the console tool prints the line and exits with the kind's code.
 #pragma once
 
 #include <string>
+
+#include "i18n/text_table.h"
 
 namespace tkr {
 
@@ -42,8 +44,10 @@ struct DongleFault {
 // one), 4 no permission, 6 the device failed, 2 a dongle must be picked.
 int ExitCodeOf(DongleFaultKind kind);
 
-// One line that names the node or step and says what to do. operation names
-// what the caller was doing (e.g. "select"); empty leaves it to the step.
-std::string DescribeDongleFault(const DongleFault& fault, const std::string& operation = {});
+// One line in `language` that names the node or step and says what to do.
+// operation names what the caller was doing, in that language (e.g.
+// "select"); empty leaves it to the step.
+std::string DescribeDongleFault(const DongleFault& fault, const std::string& operation = {},
+                                UiLanguage language = UiLanguage::English);
 
 }  // namespace tkr

@@ -41,4 +41,8 @@ std::string FormatText(std::string_view pattern, const std::vector<std::string>&
   return Fill(pattern, args);
 }
 
+std::string FilledText(std::string_view pattern, std::span<const std::string_view> args) {
+  return Fill(pattern, args);
+}
+
 }  // namespace tkr

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,7 @@ std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::ws
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 // The same with arguments kept as data (a text number and its arguments).
 std::string FormatText(std::string_view pattern, const std::vector<std::string>& args);
+// The same for arguments counted while compiling (i18n/text_id.h).
+std::string FilledText(std::string_view pattern, std::span<const std::string_view> args);
 
 }  // namespace tkr

@@ -463,6 +463,31 @@ inline constexpr unsigned kStrJournalSamePlan = 611;        // %s: the plan
 inline constexpr unsigned kStrJournalSameTkr = 612;         // %s: the .tkr file
 inline constexpr unsigned kStrJournalSameNamed = 613;       // %s: the file, %s: the plan's row
 
+// --- texts of the console tool and the core's refusals, in the user's words: 700..759 ---
+// The steps of the device link as messages name them: mode, select, write, read, probe.
+inline constexpr unsigned kStrCliStepMode = 700;
+inline constexpr unsigned kStrCliStepSelect = 701;
+inline constexpr unsigned kStrCliStepWrite = 702;
+inline constexpr unsigned kStrCliStepRead = 703;
+inline constexpr unsigned kStrCliStepProbe = 704;
+// The simulator's set-up errors; 705 %s: statement number, %s: what is wrong.
+inline constexpr unsigned kStrSimAtStatement = 705;
+inline constexpr unsigned kStrSimNeedsAddress = 706;
+inline constexpr unsigned kStrSimNeedsValue = 707;  // %s: the word
+inline constexpr unsigned kStrSimBadType = 708;
+inline constexpr unsigned kStrSimBadMemory = 709;
+inline constexpr unsigned kStrSimUnknownWord = 710;  // %s: the word
+inline constexpr unsigned kStrSimTwoAtOneAddress = 711;
+inline constexpr unsigned kStrSimFaultSyntax = 712;
+inline constexpr unsigned kStrSimFaultKind = 713;
+inline constexpr unsigned kStrSimAtSyntax = 714;
+inline constexpr unsigned kStrSimAfterSyntax = 715;
+inline constexpr unsigned kStrSimUnplugOnlyAddress = 716;
+inline constexpr unsigned kStrSimCannotUse = 717;  // %s: the statement
+inline constexpr unsigned kStrSimFileUnreadable = 718;  // %s: the file
+inline constexpr unsigned kStrReportPageOf = 719;  // foot of a printed page; %s: its number, %s: the count
+inline constexpr unsigned kFirstWordingString = kStrCliStepMode;
+inline constexpr unsigned kLastWordingString = kStrReportPageOf;
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -485,6 +510,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorDriverNotYet, kStrDoctorRefusedDespiteRule},
     {kStrDoctorKitLacksOrdinals, kStrDoctorDongleCountUnknown},
     {kStrJournalForeign, kStrJournalSameNamed},
+    {kFirstWordingString, kLastWordingString},
 };
 
 }  // namespace tkr

@@ -1,8 +1,7 @@
 #include "i18n/text_table.h"
 
-#include <algorithm>
-
-#include "i18n/text_table_data.h"
+#include "i18n/text_id.h"
+#include "i18n/text_rows.h"
 
 namespace tkr {
 
@@ -33,9 +32,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 std::string_view TextOf(UiLanguage language, unsigned id) {
-  const auto& rows = language == UiLanguage::German ? kGermanTextRows : kEnglishTextRows;
-  const auto row = std::find_if(rows.begin(), rows.end(), [id](const TextRow& r) { return r.id == id; });
-  return row == rows.end() ? std::string_view{} : row->text;
+  return TextIn(language == UiLanguage::German ? std::span<const TextRow>(kGermanTextRows)
+                                               : std::span<const TextRow>(kEnglishTextRows),
+                id);
 }
 
 std::string ModeNameOf(UiLanguage language, int mode) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "i18n/format_text.h"
+#include "i18n/text_id.h"
 #include "i18n/string_ids.h"
 #include "report/side_texts.h"
 #include "report/switch_picture.h"
@@ -111,7 +111,7 @@ std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::u
   char product[16];
   std::snprintf(address, sizeof address, "0x%02X", switchAddress);
   std::snprintf(product, sizeof product, "0x%04X", static_cast<unsigned>(dongleProductId));
-  return FormatText(TextOf(language, kStrReportSourceDevice), {address, product});
+  return TextWith(language, kStrReportSourceDevice, {address, product});
 }
 
 std::string ReportTimestamp(std::time_t when) {

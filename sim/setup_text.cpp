@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 #include "sim/host_path.h"
 
 namespace tkr::sim {
@@ -51,42 +53,42 @@ bool ParseByte(std::string_view word, std::uint8_t& value) {
 
 // "<address> [type <n>] [memory <hex>]" from words[first] on.
 bool ParseSwitchWords(const std::vector<std::string_view>& words, std::size_t first, SwitchSetup& device,
-                      std::string& error) {
+                      TextMessage& error) {
   device = SwitchSetup{0, kDefaultSwitchType, DefaultMemory()};
   if (words.size() <= first || !ParseByte(words[first], device.address) || device.address == 0 ||
       device.address % 2 != 0) {
-    error = "switch needs an even address 2..254";
+    error = MessageOf(kStrSimNeedsAddress);
     return false;
   }
   for (std::size_t i = first + 1; i < words.size(); i += 2) {
     if (i + 1 >= words.size()) {
-      error = "switch: '" + std::string(words[i]) + "' needs a value";
+      error = MessageOf(kStrSimNeedsValue, {words[i]});
       return false;
     }
     if (words[i] == "type") {
       if (!ParseByte(words[i + 1], device.type)) {
-        error = "switch type must be 0..255";
+        error = MessageOf(kStrSimBadType);
         return false;
       }
     } else if (words[i] == "memory") {
       if (!ParseBlockHex(words[i + 1], device.memory)) {
-        error = "switch memory must be 66 hex digits";
+        error = MessageOf(kStrSimBadMemory);
         return false;
       }
     } else {
-      error = "switch: unknown word '" + std::string(words[i]) + "'";
+      error = MessageOf(kStrSimUnknownWord, {words[i]});
       return false;
     }
   }
   return true;
 }
 
-bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+bool ParseSwitch(const std::vector<std::string_view>& words, Setup& setup, TextMessage& error) {
   SwitchSetup device;
   if (!ParseSwitchWords(words, 1, device, error)) return false;
   for (const SwitchSetup& other : setup.switches) {
     if (other.address == device.address) {
-      error = "two switches at one address";
+      error = MessageOf(kStrSimTwoAtOneAddress);
       return false;
     }
   }
@@ -112,10 +114,10 @@ bool ParseOccurrence(const std::vector<std::string_view>& words, std::size_t fir
   return true;
 }
 
-bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, TextMessage& error) {
   Fault fault;
   if (!ParseOccurrence(words, 1, fault.operation, fault.occurrence) || words.size() < 4) {
-    error = "fault needs an operation, an occurrence from 1 and a kind";
+    error = MessageOf(kStrSimFaultSyntax);
     return false;
   }
   if (words[3] == "short-write" && words.size() == 4) {
@@ -125,7 +127,7 @@ bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::s
   } else if (words[3] == "status" && words.size() == 5 && ParseByte(words[4], fault.status)) {
     fault.kind = FaultKind::kStatus;
   } else {
-    error = "fault kind must be short-write, short-read or status <byte>";
+    error = MessageOf(kStrSimFaultKind);
     return false;
   }
   setup.faults.push_back(fault);
@@ -134,7 +136,7 @@ bool ParseFault(const std::vector<std::string_view>& words, Setup& setup, std::s
 
 // at <operation> <n> plug|unplug <address> ...
 // after <operation> <n> probes <k> plug|unplug <address> ...
-bool ParsePlugEvent(const std::vector<std::string_view>& words, Setup& setup, std::string& error) {
+bool ParsePlugEvent(const std::vector<std::string_view>& words, Setup& setup, TextMessage& error) {
   PlugEvent event;
   std::size_t next = 3;
   bool understood = ParseOccurrence(words, 1, event.operation, event.occurrence);
@@ -145,21 +147,20 @@ bool ParsePlugEvent(const std::vector<std::string_view>& words, Setup& setup, st
     next = 5;
   }
   if (!understood || words.size() <= next || (words[next] != "plug" && words[next] != "unplug")) {
-    error = std::string(words[0]) + " needs an operation, an occurrence from 1" +
-            (words[0] == "after" ? ", probes <k>" : "") + ", then plug or unplug";
+    error = words[0] == "after" ? MessageOf(kStrSimAfterSyntax) : MessageOf(kStrSimAtSyntax);
     return false;
   }
   event.plug = words[next] == "plug";
   if (!ParseSwitchWords(words, next + 1, event.device, error)) return false;
   if (!event.plug && words.size() != next + 2) {
-    error = "unplug takes only the address";
+    error = MessageOf(kStrSimUnplugOnlyAddress);
     return false;
   }
   setup.plugEvents.push_back(event);
   return true;
 }
 
-bool ApplyStatement(std::string_view line, Setup& setup, std::string& error) {
+bool ApplyStatement(std::string_view line, Setup& setup, TextMessage& error) {
   const std::vector<std::string_view> words = Words(line);
   if (words.empty()) return true;
   const std::string_view keyword = words[0];
@@ -177,7 +178,7 @@ bool ApplyStatement(std::string_view line, Setup& setup, std::string& error) {
   } else if (keyword == "log" && words.size() >= 2) {
     setup.logFile = Rest(line, keyword);
   } else {
-    error = "cannot use '" + std::string(line) + "'";
+    error = MessageOf(kStrSimCannotUse, {line});
     return false;
   }
   return true;
@@ -201,7 +202,7 @@ bool ParseBlockHex(std::string_view hex, DeviceBlock& block) {
   return true;
 }
 
-bool ApplySetupText(std::string_view text, Setup& setup, std::string& error) {
+bool ApplySetupText(std::string_view text, Setup& setup, SetupError& error) {
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find_first_of("\n;"), text.size());
@@ -209,22 +210,22 @@ bool ApplySetupText(std::string_view text, Setup& setup, std::string& error) {
     text.remove_prefix(std::min(end + 1, text.size()));
     ++lineNumber;
     line = line.substr(0, line.find('#'));
-    if (!ApplyStatement(line, setup, error)) {
-      error = "simulator set-up, statement " + std::to_string(lineNumber) + ": " + error;
+    if (!ApplyStatement(line, setup, error.what)) {
+      error.statement = lineNumber;
       return false;
     }
   }
   return true;
 }
 
-bool SetupFromEnvironment(Setup& setup, std::string& error) {
+bool SetupFromEnvironment(Setup& setup, SetupError& error) {
   const char* file = Environment("TKR_SIM_CONFIG");
   const char* text = Environment("TKR_SIM_SETUP");
   setup = (file != nullptr || text != nullptr) ? Setup{} : DefaultSetup();
   if (file != nullptr) {
     std::ifstream in(HostPath(file), std::ios::binary);
     if (!in.is_open()) {
-      error = std::string("cannot read the simulator set-up file ") + file;
+      error = {0, MessageOf(kStrSimFileUnreadable, {file})};
       return false;
     }
     std::ostringstream content;
@@ -235,6 +236,26 @@ bool SetupFromEnvironment(Setup& setup, std::string& error) {
   if (const char* memory = Environment("TKR_SIM_MEMORY_FILE")) setup.memoryFile = memory;
   if (const char* log = Environment("TKR_SIM_LOG")) setup.logFile = log;
   return true;
+}
+
+std::string SetupErrorText(const SetupError& error, UiLanguage language) {
+  const std::string what = TextWith(language, error.what);
+  if (error.statement == 0) return what;
+  return TextWith(language, kStrSimAtStatement, {std::to_string(error.statement), what});
+}
+
+bool ApplySetupText(std::string_view text, Setup& setup, std::string& error) {
+  SetupError problem;
+  if (ApplySetupText(text, setup, problem)) return true;
+  error = SetupErrorText(problem, UiLanguage::English);
+  return false;
+}
+
+bool SetupFromEnvironment(Setup& setup, std::string& error) {
+  SetupError problem;
+  if (SetupFromEnvironment(setup, problem)) return true;
+  error = SetupErrorText(problem, UiLanguage::English);
+  return false;
 }
 
 }  // namespace tkr::sim

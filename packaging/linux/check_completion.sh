@@ -7,7 +7,7 @@ source /usr/share/bash-completion/bash_completion
 source "$1"
 work=$2
 rm -rf "$work" && mkdir -p "$work/sub" && cd "$work" || exit 1
-touch a.tkr b.tkr plan.csv notes.txt
+touch a.tkr b.tkr plan.csv notes.txt page.svg page.html run.jsonl
 function=$(complete -p tkr20 | sed -E 's/.*-F ([^ ]+).*/\1/')
 
 # The words of a command line whose last word is being completed.
@@ -33,7 +33,7 @@ while IFS='|' read -r line expected; do
 done <<'CASES'
 tkr20 |audit diff doctor help plan provision read report scan set show write 
 tkr20 wr|write 
-tkr20 --kit |iowkit linux sim 
+tkr20 --kit |iowkit linux replay: sim 
 tkr20 --lang d|de 
 tkr20 show |a.tkr b.tkr sub 
 tkr20 write --d|--dongle --dry-run 
@@ -49,6 +49,16 @@ tkr20 plan check |plan.csv sub
 tkr20 plan check --j|--journal --json 
 tkr20 plan new --from |a.tkr b.tkr sub 
 tkr20 provision |a.tkr b.tkr plan.csv sub 
+tkr20 write --h|--help 
+tkr20 set a.tkr |1A 1B 2A 2B address= level= mode= rockers= scene= 
+tkr20 set a.tkr 2B mo|mode= 
+tkr20 --lang de set |a.tkr b.tkr sub 
+tkr20 set a.tkr 1A mode = d|deadman dim-1-button dim-2-button direct-level 
+tkr20 set a.tkr rockers = |1 2 
+tkr20 report a.tkr -o |page.html page.svg sub 
+tkr20 --kit r|replay: 
+tkr20 --kit replay : |run.jsonl sub 
+tkr20 --record |run.jsonl sub 
 CASES
 [[ $failed == 0 ]] && echo "the completion offers what each case expects"
 exit $failed

@@ -1,6 +1,7 @@
 # Every subcommand and option that tkr20 registers, as its own --help lists
 # them, appears in the man page, with the sections a user looks for
-# (cmake -P -DTKR20=<tkr20> -DMAN=<the built man page, not compressed>).
+# and every variable the simulator reads is explained
+# (cmake -P -DTKR20=<tkr20> -DMAN=<the built man page, not compressed> -DSIM=<sim/>).
 cmake_minimum_required(VERSION 3.25)
 file(READ "${MAN}" man)
 # roff writes a dash as \-.
@@ -49,6 +50,28 @@ foreach(needed "\n.SH ENVIRONMENT" "\n.SH FILES" "\n.SH EXAMPLES" "\n.SH EXIT ST
   string(FIND "${man}" "${needed}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "the man page lacks ${needed}")
+  endif()
+endforeach()
+# Every variable the simulator reads is explained under ENVIRONMENT.
+string(REGEX REPLACE ".*\n\\.SH ENVIRONMENT\n" "" environment "${man}")
+string(REGEX REPLACE "\n\\.SH .*" "" environment "${environment}")
+file(GLOB sim_sources ${SIM}/*.cpp)
+set(variables)
+foreach(source ${sim_sources})
+  # Read by name: the name stands in quotes.
+  file(STRINGS ${source} lines REGEX "\"TKR_SIM_[A-Z_]+\"")
+  string(REGEX MATCHALL "\"TKR_SIM_[A-Z_]+\"" names "${lines}")
+  string(REPLACE "\"" "" names "${names}")
+  list(APPEND variables ${names})
+endforeach()
+list(REMOVE_DUPLICATES variables)
+list(LENGTH variables known)
+if(known LESS 5)
+  message(FATAL_ERROR "the simulator's sources in ${SIM} name only these variables: ${variables}")
+endif()
+foreach(variable IN LISTS variables)
+  if(NOT environment MATCHES "\n\\.B ${variable}\n")
+    message(SEND_ERROR "the man page's ENVIRONMENT does not explain ${variable}")
   endif()
 endforeach()
 foreach(code RANGE 8)

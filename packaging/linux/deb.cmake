@@ -74,7 +74,7 @@ include(CPack)
 if(TKR_BUILD_TESTS)
   find_program(TKR_LINTIAN lintian REQUIRED)
   add_test(NAME man_page_covers_registration
-           COMMAND ${CMAKE_COMMAND} -DTKR20=$<TARGET_FILE:tkr20> -DMAN=${TKR_MAN_PAGE}
+           COMMAND ${CMAKE_COMMAND} -DTKR20=$<TARGET_FILE:tkr20> -DMAN=${TKR_MAN_PAGE} -DSIM=${CMAKE_SOURCE_DIR}/sim
                    -P ${TKR_LINUX_PACKAGING}/check_man.cmake)
   add_test(NAME bash_completion
            COMMAND bash ${TKR_LINUX_PACKAGING}/check_completion.sh ${TKR_COMPLETION}

@@ -36,6 +36,9 @@ TEST_F(BuildingReportTest, SummaryFirstThenOnePagePerLocation) {
   EXPECT_NE(std::string::npos, second);
   EXPECT_THAT(html, HasSubstr("<td>Flur &lt;1.OG&gt;</td><td>a.tkr</td><td>done</td>"));
   EXPECT_THAT(html, HasSubstr("<td>open</td><td>\xE2\x80\x93</td><td>no</td>"));
+  // A row of settings in the window's words, as show says them.
+  EXPECT_THAT(html,
+              HasSubstr("<td>1 rocker; 1A: OUTPUT set value, 0%, Single 0; 1B: OUTPUT set value, 0%, Single 0</td>"));
   EXPECT_THAT(html, HasSubstr("break-before: page"));
 }
 

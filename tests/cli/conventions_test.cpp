@@ -90,6 +90,12 @@ TEST_F(Tkr20Test, CommonAndSubcommandOptionsBeforeOrAfterTheSubcommand) {
   EXPECT_EQ(json, Run({"--json", "show", file}).out);
   EXPECT_EQ(json, Run({"--lang", "de", "show", "--json", file}).out);
   EXPECT_EQ(Run({"--kit", "sim", "--lang", "en", "scan"}).out, Run({"scan", "--lang", "en", "--kit", "sim"}).out);
+  // Before a subcommand's own subcommand too.
+  const std::string plan = WriteBytes("p.csv", "location,file\nhall," + file + "\n");
+  const Tkr20Run check = Run({"plan", "check", plan, "--json"});
+  EXPECT_EQ(0, check.code) << check.err;
+  EXPECT_EQ(check.out, Run({"--json", "plan", "check", plan}).out);
+  EXPECT_EQ(check.out, Run({"plan", "--json", "check", plan}).out);
 }
 
 TEST_F(Tkr20Test, HelpSubcommandGivesTheHelpOfOne) {
@@ -97,6 +103,8 @@ TEST_F(Tkr20Test, HelpSubcommandGivesTheHelpOfOne) {
   EXPECT_EQ(Run({"write", "--help"}).out, Run({"help", "write"}).out);
   EXPECT_NE(std::string::npos, Run({"help", "write"}).out.find("--lenient"));
   EXPECT_EQ(2, Run({"help", "frobnicate"}).code);
+  EXPECT_EQ(Run({"--help"}).out, Run({"help", "help"}).out);
+  EXPECT_EQ(Run({"plan", "check", "--help"}).out, Run({"help", "plan", "check"}).out);
 }
 
 // Every kind of parse error: exit 2, one line of ours naming the option or
@@ -123,6 +131,14 @@ TEST_F(Tkr20Test, ParseErrorsInTheToolsOwnWords) {
        "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, plan, "
        "provision, audit, doctor; see tkr20 help\n"},
       {{}, "tkr20: name a subcommand; see tkr20 help\n"},
+      {{"--lang", "en", "frobnicate"},
+       "tkr20: 'frobnicate' is no subcommand; use one of scan, read, write, show, diff, set, report, plan, "
+       "provision, audit, doctor; see tkr20 help\n"},
+      {{"plan", "--json", "frobnicate"},
+       "tkr20: 'frobnicate' is no subcommand; use one of check, new; see tkr20 help plan\n"},
+      {{"set", "", "rockers=1"}, "tkr20: FILE.tkr: an empty value is not allowed; see tkr20 help set\n"},
+      {{"show", ""}, "tkr20: FILE.tkr|-: an empty value is not allowed; see tkr20 help show\n"},
+      {{"plan", "check", ""}, "tkr20: PLAN.csv: an empty value is not allowed; see tkr20 help plan check\n"},
       {{"--kit", "sim", "--dongle", "2", "scan"},
        "tkr20: --dongle belongs to --kit linux and has no effect with the kit sim; leave it out\n"},
       {{"--kit", "sim", "read", "--timeout", "50"},
@@ -241,7 +257,7 @@ TEST_F(Tkr20Test, MessagesInTheLanguageOfTheLocale) {
   environment_ = {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}};
   EXPECT_EQ(german, Run({"show", missing}).err);
   EXPECT_EQ(0u, Run({"show", missing, "--lang", "en"}).err.find("tkr20: the file"));
-  EXPECT_EQ("tkr20: FILE.tkr|- fehlt; siehe tkr20 help show\n", Run({"show"}).err);
+  EXPECT_EQ("tkr20: DATEI.tkr|- fehlt; siehe tkr20 help show\n", Run({"show"}).err);
   EXPECT_NE(std::string::npos, Run({"help", "write"}).out.find("nachsichtig"));
 }
 

@@ -188,7 +188,8 @@ TEST_F(Tkr20Test, SetRefusesBadValuesAndKeepsTheFile) {
       {{"2A", "address=somewhere"}, "address=somewhere: the address is all, device:N (0..63) or group:N (0..15)", false},
       {{"2B", "mode=dim-2-button"}, "mode=dim-2-button: 2B offers the modes 2 dim-1-button, 3 on-off-1-button", false},
       {{"2B", "mode=9"}, "mode=9: no such mode; the modes are 0 dim-2-button", false},
-      {{"1B", "mode=deadman"}, "mode=deadman: 1B follows 1A, which is in a two-button mode", false},
+      {{"1B", "mode=deadman"}, "mode=deadman: 1B follows 1A, which is in a two-button mode; give 1A a one-button "
+                              "mode first", false},
       {{"2A", "mode=deadman"}, "mode=deadman: 2A has no meaning on a one-rocker switch; add rockers=2", true},
       {{"rockers=3"}, "rockers=3 is out of range: 1 or 2", false},
       {{"mode=deadman"}, "mode=deadman needs a key side: name 1A, 1B, 2A or 2B before the fields", false},

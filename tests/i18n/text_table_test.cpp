@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 
 namespace tkr::test {
 namespace {
@@ -18,20 +19,36 @@ TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
   EXPECT_TRUE(TextOf(UiLanguage::English, 999).empty());
 }
 
-std::size_t Places(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find("%s"); at != std::string_view::npos; at = text.find("%s", at + 2)) ++count;
-  return count;
+// What FormatText fills: "%s" is a place, "%%" a percent sign, anything else
+// after '%' is no pattern of ours.
+TEST(TextTable, CountsThePlacesFormatTextFills) {
+  const struct {
+    std::string_view pattern;
+    int places;
+  } cases[] = {
+      {"", 0},          {"no places", 0},        {"%s", 1},        {"%s: %s of %s", 3},
+      {"0..100 (%%)", 0}, {"%%s", 0},            {"%%%s", 1},      {"%d", kNotAPattern},
+      {"50 %", kNotAPattern}, {"%s %1", kNotAPattern},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.places, PlacesOf(c.pattern)) << c.pattern;
 }
 
 // A pattern filled with fewer or more arguments in one language would drop or
-// misplace a file name.
+// misplace a file name; a '%' FormatText does not fill would show as it is.
+// Every caller is held to the same count while compiling (i18n/text_id.h).
 TEST(TextTable, BothLanguagesHaveTheSamePlaces) {
   for (const StringBlock& block : kLibraryStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id) {
-      EXPECT_EQ(Places(TextOf(UiLanguage::English, id)), Places(TextOf(UiLanguage::German, id))) << "id " << id;
+      if (id == kStrErrorMessage) continue;
+      const int german = PlacesOf(TextOf(UiLanguage::German, id));
+      EXPECT_NE(kNotAPattern, german) << "German id " << id << ": " << TextOf(UiLanguage::German, id);
+      EXPECT_EQ(PlacesOf(TextOf(UiLanguage::English, id)), german) << "id " << id;
+      EXPECT_EQ(german, AgreedPlacesOf(id)) << "id " << id;
     }
   }
+  EXPECT_EQ(kNotAPattern, AgreedPlacesOf(kStrErrorMessage));  // German only
+  EXPECT_EQ(kNotAPattern, AgreedPlacesOf(999));
+  EXPECT_EQ(4, AgreedPlacesOf(kStrCliSetFollowsA));
 }
 
 struct TextCase {
