@@ -86,7 +86,7 @@ std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session
     report.Warn("type", report.Text(kStrCliNoTypeGiven, {where, entry.typeFailure}), {{"address", where}});
   }
   if (const ScanVerdict verdict = JudgeScan(found); verdict.code != ExitCode::kSuccess) {
-    check = &report.Fail("scan", verdict.code, report.Text(kStrDoctorScanFailed, {report.Text(verdict.text)}), facts);
+    check = &report.Fail("scan", verdict.code, report.Text(kStrDoctorScanFailed, {report.Text(verdict.text->id)}), facts);
   } else {
     check = &report.Ok("scan", report.Text(kStrDoctorScan, {std::to_string(found.size())}), facts);
   }

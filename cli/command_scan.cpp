@@ -103,7 +103,7 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   }
   const ScanVerdict verdict = JudgeScan(found);
   if (verdict.code == ExitCode::kSuccess) return ExitCode::kSuccess;
-  return Failure{verdict.code, Message(verdict.text)};
+  return Failure{verdict.code, Message(*verdict.text)};
 }
 
 }  // namespace

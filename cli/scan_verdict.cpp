@@ -11,11 +11,11 @@ bool IsTkr20(const ScanEntry& entry) { return entry.type == kSwitchTypeTkr20; }
 
 ScanVerdict JudgeScan(const std::vector<ScanEntry>& found) {
   if (std::any_of(found.begin(), found.end(), IsTkr20)) return {};
-  if (found.empty()) return {ExitCode::kNoSwitch, kStrCliNoDeviceOnBus};
+  if (found.empty()) return {ExitCode::kNoSwitch, TextId<0>(kStrCliNoDeviceOnBus)};
   if (std::any_of(found.begin(), found.end(), [](const ScanEntry& entry) { return !entry.type; })) {
-    return {ExitCode::kDeviceFailed, kStrCliNoTkr20SomeUntyped};
+    return {ExitCode::kDeviceFailed, TextId<0>(kStrCliNoTkr20SomeUntyped)};
   }
-  return {ExitCode::kNoSwitch, kStrCliNoTkr20OnlyOthers};
+  return {ExitCode::kNoSwitch, TextId<0>(kStrCliNoTkr20OnlyOthers)};
 }
 
 }  // namespace tkr::cli

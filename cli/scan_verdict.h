@@ -2,16 +2,18 @@
 // doctor, so the two never tell a user different things about one bus.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
+#include "i18n/text_id.h"
 
 namespace tkr::cli {
 
 struct ScanVerdict {
   ExitCode code = ExitCode::kSuccess;
-  unsigned text = 0;  // why, when code is not kSuccess
+  std::optional<TextId<0>> text;  // why, when code is not kSuccess
 };
 
 bool IsTkr20(const ScanEntry& entry);

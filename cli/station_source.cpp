@@ -57,7 +57,7 @@ namespace {
 std::optional<std::string> SameFileAs(const provision::FileIdentity& journal, const StationSource& source) {
   const std::filesystem::path path = PathFromUtf8(source.name);
   if (provision::IdentityOf(path.native()) == journal) {
-    return Message(source.plan ? kStrJournalSamePlan : kStrJournalSameTkr, {source.name});
+    return source.plan ? Message(kStrJournalSamePlan, {source.name}) : Message(kStrJournalSameTkr, {source.name});
   }
   if (!source.plan) return std::nullopt;
   for (const provision::PlanRow& row : source.plan->rows) {
