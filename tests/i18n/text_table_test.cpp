@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+
 #include "i18n/string_ids.h"
 #include "i18n/text_id.h"
 
@@ -17,6 +20,16 @@ TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
     }
   }
   EXPECT_TRUE(TextOf(UiLanguage::English, 999).empty());
+}
+
+// A number given twice in a script would let the first row hide the other,
+// and the language libraries' string tables refuse it.
+TEST(TextTable, GivesEachNumberOnceInEachLanguage) {
+  using Rows = std::span<const TextRow>;
+  for (Rows rows : {Rows(kGermanTextRows), Rows(kEnglishTextRows)}) {
+    std::set<unsigned> seen;
+    for (const TextRow& row : rows) EXPECT_TRUE(seen.insert(row.id).second) << "number " << row.id << " twice";
+  }
 }
 
 // What FormatText fills: "%s" is a place, "%%" a percent sign, anything else
