@@ -111,7 +111,10 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
 
   const auto start = std::chrono::steady_clock::now();
-  const std::uint8_t address = AddressFor(dongle, target);
+  // As write does: with several switches and none named, none is guessed.
+  const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kRefuse, tool.err());
+  if (auto* failure = std::get_if<Failure>(&found)) return *failure;
+  const std::uint8_t address = std::get<std::uint8_t>(found);
   provision::Attempt attempt;
   if (address != 0) attempt = Provision(dongle, address, target, output);
   Recorder recorder(journal, journalName, dongle.serial);
@@ -127,7 +130,9 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   result.planned = &target.block;
   result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   output.Show(result);
-  return attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt);
+  // Written and journalled: what is printed only confirms it, so the exit
+  // code tells the switch's state even where standard output is lost.
+  return Outcome::SwitchWritten(attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt));
 }
 
 Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource& source,
@@ -160,7 +165,7 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   };
   const provision::StationSummary summary = station.Run(next, work);
   if (recorder.JournalFailure()) return *recorder.JournalFailure();
-  return summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess;
+  return Outcome::SwitchWritten(summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess);
 }
 
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {

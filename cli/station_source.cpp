@@ -44,9 +44,14 @@ Result<OpenedDongle> OpenStationDongle(Tool& tool) {
   return dongle;
 }
 
-std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target) {
+Result<std::uint8_t> AddressFor(const OpenedDongle& dongle, const provision::Target& target, SeveralSwitches several,
+                                std::ostream& warnings) {
   if (target.address) return *target.address;
-  return FindSwitch(dongle.Kit(), dongle.Handle());
+  const std::uint8_t lowest = FindSwitch(dongle.Kit(), dongle.Handle());
+  // No switch, or another device first: the provisioning's own steps say so.
+  if (lowest == 0 || ReadSwitchType(dongle.Kit(), dongle.Handle(), lowest) != kSwitchTypeTkr20) return lowest;
+  if (Status failure = dongle.connection.session->CheckAlone(lowest, several, warnings)) return *failure;
+  return lowest;
 }
 
 provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
