@@ -27,6 +27,7 @@ TEST_F(RecordingTest, EveryGoldenRecordingReplaysAsItWasMade) {
   const std::string block = "\"block\": \"000000347E000000000000000000000000FFFF850A000000000000000000000000\"";
   const std::vector<ReplayCase> cases = {
       {"connect-read.jsonl", {"read", "--json"}, 0, "\"address\": \"0x40\"", ""},
+      {"doctor.jsonl", {"doctor"}, 0, "ok\tbus scan: 1 device(s) answer\n\t0x40\t13\tTKR20\n", ""},
       {"write-verify.jsonl", {"write", Recording("write-verify.tkr")}, 0, "Written and verified: switch at 0x40", ""},
       {"empty-bus.jsonl", {"scan"}, 5, "address\ttype\tdevice\n", "no device answers on the I2C bus"},
       {"other-type.jsonl", {"read"}, 5, "", "the device at 0x40 is of type 7, not a TKR20"},
