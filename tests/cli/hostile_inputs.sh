@@ -107,9 +107,10 @@ for output in $outputs; do
   grep -q "confirmation could not be written" provision.err || fail "provision with output $output: $(cat provision.err)"
 done
 
-# With the output closed, no file the tool opens takes its place.
-"$tkr20" --kit sim --record closed.jsonl read -o closed.tkr >&- || fail "read with output closed"
-head -c 30 closed.jsonl | grep -q '^{"format":"tkr20-recording"' || fail "the recording's first line is not its header"
+# With the output closed, no file the tool opens takes its place: what read
+# shows is lost (exit 8), never written into the recording.
+expect 8 "^tkr20: standard output cannot be written" bash -c "exec '$tkr20' --kit sim --record closed.jsonl read >&-"
+"$tkr20" --kit "replay:closed.jsonl" read >/dev/null 2>&1 || fail "the recording made with the output closed is damaged"
 
 if [ "$failures" != 0 ]; then
   echo "$failures case(s) failed"
