@@ -125,11 +125,17 @@ TEST_F(RecordingTest, AnUnreadableRecordingIsRefusedNamingLineAndFieldInTheUsers
        " ist nicht lesbar: Zeile 4: kein JSON-Objekt"},
   };
   for (const Case& test : cases) {
-    for (const auto& [language, words] : {std::pair{"en", test.english}, std::pair{"de", test.german}}) {
+    for (const auto& [language, expected] : {std::pair{"en", test.english}, std::pair{"de", test.german}}) {
       const Tkr20Run run = Run({"--lang", language, "--kit", "replay:" + test.file, "read"});
       EXPECT_EQ(8, run.code) << test.file;
-      EXPECT_THAT(run.err, HasSubstr(test.file + words)) << language;
+      EXPECT_THAT(run.err, HasSubstr(test.file + expected)) << language;
       EXPECT_THAT(run.err, Not(HasSubstr("json.exception"))) << test.file;
+      if (std::string(language) != "de") continue;
+      std::string words = run.err;
+      words.erase(words.find(test.file), test.file.size());
+      for (const char* english : {"cannot", "line ", "field", "missing", "holds", "where", "empty", "number"}) {
+        EXPECT_THAT(words, Not(HasSubstr(english))) << "English in German: " << run.err;
+      }
     }
   }
 }
