@@ -74,7 +74,8 @@ Result<ConfigBlock> LoadStandardInput(std::istream& in, const ReadingRules& rule
   Result<std::string> read = ReadStandardInput(in);
   if (auto* failure = std::get_if<Failure>(&read)) return *failure;
   const std::string& text = std::get<std::string>(read);
-  const TkrParseResult parsed = ParseTkrFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), base);
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  const TkrParseResult parsed = ParseTkrFile(bytes, base);
   if (!parsed.accepted) return RefusedContent(parsed);
   if (Status failure = ApplyRules(kStandardInput, parsed.lenient, rules)) return *failure;
   return parsed.block;

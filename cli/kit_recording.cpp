@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"

@@ -9,7 +9,7 @@
 
 namespace tkr::cli {
 
-// Standard input, read unbuffered by the C runtime; a read error sets badbit.
+// Standard input, read with the system's own calls; a read error sets badbit.
 std::unique_ptr<std::istream> OpenStandardInput();
 
 // A closed descriptor 0, 1 or 2 keeps its number taken by a node opened the

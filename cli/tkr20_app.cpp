@@ -119,10 +119,11 @@ Result<KitBackend> Tool::Recorded(Result<KitBackend> kit, const std::string& kit
     recordSink_.out = recordFile_.get();
     // Said at once: the run goes on, and a switch it writes must not look unwritten.
     recordSink_.onFailure = [this] {
-      const std::string cause = FileErrorText({FileCauseOfErrno(errno), std::error_code(errno, std::generic_category())});
-      recordLoss_ = FormatText(TextOf(Language(), kStrRecordingCannotWrite), {options_.kit.record, cause});
-      context_.err << "tkr20: " << FormatText(TextOf(Language(), kStrRecordingWriteFailed), {options_.kit.record, cause})
-                   << '\n';
+      const int code = errno;
+      const std::string cause = FileErrorText({FileCauseOfErrno(code), std::error_code(code, std::generic_category())});
+      const std::string& file = options_.kit.record;
+      recordLoss_ = FormatText(TextOf(Language(), kStrRecordingCannotWrite), {file, cause});
+      context_.err << "tkr20: " << FormatText(TextOf(Language(), kStrRecordingWriteFailed), {file, cause}) << '\n';
     };
   }
   return RecordedBackend(std::move(*backend), recordSink_, kitName);

@@ -120,7 +120,8 @@ RecordingHeader ParseHeader(const LineFields& line) {
   if (line.Has("productId")) {
     const std::string text = line.Text("productId");
     const auto digits = text.rfind("0x", 0) == 0 ? text.substr(2) : text;
-    if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    const bool hex = digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (digits.empty() || digits.size() > 8 || !hex) {
       line.Fail(RecordingFault::kNotHexNumber, "productId", text);
     }
     header.productId = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));

@@ -57,12 +57,14 @@ tkr::KitReplay* Replay() {
     }
     auto parsed = tkr::ParseRecording(in);
     if (auto* error = std::get_if<tkr::RecordingError>(&parsed)) {
-      std::fprintf(stderr, "iowkit.dll (replay): the recording %s cannot be read at line %zu (%s); no dongle attached\n",
-                   path, error->line, error->field.c_str());
+      std::fprintf(stderr,
+                   "iowkit.dll (replay): the recording %s cannot be read at line %zu (%s); no dongle attached\n", path,
+                   error->line, error->field.c_str());
       return std::make_unique<tkr::KitReplay>(tkr::Recording{});
     }
     // The window makes no second look along the bus, as the console tool does.
-    return std::make_unique<tkr::KitReplay>(std::move(std::get<tkr::Recording>(parsed)), tkr::ReplayPassing::kOverProbes);
+    return std::make_unique<tkr::KitReplay>(std::move(std::get<tkr::Recording>(parsed)),
+                                            tkr::ReplayPassing::kOverProbes);
   }();
   return replay.get();
 }

@@ -92,7 +92,8 @@ TEST_F(RecordingTest, ARecordingMadeHereReplaysIntoTheSameOutput) {
 }
 
 TEST_F(RecordingTest, AnUnreadableRecordingIsRefusedNamingLineAndFieldInTheUsersLanguage) {
-  const std::string header = "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"version\":\"1.0.0\"";
+  const std::string header =
+      "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"version\":\"1.0.0\"";
   const std::string golden = ReadBytes(Recording("connect-read.jsonl"));
   // The reply of call 6 (a probe's read) cut to two bytes, its result left at 64.
   std::string shortReply = golden;
@@ -116,7 +117,8 @@ TEST_F(RecordingTest, AnUnreadableRecordingIsRefusedNamingLineAndFieldInTheUsers
        " ist nicht lesbar: Zeile 1, Feld 'schema': Schema 2, diese Version liest nur Schema 1"},
       {WriteBytes("noschema.jsonl", header + "}\n"), " cannot be read: line 1, field 'schema': missing",
        " ist nicht lesbar: Zeile 1, Feld 'schema': fehlt"},
-      {WriteBytes("short.jsonl", shortReply), " cannot be read: line 7, field 'received': holds 2 bytes where 'result' says 64",
+      {WriteBytes("short.jsonl", shortReply),
+       " cannot be read: line 7, field 'received': holds 2 bytes where 'result' says 64",
        " ist nicht lesbar: Zeile 7, Feld 'received': enthält 2 Bytes, wo 'result' 64 angibt"},
       {WriteBytes("type.jsonl", golden.substr(0, golden.find('\n') + 1) + "{\"call\":\"one\",\"function\":\"open\"}\n"),
        " cannot be read: line 2, field 'call': not a whole number in range",

@@ -92,10 +92,11 @@ TEST_F(StandardInputTest, AReadErrorIsRefusedAndNeverReadAsAnEmptyFile) {
       run.insert(run.end(), args.begin(), args.end());
       const Tkr20Run result = RunWithInput(run, in);
       EXPECT_EQ(8, result.code) << ::testing::PrintToString(run) << result.err;
-      EXPECT_EQ(std::string(language) == "en"
-                    ? "tkr20: standard input cannot be read; pipe a .tkr file into the command\n"
-                    : "tkr20: die Standardeingabe kann nicht gelesen werden; leiten Sie eine .tkr-Datei in den Befehl\n",
-                result.err);
+      const char* const expected =
+          std::string(language) == "en"
+              ? "tkr20: standard input cannot be read; pipe a .tkr file into the command\n"
+              : "tkr20: die Standardeingabe kann nicht gelesen werden; leiten Sie eine .tkr-Datei in den Befehl\n";
+      EXPECT_EQ(expected, result.err);
       EXPECT_EQ("", result.out) << "no configuration shown";
       ExpectSwitchUntouched(run);
     }
