@@ -6,10 +6,11 @@
 #include "config/file_access.h"
 
 namespace tkr {
+namespace {
 
-FileError TooLargeError() {
-  return {FileCause::kTooLarge, std::make_error_code(std::errc::file_too_large)};
-}
+FileError TooLargeError() { return {FileCause::kTooLarge, std::make_error_code(std::errc::file_too_large)}; }
+
+}  // namespace
 
 FileError ReadWholeFile(const FilePath& path, std::size_t limit, std::string& bytes) {
   bytes.clear();

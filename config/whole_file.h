@@ -19,8 +19,4 @@ namespace tkr {
 // `bytes` is then empty.
 FileError ReadWholeFile(const FilePath& path, std::size_t limit, std::string& bytes);
 
-// The error a file over its bound gives, for readers of other sources
-// (standard input) that keep the same bound.
-FileError TooLargeError();
-
 }  // namespace tkr

@@ -23,12 +23,13 @@ bool Matches(const RecordedCall& recorded, const RecordedCall& actual) {
   }
 }
 
-// A read request (report 0x03) to an even address: the bus's acknowledge
-// only, no register read.
+// The probe as ProbeSwitchAddress sends it: a read request (report 0x03) of
+// two bytes to an even address, which asks only for the bus's acknowledge.
 bool IsProbe(const RecordedCall& call) {
   constexpr std::uint8_t kReadRequestReport = 0x03;
-  return call.function == KitCall::kWrite && call.sent.size() >= 3 && call.sent[0] == kReadRequestReport &&
-         (call.sent[2] & 1) == 0;
+  constexpr std::uint8_t kProbeByteCount = 2;
+  return call.function == KitCall::kWrite && call.pipe == kSpecialModePipe && call.sent.size() >= 3 &&
+         call.sent[0] == kReadRequestReport && call.sent[1] == kProbeByteCount && (call.sent[2] & 1) == 0;
 }
 
 RecordedCall CallOf(KitCall function, DongleHandle handle) {
