@@ -47,7 +47,10 @@ Result<provision::Target> TargetOf(const AuditOptions& options, const StationSou
 
 Outcome AuditOnce(Tool& tool, const AuditOptions& options, const OpenedDongle& dongle,
                   const provision::Target& target) {
-  const std::uint8_t address = AddressFor(dongle, target);
+  // Reading the lowest of several, as read does, with a warning.
+  const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kWarnTakeLowest, tool.err());
+  if (auto* failure = std::get_if<Failure>(&found)) return *failure;
+  const std::uint8_t address = std::get<std::uint8_t>(found);
   provision::Attempt attempt;
   if (address != 0) attempt = provision::ReadSwitch(dongle.Kit(), dongle.Handle(), address);
   const UiLanguage language = tool.Language();

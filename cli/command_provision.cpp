@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
+#include "cli/file_cause_text.h"
 #include "cli/interrupt.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
@@ -70,7 +71,7 @@ class Recorder {
       const std::string address = attempt.address != 0 ? FormatAddress(attempt.address) : "-";
       failure_ = Failure{ExitCode::kFileFailed,
                          Message(kStrJournalLineLost, {address, ResultText(tool_.Language(), attempt), journalName_,
-                                                       FileFailureText(error)})};
+                                                       FileErrorText(error)})};
     }
     return !failure_;
   }
@@ -140,7 +141,10 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
 
   const auto start = std::chrono::steady_clock::now();
-  const std::uint8_t address = AddressFor(dongle, target);
+  // As write does: with several switches and none named, none is guessed.
+  const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kRefuse, tool.err());
+  if (auto* failure = std::get_if<Failure>(&found)) return *failure;
+  const std::uint8_t address = std::get<std::uint8_t>(found);
   provision::Attempt attempt;
   if (address != 0) attempt = Provision(dongle, address, target, source, journal, options.next, output);
   Recorder recorder(tool, journal, journalName, dongle.serial);
@@ -167,7 +171,9 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
       tool.err() << "tkr20: " << Message(kStrStoppedAfterWork) << '\n';
     }
   }
-  return attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt);
+  // Written and journalled: what is printed only confirms it, so the exit
+  // code tells the switch's state even where standard output is lost.
+  return Outcome::SwitchWritten(attempt.Done() ? ExitCode::kSuccess : ExitCodeOf(attempt));
 }
 
 Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource& source,
@@ -202,7 +208,7 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   };
   const provision::StationSummary summary = station.Run(next, work);
   if (recorder.JournalFailure()) return *recorder.JournalFailure();
-  return summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess;
+  return Outcome::SwitchWritten(summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess);
 }
 
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {

@@ -48,8 +48,6 @@ std::optional<std::size_t> FirstDifference(const ConfigBlock& written, const Con
   return std::nullopt;
 }
 
-std::string Slurp(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
-
 Status Verify(DeviceSession& session, const ConfigBlock& written) {
   const Result<ConfigBlock> readBack = session.ReadBlock();
   if (auto* failure = std::get_if<Failure>(&readBack)) {
@@ -80,7 +78,12 @@ nlohmann::json WriteJson(const WriteOptions& options, const DeviceSession& sessi
 
 Outcome RunWrite(Tool& tool, const WriteOptions& options) {
   // The file is read twice; standard input can be read once only.
-  std::istringstream input(options.file == kStandardInput ? Slurp(tool.context().in) : std::string());
+  std::istringstream input;
+  if (options.file == kStandardInput) {
+    Result<std::string> read = ReadStandardInput(tool.context().in);
+    if (auto* failure = std::get_if<Failure>(&read)) return *failure;
+    input.str(std::get<std::string>(read));
+  }
   // A refused or unreadable file stops the command before the dongle is touched.
   // Assumed values are refused too: writing them is how configurations get lost.
   const ReadingRules rules{options.lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(),
@@ -131,7 +134,7 @@ Outcome RunWrite(Tool& tool, const WriteOptions& options) {
                << '\n';
   }
   if (InterruptWatch::Requested()) tool.err() << "tkr20: " << Message(kStrStoppedAfterWork) << '\n';
-  return Outcome::Confirmed();
+  return Outcome::SwitchWritten();
 }
 
 }  // namespace

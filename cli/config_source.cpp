@@ -1,6 +1,7 @@
 #include "cli/config_source.h"
 
-#include <iterator>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "cli/file_cause_text.h"
@@ -62,22 +63,42 @@ Status ApplyRules(std::string_view name, const std::vector<TkrLenientLine>& leni
   return std::nullopt;
 }
 
+Failure RefusedContent(const TkrParseResult& parsed) {
+  TkrFileResult refusal;
+  refusal.status = TkrFileStatus::kRefusedContent;
+  refusal.refusal = parsed.refusal;
+  refusal.badLine = parsed.badLine;
+  return Refused(kStandardInput, refusal);
+}
+
 Result<ConfigBlock> LoadStandardInput(std::istream& in, const ReadingRules& rules, const ConfigBlock& base) {
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return FileFailure(kStandardInput, Message(kStrCliStandardInputFailed));
+  Result<std::string> read = ReadStandardInput(in);
+  if (auto* failure = std::get_if<Failure>(&read)) return *failure;
+  const std::string& text = std::get<std::string>(read);
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   const TkrParseResult parsed = ParseTkrFile(bytes, base);
-  if (!parsed.accepted) {
-    TkrFileResult refusal;
-    refusal.status = TkrFileStatus::kRefusedContent;
-    refusal.refusal = parsed.refusal;
-    refusal.badLine = parsed.badLine;
-    return Refused(kStandardInput, refusal);
-  }
+  if (!parsed.accepted) return RefusedContent(parsed);
   if (Status failure = ApplyRules(kStandardInput, parsed.lenient, rules)) return *failure;
   return parsed.block;
 }
 
 }  // namespace
+
+Result<std::string> ReadStandardInput(std::istream& in) {
+  std::string bytes;
+  std::array<char, 64 * 1024> buffer;
+  while (in && bytes.size() <= kMaxStandardInputBytes) {
+    in.read(buffer.data(), buffer.size());
+    bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return FileFailure(kStandardInput, Message(kStrCliStandardInputFailed));
+  if (bytes.size() <= kMaxStandardInputBytes) return bytes;
+  // Other bytes than a .tkr file's are refused as such, as a file of that name would be.
+  const auto head = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), kMaxStandardInputBytes);
+  if (const TkrParseResult parsed = ParseTkrFile(head, ConfigBlock{}); !parsed.accepted) return RefusedContent(parsed);
+  return FileFailure(kStandardInput,
+                     Message(kStrCliStandardInputTooLarge, {std::to_string(kMaxStandardInputBytes)}));
+}
 
 std::filesystem::path PathFromUtf8(std::string_view name) {
   return std::filesystem::path(std::u8string(name.begin(), name.end()));

@@ -20,6 +20,15 @@ namespace tkr::cli {
 inline constexpr std::string_view kStandardInput = "-";
 inline constexpr std::string_view kStandardOutput = "-";
 
+// Standard input holds a .tkr file; a stream has no end to wait for, so it
+// is read only this far (a file of that name is read in pieces, as far as
+// its end).
+inline constexpr std::size_t kMaxStandardInputBytes = 1u << 20;
+
+// Standard input whole, for a command that reads it more than once; a read
+// error or more than kMaxStandardInputBytes is a failure (kFileFailed).
+Result<std::string> ReadStandardInput(std::istream& in);
+
 // A path from a UTF-8 argument (on Windows the argument list is UTF-8).
 std::filesystem::path PathFromUtf8(std::string_view name);
 

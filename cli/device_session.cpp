@@ -57,6 +57,12 @@ Status DeviceSession::OpenDongle() {
 Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, SeveralSwitches several,
                                     std::ostream& warnings) {
   const KitFunctions& kit = observer_.Kit();
+  // A TKR20 this session's scan has just typed needs no second look: a
+  // recording then holds each transaction once, as the window makes it.
+  if (address && scannedSwitches_.count(*address) != 0) {
+    address_ = *address;
+    return std::nullopt;
+  }
   if (address) {
     if (!ProbeSwitchAddress(kit, handle_, *address)) {
       if (Status fault = DeviceFault(Message(kStrCliWhatProbe, {FormatAddress(*address)}))) return fault;
@@ -77,6 +83,11 @@ Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, Several
                    Message(kStrCliNotTkr20, {FormatAddress(address_), std::to_string(type)})};
   }
   if (address) return std::nullopt;
+  return CheckNoOtherSwitch(several, warnings);
+}
+
+Status DeviceSession::CheckAlone(std::uint8_t address, SeveralSwitches several, std::ostream& warnings) {
+  address_ = address;
   return CheckNoOtherSwitch(several, warnings);
 }
 
@@ -112,6 +123,7 @@ std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t
     const int type = ReadSwitchType(kit, handle_, address);
     if (type >= 0) {
       entry.type = type;
+      if (type == kSwitchTypeTkr20) scannedSwitches_.insert(address);
     } else {
       entry.typeFailure = DescribeStepFailure(observer_.Last(), type);
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "block/config_block.h"
@@ -42,8 +43,12 @@ class DeviceSession {
   // The switch at `address`, or else the lowest address that answers, as the
   // window connects; either must be of type 13. Without an address the rest
   // of the bus is probed too, so a second TKR20 is noticed: `several` says
-  // what then, and a warning goes to `warnings`.
+  // what then, and a warning goes to `warnings`. A TKR20 that Scan found
+  // in this session is taken as it was found.
   Status ConnectSwitch(std::optional<std::uint8_t> address, SeveralSwitches several, std::ostream& warnings);
+  // The TKR20 at `address`, which the caller found as the lowest that
+  // answers: the rest of the bus is probed for a second one, as above.
+  Status CheckAlone(std::uint8_t address, SeveralSwitches several, std::ostream& warnings);
 
   // Every even address from `first` to 254; progress(address) before each
   // probe. Stops early when the kit reports a device fault (see DeviceFault).
@@ -75,6 +80,7 @@ class DeviceSession {
   DongleHandle handle_ = nullptr;
   std::uint8_t address_ = 0;
   std::uint32_t productId_ = 0;
+  std::set<std::uint8_t> scannedSwitches_;  // the TKR20 that Scan found
 };
 
 }  // namespace tkr::cli

@@ -62,6 +62,10 @@ struct Outcome {
   // it printed only confirms it: output that cannot be written then leaves
   // the exit code as it is, since the code tells the state.
   bool confirmation = false;
+  // The switch holds what the command set out to give it (written, or found
+  // so already): nothing lost on the side (output, the recording) may then
+  // turn the exit code into a failure.
+  bool switchWritten = false;
 
   Outcome() = default;
   Outcome(ExitCode exitCode) : code(exitCode) {}  // NOLINT: an exit code is an outcome
@@ -69,6 +73,12 @@ struct Outcome {
   static Outcome Confirmed() {
     Outcome outcome;
     outcome.confirmation = true;
+    return outcome;
+  }
+  static Outcome SwitchWritten(ExitCode exitCode = ExitCode::kSuccess) {
+    Outcome outcome(exitCode);
+    outcome.confirmation = true;
+    outcome.switchWritten = true;
     return outcome;
   }
 };

@@ -18,4 +18,12 @@ std::string FileCauseText(const TkrFileResult& result) {
   return text;
 }
 
+std::string FileErrorText(const FileError& error) {
+  TkrFileResult result;
+  result.status = TkrFileStatus::kCannotOpen;
+  result.error = error.code;
+  result.cause = error.cause;
+  return FileCauseText(result);
+}
+
 }  // namespace tkr::cli

@@ -12,6 +12,8 @@ namespace tkr::cli {
 
 // "the file or a folder on its path was not found", "access was denied", ...
 std::string FileCauseText(const TkrFileResult& result);
+// The same for a failure of the file layer itself.
+std::string FileErrorText(const FileError& error);
 
 // The system's English text for `error`, without a closing full stop
 // (system_error_text_*.cpp).

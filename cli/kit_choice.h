@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +83,10 @@ Result<KitBackend> IowkitBackend();     // kit_iowkit_win.cpp; elsewhere a refus
 Result<KitBackend> SimulatorBackend();  // configured by the TKR_SIM_* variables
 Result<KitBackend> LinuxBackend(const KitOptions& options);  // kit_linux.cpp; elsewhere a refusal
 Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language);  // kit_recording.cpp
+
+// The file of --record, made or emptied only where a file may be: never a
+// folder, a FIFO (whose open would wait for a reader) or a device.
+Result<std::unique_ptr<std::ofstream>> OpenRecordingFile(const std::string& file, UiLanguage language);
 
 // `backend` with every call recorded into `sink`; the header names `kitName`.
 KitBackend RecordedBackend(KitBackend backend, RecordingSink& sink, const std::string& kitName);

@@ -1,11 +1,19 @@
 // --record FILE and --kit replay:FILE: the recording kit wrapped round any
 // other, and the kit that answers from a recording.
-#include <fstream>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
 #include <utility>
+#include <vector>
 
+#include "cli/config_source.h"
+#include "cli/file_cause_text.h"
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
 #include "cli/step_failure.h"
+#include "config/file_access.h"
+#include "config/whole_file.h"
 #include "device/kit_replay.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
@@ -37,6 +45,42 @@ Failure MismatchFailure(const ReplayMismatch& mismatch, UiLanguage language) {
                  FormatText(TextOf(language, kStrReplayMismatch), {index, recorded, actual})};
 }
 
+// What is wrong with a recording, naming its line and field: each fault's
+// text and how many of the error's values it takes.
+struct FaultText {
+  RecordingFault fault;
+  unsigned text;
+  std::size_t values;  // 0, 1 (value) or 2 (value, expected)
+};
+constexpr std::array<FaultText, 11> kFaultTexts = {{
+    {RecordingFault::kEmpty, kStrRecordingEmpty, 0},
+    {RecordingFault::kNotJson, kStrRecordingNotJson, 0},
+    {RecordingFault::kNotRecording, kStrRecordingNotRecording, 0},
+    {RecordingFault::kMissing, kStrRecordingMissing, 0},
+    {RecordingFault::kNotNumber, kStrRecordingNotNumber, 0},
+    {RecordingFault::kNotText, kStrRecordingNotText, 0},
+    {RecordingFault::kNotHex, kStrRecordingNotHex, 0},
+    {RecordingFault::kNotHexNumber, kStrRecordingNotANumber, 1},
+    {RecordingFault::kUnknownFunction, kStrRecordingUnknownFunction, 1},
+    {RecordingFault::kWrongSchema, kStrRecordingSchema, 2},
+    {RecordingFault::kShortReceived, kStrRecordingShortReceived, 2},
+}};
+
+std::string RecordingErrorText(const RecordingError& error, UiLanguage language) {
+  FaultText entry = kFaultTexts.front();
+  for (const FaultText& candidate : kFaultTexts) {
+    if (candidate.fault == error.fault) entry = candidate;
+  }
+  const std::vector<std::string> values = {error.value, error.expected};
+  const std::string what = FormatText(
+      TextOf(language, entry.text),
+      std::vector<std::string>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(entry.values)));
+  if (error.line == 0) return what;
+  const std::string line = std::to_string(error.line);
+  if (error.field.empty()) return FormatText(TextOf(language, kStrRecordingLine), {line, what});
+  return FormatText(TextOf(language, kStrRecordingField), {line, error.field, what});
+}
+
 struct Recorded {
   Recorded(KitBackend kit, RecordingSink& sink, RecorderOptions options)
       : inner(std::move(kit)), recorder(inner.functions, sink, std::move(options)) {}
@@ -47,14 +91,18 @@ struct Recorded {
 }  // namespace
 
 Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  if (const FileError error = ReadWholeFile(PathFromUtf8(file).native(), kMaxRecordingBytes, bytes)) {
     return Failure{ExitCode::kFileFailed,
-                   FormatText(TextOf(language, kStrRecordingUnreadable), {file, "it cannot be opened"})};
+                   FormatText(TextOf(language, kStrRecordingCannotOpen), {file, FileErrorText(error)}), {}, file};
   }
-  std::variant<Recording, std::string> parsed = ParseRecording(in);
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    return Failure{ExitCode::kFileFailed, FormatText(TextOf(language, kStrRecordingUnreadable), {file, *error})};
+  std::istringstream in(bytes);
+  std::variant<Recording, RecordingError> parsed = ParseRecording(in);
+  if (auto* error = std::get_if<RecordingError>(&parsed)) {
+    return Failure{ExitCode::kFileFailed,
+                   FormatText(TextOf(language, kStrRecordingUnreadable), {file, RecordingErrorText(*error, language)}),
+                   {},
+                   file};
   }
   auto replay = std::make_shared<KitReplay>(std::move(std::get<Recording>(parsed)));
   KitBackend backend;
@@ -77,6 +125,18 @@ Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language) {
   };
   backend.owner = replay;
   return backend;
+}
+
+Result<std::unique_ptr<std::ofstream>> OpenRecordingFile(const std::string& file, UiLanguage language) {
+  const auto refused = [&](const FileError& error) {
+    return Failure{ExitCode::kFileFailed,
+                   FormatText(TextOf(language, kStrRecordingCannotWrite), {file, FileErrorText(error)}), {}, file};
+  };
+  SaveTarget target;
+  if (const FileError error = FindSaveTarget(PathFromUtf8(file).native(), target)) return refused(error);
+  auto out = std::make_unique<std::ofstream>(std::filesystem::path(target.path), std::ios::binary | std::ios::trunc);
+  if (!*out) return refused(FileError{FileCauseOfErrno(errno), std::error_code(errno, std::generic_category())});
+  return out;
 }
 
 KitBackend RecordedBackend(KitBackend backend, RecordingSink& sink, const std::string& kitName) {

@@ -2,9 +2,11 @@
 // the tool itself (tkr20_app.h).
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/standard_input.h"
 #include "cli/tkr20_app.h"
 
 #ifdef _WIN32
@@ -34,7 +36,8 @@ std::string Utf8(const wchar_t* text) {
 #endif
 
 int Run(std::vector<std::string> arguments, bool errIsTerminal, bool outIsTerminal) {
-  tkr::cli::Context context(std::cout, std::cerr, std::cin, errIsTerminal, outIsTerminal);
+  const std::unique_ptr<std::istream> input = tkr::cli::OpenStandardInput();
+  tkr::cli::Context context(std::cout, std::cerr, *input, errIsTerminal, outIsTerminal);
 #ifdef _WIN32
   context.rawOutput = [] {
     std::cout.flush();
@@ -67,6 +70,7 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+  tkr::cli::HoldClosedStandardDescriptors();
   return Run(std::vector<std::string>(argv + 1, argv + argc), isatty(STDERR_FILENO) != 0,
              isatty(STDOUT_FILENO) != 0);
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
 #include "cli/messages.h"
+#include "config/whole_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 
@@ -22,15 +21,11 @@ bool EndsWith(std::string_view text, std::string_view end) {
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-}  // namespace
+// Far above any building's plan (a thousand locations take some 100 KB),
+// far below what would exhaust memory.
+constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
-std::string FileFailureText(const FileError& error) {
-  TkrFileResult result;
-  result.status = TkrFileStatus::kCannotOpen;
-  result.error = error.code;
-  result.cause = error.cause;
-  return FileCauseText(result);
-}
+}  // namespace
 
 bool IsPlanName(std::string_view name) { return EndsWith(name, ".csv"); }
 
@@ -43,10 +38,10 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
 
 Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
   const std::filesystem::path path = PathFromUtf8(name);
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || in.bad()) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliPlanCannotRead, {name})};
+  std::string bytes;
+  if (const FileError error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes)) {
+    return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(error)}), {},
+                   name};
   }
   const std::filesystem::path folder = path.parent_path();
   const provision::TkrLoader load = [&folder, &rules](const std::string& file, ConfigBlock& block) -> std::string {
@@ -101,7 +96,7 @@ Status CheckJournalText(Tool& tool, const std::string& name, const provision::Jo
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name) {
   auto journal = std::make_unique<provision::Journal>(PathFromUtf8(name).native());
   if (const FileError error = journal->Load()) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileFailureText(error)})};
+    return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileErrorText(error)})};
   }
   if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
   return journal;

@@ -47,9 +47,6 @@ Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::s
 // torn lines said once each, as warnings.
 Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text);
 
-// Why a file failed, in the user's language.
-std::string FileFailureText(const FileError& error);
-
 // The configuration in the set syntax, one line: "rockers=2; 1A mode=dim-2-button address=all; ...".
 std::string ConfigurationSummary(const ConfigBlock& block);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/config_source.h"
+#include "cli/file_cause_text.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "device/wall_switch.h"
@@ -89,7 +90,7 @@ Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const 
       return JournalRefused(Message(kStrJournalInUseBy, {name, std::to_string(holder)}));
     }
     if (error.cause == FileCause::kInUse) return JournalRefused(Message(kStrJournalInUse, {name}));
-    return JournalRefused(Message(kStrJournalCannotOpen, {name, FileFailureText(error)}));
+    return JournalRefused(Message(kStrJournalCannotOpen, {name, FileErrorText(error)}));
   }
   if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
   return journal;
@@ -103,9 +104,14 @@ Result<OpenedDongle> OpenStationDongle(Tool& tool) {
   return dongle;
 }
 
-std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target) {
+Result<std::uint8_t> AddressFor(const OpenedDongle& dongle, const provision::Target& target, SeveralSwitches several,
+                                std::ostream& warnings) {
   if (target.address) return *target.address;
-  return FindSwitch(dongle.Kit(), dongle.Handle());
+  const std::uint8_t lowest = FindSwitch(dongle.Kit(), dongle.Handle());
+  // No switch, or another device first: the provisioning's own steps say so.
+  if (lowest == 0 || ReadSwitchType(dongle.Kit(), dongle.Handle(), lowest) != kSwitchTypeTkr20) return lowest;
+  if (Status failure = dongle.connection.session->CheckAlone(lowest, several, warnings)) return *failure;
+  return lowest;
 }
 
 provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,

@@ -56,8 +56,10 @@ struct OpenedDongle {
 Result<OpenedDongle> OpenStationDongle(Tool& tool);
 
 // The address a single run works on: the target's, else the lowest that
-// answers; 0 when none does.
-std::uint8_t AddressFor(const OpenedDongle& dongle, const provision::Target& target);
+// answers; 0 when none does. Without the target's address a second TKR20 is
+// looked for, as read and write look: `several` says what then.
+Result<std::uint8_t> AddressFor(const OpenedDongle& dongle, const provision::Target& target, SeveralSwitches several,
+                                std::ostream& warnings);
 
 // The station's hooks: its events to `show`, the tool's pause between probes, `stop` as the stop request.
 provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,

@@ -1,6 +1,7 @@
 #include "cli/tkr20_app.h"
 
 #include <array>
+#include <cerrno>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/file_cause_text.h"
 #include "cli/help_formatter.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
@@ -125,14 +127,25 @@ Result<KitBackend> Tool::Recorded(Result<KitBackend> kit, const std::string& kit
   auto* backend = std::get_if<KitBackend>(&kit);
   if (backend == nullptr || options_.kit.record.empty()) return kit;
   if (!recordFile_) {
-    recordFile_ = std::make_unique<std::ofstream>(options_.kit.record, std::ios::binary | std::ios::trunc);
+    Result<std::unique_ptr<std::ofstream>> opened = OpenRecordingFile(options_.kit.record, Language());
+    if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
+    recordFile_ = std::move(std::get<std::unique_ptr<std::ofstream>>(opened));
     recordSink_.out = recordFile_.get();
-  }
-  if (!*recordFile_) {
-    return Failure{ExitCode::kFileFailed,
-                   FormatText(TextOf(Language(), kStrRecordingUnwritable), {options_.kit.record})};
+    // Said at once: the run goes on, and a switch it writes must not look unwritten.
+    recordSink_.onFailure = [this] {
+      const int code = errno;
+      const std::string cause = FileErrorText({FileCauseOfErrno(code), std::error_code(code, std::generic_category())});
+      const std::string& file = options_.kit.record;
+      recordLoss_ = FormatText(TextOf(Language(), kStrRecordingCannotWrite), {file, cause});
+      context_.err << "tkr20: " << FormatText(TextOf(Language(), kStrRecordingWriteFailed), {file, cause}) << '\n';
+    };
   }
   return RecordedBackend(std::move(*backend), recordSink_, kitName);
+}
+
+std::optional<Failure> Tool::RecordingVerdict(const Outcome& outcome) const {
+  if (!recordSink_.failed || outcome.switchWritten || !outcome.failure.message.empty()) return std::nullopt;
+  return Failure{ExitCode::kFileFailed, recordLoss_, {}, options_.kit.record};
 }
 
 std::optional<Failure> Tool::KitVerdict() const {
@@ -245,6 +258,7 @@ int RunTkr20(const std::vector<std::string>& given, Context& context) {
     if (!command->parsed()) continue;
     Outcome outcome = action();
     if (std::optional<Failure> verdict = tool.KitVerdict()) outcome = *verdict;
+    if (std::optional<Failure> lost = tool.RecordingVerdict(outcome)) outcome = *lost;
     if (outcome.failure.message.empty() && !context.out.flush()) {
       // The switch or the file is as the exit code says; only its
       // confirmation is lost. Other output lost (a full disk) is a failure.

@@ -82,6 +82,9 @@ class Tool {
   // After the command: a failure of the kit that outranks its outcome (a
   // replay that went otherwise than its recording), or nullopt.
   std::optional<Failure> KitVerdict() const;
+  // After the command: exit 8 when the recording was cut short and the
+  // command wrote no switch (a written switch keeps the code that says so).
+  std::optional<Failure> RecordingVerdict(const Outcome& outcome) const;
 
  private:
   Result<KitBackend> Recorded(Result<KitBackend> kit, const std::string& kitName);
@@ -92,6 +95,7 @@ class Tool {
   // opens the kit.
   std::unique_ptr<std::ofstream> recordFile_;
   RecordingSink recordSink_;
+  std::string recordLoss_;  // why the recording was cut, once it was
   std::optional<KitBackend> replay_;
 };
 

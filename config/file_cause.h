@@ -19,6 +19,7 @@ enum class FileCause {
   kDiskFull,      // no space left to write
   kNotAFile,      // a folder, a device, a FIFO or a socket: never read, written or replaced
   kBrokenLink,    // a symbolic link to nothing: a save would not know where the file belongs
+  kTooLarge,      // larger than any file of its kind (an endless device, a wrong file); never read whole
   kOther,         // anything else: the system's own text says what
 };
 

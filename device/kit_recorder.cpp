@@ -62,6 +62,7 @@ void KitRecorder::Finish(RecordedCall& call, std::int64_t micros, bool failed) {
   std::string line = CallLine(call);
   if (sink_.headerWritten) {
     *sink_.out << line << '\n' << std::flush;
+    CheckWritten();
   } else {
     waiting_.push_back(std::move(line));
   }
@@ -76,6 +77,13 @@ void KitRecorder::WriteHeader() {
   for (const std::string& line : waiting_) *sink_.out << line << '\n';
   waiting_.clear();
   sink_.out->flush();
+  CheckWritten();
+}
+
+void KitRecorder::CheckWritten() {
+  if (*sink_.out || sink_.failed) return;
+  sink_.failed = true;
+  if (sink_.onFailure) sink_.onFailure();
 }
 
 DongleHandle KitRecorder::Open() {

@@ -26,6 +26,10 @@ struct RecordingSink {
   std::ostream* out = nullptr;  // null: nothing written, timing only
   bool headerWritten = false;
   std::size_t nextIndex = 1;
+  // Called once, at the first line that does not reach `out` (a full disk):
+  // the run goes on, but the recording is cut there.
+  std::function<void()> onFailure;
+  bool failed = false;
 };
 
 struct RecorderOptions {
@@ -57,6 +61,7 @@ class KitRecorder {
   RecordedCall Begin(KitCall function, DongleHandle handle);
   void Finish(RecordedCall& call, std::int64_t micros, bool failed);
   void WriteHeader();
+  void CheckWritten();
   std::uint32_t NumberOf(DongleHandle handle);
 
   KitFunctions inner_;

@@ -23,6 +23,15 @@ bool Matches(const RecordedCall& recorded, const RecordedCall& actual) {
   }
 }
 
+// The probe as ProbeSwitchAddress sends it: a read request (report 0x03) of
+// two bytes to an even address, which asks only for the bus's acknowledge.
+bool IsProbe(const RecordedCall& call) {
+  constexpr std::uint8_t kReadRequestReport = 0x03;
+  constexpr std::uint8_t kProbeByteCount = 2;
+  return call.function == KitCall::kWrite && call.pipe == kSpecialModePipe && call.sent.size() >= 3 &&
+         call.sent[0] == kReadRequestReport && call.sent[1] == kProbeByteCount && (call.sent[2] & 1) == 0;
+}
+
 RecordedCall CallOf(KitCall function, DongleHandle handle) {
   RecordedCall call;
   call.function = function;
@@ -40,7 +49,8 @@ std::uint32_t ReplayHandleNumber(DongleHandle handle) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
 }
 
-KitReplay::KitReplay(Recording recording) : recording_(std::move(recording)), previous_(g_activeReplay) {
+KitReplay::KitReplay(Recording recording, ReplayPassing passing)
+    : recording_(std::move(recording)), passing_(passing), previous_(g_activeReplay) {
   g_activeReplay = this;
 }
 
@@ -53,25 +63,42 @@ const KitFunctions& KitReplay::Kit() const {
   return kKit;
 }
 
+std::size_t KitReplay::Passable(std::size_t at) const {
+  if (passing_ == ReplayPassing::kNothing || at >= recording_.calls.size()) return 0;
+  const RecordedCall& call = recording_.calls[at];
+  if (call.function == KitCall::kProductId) return 1;
+  if (!IsProbe(call)) return 0;
+  const bool reply = at + 1 < recording_.calls.size() && recording_.calls[at + 1].function == KitCall::kRead &&
+                     recording_.calls[at + 1].handle == call.handle && recording_.calls[at + 1].pipe == call.pipe;
+  return reply ? 2 : 1;
+}
+
 std::optional<ReplayMismatch> KitReplay::Verdict() const {
-  if (mismatch_ || next_ >= recording_.calls.size()) return mismatch_;
-  const RecordedCall& left = recording_.calls[next_];
-  return ReplayMismatch{next_ + 1, DescribeCall(left, true), {}};
+  if (mismatch_) return mismatch_;
+  std::size_t at = next_;
+  while (const std::size_t passed = Passable(at)) at += passed;
+  if (at >= recording_.calls.size()) return std::nullopt;
+  return ReplayMismatch{at + 1, DescribeCall(recording_.calls[at], true), {}};
 }
 
 const RecordedCall* KitReplay::Next(const RecordedCall& actual) {
   if (mismatch_) return nullptr;
-  const std::size_t index = next_ + 1;
-  if (next_ >= recording_.calls.size()) {
-    mismatch_ = ReplayMismatch{index, {}, DescribeCall(actual, false)};
+  std::size_t at = next_;
+  while (at < recording_.calls.size() && !Matches(recording_.calls[at], actual)) {
+    const std::size_t passed = Passable(at);
+    if (passed == 0) break;
+    at += passed;
+  }
+  if (at >= recording_.calls.size()) {
+    mismatch_ = ReplayMismatch{at + 1, {}, DescribeCall(actual, false)};
     return nullptr;
   }
-  const RecordedCall& recorded = recording_.calls[next_];
+  const RecordedCall& recorded = recording_.calls[at];
   if (!Matches(recorded, actual)) {
-    mismatch_ = ReplayMismatch{index, DescribeCall(recorded, false), DescribeCall(actual, false)};
+    mismatch_ = ReplayMismatch{at + 1, DescribeCall(recorded, false), DescribeCall(actual, false)};
     return nullptr;
   }
-  ++next_;
+  next_ = at + 1;
   lastFault_ = recorded.fault;
   return &recorded;
 }

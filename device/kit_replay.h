@@ -5,6 +5,12 @@
 // replay: it and every call after it fail (open gives null, transfers move
 // nothing), and Mismatch() names it. Timing is not replayed.
 //
+// A replay for another program than the one that recorded may pass over
+// recorded probes that its run does not make (the console tool looks along
+// the whole bus for a second switch; the window stops at the first): a probe
+// addresses a device without touching a register, and asking the product ID
+// changes nothing either. A select, a read or a write is never passed over.
+//
 // One replay is active at a time: the one constructed last.
 #pragma once
 
@@ -23,9 +29,11 @@ struct ReplayMismatch {
   std::string actual;     // this run's call; empty when the run ended first
 };
 
+enum class ReplayPassing { kNothing, kOverProbes };
+
 class KitReplay {
  public:
-  explicit KitReplay(Recording recording);
+  explicit KitReplay(Recording recording, ReplayPassing passing = ReplayPassing::kNothing);
   ~KitReplay();
   KitReplay(const KitReplay&) = delete;
   KitReplay& operator=(const KitReplay&) = delete;
@@ -51,8 +59,12 @@ class KitReplay {
  private:
   // The recorded call if `actual` matches it; else null, with the mismatch noted.
   const RecordedCall* Next(const RecordedCall& actual);
+  // How many recorded calls from `at` on this replay may pass over as one
+  // (a probe with its reply, a product ID); 0 for none.
+  std::size_t Passable(std::size_t at) const;
 
   Recording recording_;
+  ReplayPassing passing_;
   std::size_t next_ = 0;
   std::optional<ReplayMismatch> mismatch_;
   DongleFaultKind lastFault_ = DongleFaultKind::kNone;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <stdexcept>
+#include <cstdint>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -64,39 +64,102 @@ std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
 
 bool HasBytes(KitCall call) { return call == KitCall::kWrite || call == KitCall::kRead; }
 
-RecordingHeader ParseHeader(const Json& line) {
-  if (line.value("format", "") != kRecordingFormat) throw std::runtime_error("it is no tkr20 recording");
-  RecordingHeader header;
-  header.version = line.at("version").get<std::string>();
-  header.kit = line.at("kit").get<std::string>();
-  header.platform = line.at("platform").get<std::string>();
-  if (line.contains("productId") && !line.at("productId").is_null()) {
-    header.productId = static_cast<std::uint32_t>(std::stoul(line.at("productId").get<std::string>(), nullptr, 16));
+// The fields of one line, each checked for its kind; the first that is wrong
+// ends the reading with a RecordingError naming line and field.
+class LineFields {
+ public:
+  LineFields(const Json& line, std::size_t number) : line_(line), number_(number) {}
+
+  [[noreturn]] void Fail(RecordingFault fault, std::string_view field, std::string value = {},
+                         std::string expected = {}) const {
+    throw RecordingError{number_, fault, std::string(field), std::move(value), std::move(expected)};
   }
-  if (line.contains("serial") && !line.at("serial").is_null()) header.serial = line.at("serial").get<std::string>();
+  bool Has(const char* name) const { return line_.contains(name) && !line_.at(name).is_null(); }
+  const Json& Field(const char* name) const {
+    if (!Has(name)) Fail(RecordingFault::kMissing, name);
+    return line_.at(name);
+  }
+  std::uint64_t Number(const char* name, std::uint64_t max = UINT32_MAX) const {
+    const Json& value = Field(name);
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > max) Fail(RecordingFault::kNotNumber, name);
+    return value.get<std::uint64_t>();
+  }
+  std::uint32_t Number32(const char* name) const { return static_cast<std::uint32_t>(Number(name)); }
+  std::uint32_t Number32Or(const char* name, std::uint32_t otherwise) const {
+    return Has(name) ? Number32(name) : otherwise;
+  }
+  std::string Text(const char* name) const {
+    const Json& value = Field(name);
+    if (!value.is_string()) Fail(RecordingFault::kNotText, name);
+    return value.get<std::string>();
+  }
+  std::string TextOr(const char* name, std::string otherwise) const {
+    return Has(name) ? Text(name) : otherwise;
+  }
+  std::vector<std::uint8_t> Bytes(const char* name) const {
+    const auto bytes = FromHex(Text(name));
+    if (!bytes) Fail(RecordingFault::kNotHex, name);
+    return *bytes;
+  }
+
+ private:
+  const Json& line_;
+  std::size_t number_;
+};
+
+RecordingHeader ParseHeader(const LineFields& line) {
+  if (!line.Has("format") || line.Field("format") != kRecordingFormat) line.Fail(RecordingFault::kNotRecording, "");
+  const Json& schema = line.Field("schema");
+  if (schema != kRecordingSchema) {
+    line.Fail(RecordingFault::kWrongSchema, "schema", schema.dump(), std::to_string(kRecordingSchema));
+  }
+  RecordingHeader header;
+  header.version = line.Text("version");
+  header.kit = line.Text("kit");
+  header.platform = line.Text("platform");
+  if (line.Has("productId")) {
+    const std::string text = line.Text("productId");
+    const auto digits = text.rfind("0x", 0) == 0 ? text.substr(2) : text;
+    const bool hex = digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (digits.empty() || digits.size() > 8 || !hex) {
+      line.Fail(RecordingFault::kNotHexNumber, "productId", text);
+    }
+    header.productId = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
+  }
+  header.serial = line.TextOr("serial", "");
   return header;
 }
 
-RecordedCall ParseCall(const Json& line) {
+RecordedCall ParseCall(const LineFields& line) {
   RecordedCall call;
-  call.index = line.at("call").get<std::size_t>();
-  const std::string function = line.at("function").get<std::string>();
+  call.index = static_cast<std::size_t>(line.Number("call", SIZE_MAX));
+  const std::string function = line.Text("function");
   const auto* name = std::find_if(kCallNames.begin(), kCallNames.end(),
                                   [&](const auto& entry) { return entry.second == function; });
-  if (name == kCallNames.end()) throw std::runtime_error("unknown function '" + function + "'");
+  if (name == kCallNames.end()) line.Fail(RecordingFault::kUnknownFunction, "function", function);
   call.function = name->first;
-  call.handle = line.value("handle", 0u);
-  call.result = line.at("result").get<std::uint32_t>();
-  call.micros = line.value("micros", std::int64_t{0});
-  if (HasBytes(call.function)) {
-    call.pipe = line.at("pipe").get<std::uint32_t>();
-    call.length = line.at("length").get<std::uint32_t>();
-    const char* field = call.function == KitCall::kWrite ? "sent" : "received";
-    const auto bytes = FromHex(line.at(field).get<std::string>());
-    if (!bytes) throw std::runtime_error(std::string("'") + field + "' is no run of hex digit pairs");
-    (call.function == KitCall::kWrite ? call.sent : call.received) = *bytes;
+  call.handle = line.Number32Or("handle", 0);
+  call.result = line.Number32("result");
+  if (line.Has("micros")) {
+    const Json& micros = line.Field("micros");
+    if (!micros.is_number_integer()) line.Fail(RecordingFault::kNotNumber, "micros");
+    call.micros = micros.get<std::int64_t>();
   }
-  const std::string fault = line.value("fault", "");
+  if (HasBytes(call.function)) {
+    call.pipe = line.Number32("pipe");
+    call.length = line.Number32("length");
+    if (call.function == KitCall::kWrite) call.sent = line.Bytes("sent");
+    if (call.function == KitCall::kRead) {
+      call.received = line.Bytes("received");
+      // A replay answers with these bytes and that count: they must agree.
+      const std::size_t moved = std::min(call.result, call.length);
+      if (call.received.size() != moved) {
+        line.Fail(RecordingFault::kShortReceived, "received", std::to_string(call.received.size()),
+                  std::to_string(call.result));
+      }
+    }
+  }
+  const std::string fault = line.TextOr("fault", "");
   const auto* kind = std::find_if(kFaultNames.begin(), kFaultNames.end(),
                                   [&](const auto& entry) { return entry.second == fault; });
   // A fault this version does not know is still a fault.
@@ -149,7 +212,7 @@ std::string CallLine(const RecordedCall& call) {
   return line.dump();
 }
 
-std::variant<Recording, std::string> ParseRecording(std::istream& in) {
+std::variant<Recording, RecordingError> ParseRecording(std::istream& in) {
   Recording recording;
   std::string text;
   std::size_t number = 0;
@@ -157,19 +220,21 @@ std::variant<Recording, std::string> ParseRecording(std::istream& in) {
   while (std::getline(in, text)) {
     ++number;
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const Json line = Json::parse(text, nullptr, false);
+    if (line.is_discarded() || !line.is_object()) return RecordingError{number, RecordingFault::kNotJson, {}, {}, {}};
     try {
-      const Json line = Json::parse(text);
+      const LineFields fields(line, number);
       if (!header) {
-        recording.header = ParseHeader(line);
+        recording.header = ParseHeader(fields);
         header = true;
       } else {
-        recording.calls.push_back(ParseCall(line));
+        recording.calls.push_back(ParseCall(fields));
       }
-    } catch (const std::exception& error) {
-      return "line " + std::to_string(number) + ": " + error.what();
+    } catch (const RecordingError& error) {
+      return error;
     }
   }
-  if (!header) return std::string("it is empty; a recording starts with its header line");
+  if (!header) return RecordingError{};
   return recording;
 }
 

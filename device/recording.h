@@ -19,6 +19,8 @@ namespace tkr {
 
 inline constexpr std::string_view kRecordingFormat = "tkr20-recording";
 inline constexpr int kRecordingSchema = 1;
+// A recording is read whole; a station's day of probes stays well below this.
+inline constexpr std::size_t kMaxRecordingBytes = 64u << 20;
 
 enum class KitCall { kOpen, kClose, kProductId, kWrite, kRead };
 
@@ -54,8 +56,34 @@ std::string_view FaultName(DongleFaultKind kind);
 std::string HeaderLine(const RecordingHeader& header);
 std::string CallLine(const RecordedCall& call);
 
-// The recording in a stream, or why it cannot be read (naming the line).
-std::variant<Recording, std::string> ParseRecording(std::istream& in);
+// What makes a recording unreadable, as data: the caller words it in the
+// user's language.
+enum class RecordingFault {
+  kEmpty,            // no header line
+  kNotJson,          // a line that is no JSON object
+  kNotRecording,     // the header's format is not kRecordingFormat
+  kMissing,          // a field the line needs is not there
+  kNotNumber,        // not a whole number, or out of its range
+  kNotText,          // not a string
+  kNotHex,           // bytes that are no run of hex digit pairs
+  kNotHexNumber,     // productId: no hex number
+  kUnknownFunction,  // value: the function named
+  kWrongSchema,      // value: the schema found; expected: the one this version reads
+  kShortReceived,    // value: the bytes held; expected: the result recorded
+};
+
+struct RecordingError {
+  std::size_t line = 0;  // from 1; 0 for the whole file
+  RecordingFault fault = RecordingFault::kEmpty;
+  std::string field;     // the field at fault; empty for the whole line
+  std::string value;
+  std::string expected;
+};
+
+// The recording in a stream, or what is wrong with it (naming line and field).
+// A header of another schema, or of none, is refused: its fields may mean
+// something else. A read's `received` must hold the bytes its `result` says.
+std::variant<Recording, RecordingError> ParseRecording(std::istream& in);
 
 // A call for a person, without its timing, e.g.
 // "write h1 pipe 1 len 64: 02 C2 40 F0" or "productId h1 -> 0x1503";

@@ -59,6 +59,7 @@ inline constexpr unsigned kStrCausePathTooLong = 144;
 inline constexpr unsigned kStrCauseDiskFull = 145;
 inline constexpr unsigned kStrCauseNotAFile = 380;
 inline constexpr unsigned kStrCauseBrokenLink = 381;
+inline constexpr unsigned kStrCauseTooLarge = 650;  // of the inputs' block 650..699, below
 
 // The configuration report: the File-menu item that saves one, and the
 // report's own words. A report that cannot be written gets kStrFileSaveFailed.
@@ -80,9 +81,9 @@ inline constexpr std::array<unsigned, 4> kStrKeySideCaptions = {kStrKeySide1A, k
 
 // The causes above, indexed like FileCause (config/file_cause.h); a cause
 // past the end has no text of ours and takes the system's.
-inline constexpr std::array<unsigned, 7> kStrFileCauses = {
+inline constexpr std::array<unsigned, 8> kStrFileCauses = {
     kStrCauseNotFound, kStrCauseAccessDenied, kStrCauseInUse,    kStrCausePathTooLong,
-    kStrCauseDiskFull, kStrCauseNotAFile,     kStrCauseBrokenLink};
+    kStrCauseDiskFull, kStrCauseNotAFile,     kStrCauseBrokenLink, kStrCauseTooLarge};
 
 // --- console tool (tkr20): 200..379 ---
 // The console tool's texts: messages, help and warnings, %s places filled in
@@ -489,6 +490,27 @@ inline constexpr unsigned kStrReportPageOf = 719;  // foot of a printed page; %s
 inline constexpr unsigned kFirstWordingString = kStrCliStepMode;
 inline constexpr unsigned kLastWordingString = kStrReportPageOf;
 
+// --- inputs: files taken whole, standard input, recordings: 650..699 ---
+// (650, kStrCauseTooLarge, stands with the other causes above.)
+inline constexpr unsigned kStrCliStandardInputTooLarge = 651;  // %s: the bound in bytes
+// Why a recording cannot be read (device/recording.h), filled as the comments say.
+inline constexpr unsigned kStrRecordingEmpty = 652;
+inline constexpr unsigned kStrRecordingLine = 653;        // %s: line, %s: what is wrong there
+inline constexpr unsigned kStrRecordingField = 654;       // %s: line, %s: field, %s: what is wrong with it
+inline constexpr unsigned kStrRecordingNotJson = 655;
+inline constexpr unsigned kStrRecordingNotRecording = 656;
+inline constexpr unsigned kStrRecordingMissing = 657;
+inline constexpr unsigned kStrRecordingNotNumber = 658;
+inline constexpr unsigned kStrRecordingNotText = 659;
+inline constexpr unsigned kStrRecordingNotHex = 660;
+inline constexpr unsigned kStrRecordingUnknownFunction = 661;  // %s: the function named
+inline constexpr unsigned kStrRecordingSchema = 662;           // %s: the schema found, %s: the one read
+inline constexpr unsigned kStrRecordingShortReceived = 663;    // %s: bytes held, %s: result
+inline constexpr unsigned kStrRecordingWriteFailed = 664;      // %s: file, %s: cause
+inline constexpr unsigned kStrRecordingCannotOpen = 665;       // %s: file, %s: cause
+inline constexpr unsigned kStrRecordingNotANumber = 666;       // productId: %s: the text
+inline constexpr unsigned kStrRecordingCannotWrite = 667;      // %s: file, %s: cause
+
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
 struct StringBlock {
@@ -511,6 +533,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrDoctorKitLacksOrdinals, kStrDoctorDongleCountUnknown},
     {kStrJournalForeign, kStrJournalSameNamed},
     {kFirstWordingString, kLastWordingString},
+    {kStrCauseTooLarge, kStrRecordingCannotWrite},
 };
 
 }  // namespace tkr

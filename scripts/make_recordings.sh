@@ -23,6 +23,9 @@ record connect-read "switch 0x40" read
 # The window's read-out: with the switch at the top address the tool's look
 # for a second switch above it adds no call, so the window makes the same calls.
 record window-read "switch 0xFE" read
+# A user's read-out and doctor with the switch at 0x40: the window replays
+# both, passing over the probes above the switch that it does not make.
+record doctor "switch 0x40" doctor
 record write-verify "switch 0x40" write "$out/write-verify.tkr"
 record empty-bus "dongle present" scan
 record other-type "switch 0x40 type 7" read

@@ -51,13 +51,20 @@ tkr::KitReplay* Replay() {
     const char* path = std::getenv("TKR_SIM_REPLAY");
     if (path == nullptr || *path == '\0') return nullptr;
     std::ifstream in(tkr::sim::HostPath(path), std::ios::binary);
-    auto parsed = in ? tkr::ParseRecording(in) : std::variant<tkr::Recording, std::string>("it cannot be opened");
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-      std::fprintf(stderr, "iowkit.dll (replay): the recording %s cannot be read: %s; no dongle attached\n", path,
-                   error->c_str());
+    if (!in) {
+      std::fprintf(stderr, "iowkit.dll (replay): the recording %s cannot be opened; no dongle attached\n", path);
       return std::make_unique<tkr::KitReplay>(tkr::Recording{});
     }
-    return std::make_unique<tkr::KitReplay>(std::move(std::get<tkr::Recording>(parsed)));
+    auto parsed = tkr::ParseRecording(in);
+    if (auto* error = std::get_if<tkr::RecordingError>(&parsed)) {
+      std::fprintf(stderr,
+                   "iowkit.dll (replay): the recording %s cannot be read at line %zu (%s); no dongle attached\n", path,
+                   error->line, error->field.c_str());
+      return std::make_unique<tkr::KitReplay>(tkr::Recording{});
+    }
+    // The window makes no second look along the bus, as the console tool does.
+    return std::make_unique<tkr::KitReplay>(std::move(std::get<tkr::Recording>(parsed)),
+                                            tkr::ReplayPassing::kOverProbes);
   }();
   return replay.get();
 }

@@ -27,6 +27,7 @@ TEST_F(RecordingTest, EveryGoldenRecordingReplaysAsItWasMade) {
   const std::string block = "\"block\": \"000000347E000000000000000000000000FFFF850A000000000000000000000000\"";
   const std::vector<ReplayCase> cases = {
       {"connect-read.jsonl", {"read", "--json"}, 0, "\"address\": \"0x40\"", ""},
+      {"doctor.jsonl", {"doctor"}, 0, "ok\tbus scan: 1 device(s) answer\n\t0x40\t13\tTKR20\n", ""},
       {"write-verify.jsonl", {"write", Recording("write-verify.tkr")}, 0, "Written and verified: switch at 0x40", ""},
       {"empty-bus.jsonl", {"scan"}, 5, "address\ttype\tdevice\n", "no device answers on the I2C bus"},
       {"other-type.jsonl", {"read"}, 5, "", "the device at 0x40 is of type 7, not a TKR20"},
@@ -90,17 +91,54 @@ TEST_F(RecordingTest, ARecordingMadeHereReplaysIntoTheSameOutput) {
   EXPECT_EQ(recorded.out, replayed.out);
 }
 
-TEST_F(RecordingTest, AnUnreadableRecordingIsRefused) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {Path("missing.jsonl"), "it cannot be opened"},
-      {WriteBytes("empty.jsonl", ""), "it is empty"},
-      {WriteBytes("other.jsonl", "{\"format\":\"something else\"}\n"), "line 1: it is no tkr20 recording"},
-      {WriteBytes("broken.jsonl", Golden("../../recordings/connect-read.jsonl").substr(0, 400) + "\n"), "line 4:"},
+TEST_F(RecordingTest, AnUnreadableRecordingIsRefusedNamingLineAndFieldInTheUsersLanguage) {
+  const std::string header =
+      "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"version\":\"1.0.0\"";
+  const std::string golden = ReadBytes(Recording("connect-read.jsonl"));
+  // The reply of call 6 (a probe's read) cut to two bytes, its result left at 64.
+  std::string shortReply = golden;
+  const std::size_t reply = shortReply.find("\"received\":\"03800000");
+  shortReply.replace(reply, shortReply.find('"', reply + 12) - reply + 1, "\"received\":\"0380\"");
+  struct Case {
+    std::string file;
+    const char* english;
+    const char* german;
   };
-  for (const auto& [file, why] : cases) {
-    const Tkr20Run run = Run({"--lang", "en", "--kit", "replay:" + file, "read"});
-    EXPECT_EQ(8, run.code) << file;
-    EXPECT_THAT(run.err, HasSubstr("the recording " + file + " cannot be read: " + why)) << file;
+  const std::vector<Case> cases = {
+      {Path("missing.jsonl"), " cannot be read (the file or a folder on its path was not found)",
+       " kann nicht gelesen werden (die Datei oder ein Ordner auf ihrem Pfad wurde nicht gefunden)"},
+      {WriteBytes("empty.jsonl", ""), " cannot be read: it is empty; a recording starts with its header line",
+       " ist nicht lesbar: sie ist leer; eine Aufzeichnung beginnt mit ihrer Kopfzeile"},
+      {WriteBytes("other.jsonl", "{\"format\":\"something else\"}\n"),
+       " cannot be read: line 1: not a tkr20 recording (its field 'format' is not tkr20-recording)",
+       " ist nicht lesbar: Zeile 1: keine Aufzeichnung von tkr20 (ihr Feld 'format' ist nicht tkr20-recording)"},
+      {WriteBytes("schema2.jsonl", header + ",\"schema\":2}\n"),
+       " cannot be read: line 1, field 'schema': schema 2, where this version reads schema 1 only",
+       " ist nicht lesbar: Zeile 1, Feld 'schema': Schema 2, diese Version liest nur Schema 1"},
+      {WriteBytes("noschema.jsonl", header + "}\n"), " cannot be read: line 1, field 'schema': missing",
+       " ist nicht lesbar: Zeile 1, Feld 'schema': fehlt"},
+      {WriteBytes("short.jsonl", shortReply),
+       " cannot be read: line 7, field 'received': holds 2 bytes where 'result' says 64",
+       " ist nicht lesbar: Zeile 7, Feld 'received': enthält 2 Bytes, wo 'result' 64 angibt"},
+      {WriteBytes("type.jsonl", golden.substr(0, golden.find('\n') + 1) + "{\"call\":\"one\",\"function\":\"open\"}\n"),
+       " cannot be read: line 2, field 'call': not a whole number in range",
+       " ist nicht lesbar: Zeile 2, Feld 'call': keine ganze Zahl im zulässigen Bereich"},
+      {WriteBytes("broken.jsonl", golden.substr(0, 400) + "\n"), " cannot be read: line 4: not a JSON object",
+       " ist nicht lesbar: Zeile 4: kein JSON-Objekt"},
+  };
+  for (const Case& test : cases) {
+    for (const auto& [language, expected] : {std::pair{"en", test.english}, std::pair{"de", test.german}}) {
+      const Tkr20Run run = Run({"--lang", language, "--kit", "replay:" + test.file, "read"});
+      EXPECT_EQ(8, run.code) << test.file;
+      EXPECT_THAT(run.err, HasSubstr(test.file + expected)) << language;
+      EXPECT_THAT(run.err, Not(HasSubstr("json.exception"))) << test.file;
+      if (std::string(language) != "de") continue;
+      std::string words = run.err;
+      words.erase(words.find(test.file), test.file.size());
+      for (const char* english : {"cannot", "line ", "field", "missing", "holds", "where", "empty", "number"}) {
+        EXPECT_THAT(words, Not(HasSubstr(english))) << "English in German: " << run.err;
+      }
+    }
   }
 }
 

@@ -65,9 +65,13 @@ class Tkr20Test : public ::testing::Test {
   // the kit table `kit_` (the simulator's own unless a test replaces it).
   Tkr20Run Run(const std::vector<std::string>& arguments, const std::string& input = "",
                bool errIsTerminal = false) {
+    std::istringstream in(input);
+    return RunWithInput(arguments, in, errIsTerminal);
+  }
+  // The same with standard input from any stream (one that fails, one without end).
+  Tkr20Run RunWithInput(const std::vector<std::string>& arguments, std::istream& in, bool errIsTerminal = false) {
     std::ostringstream out;
     std::ostringstream err;
-    std::istringstream in(input);
     cli::Context context{out, err, in, errIsTerminal};
     context.pause = [this](std::chrono::milliseconds) {
       ++pauses_;

@@ -33,7 +33,7 @@ ConfigBlock ReadOut(const KitFunctions& kit) {
 Recording Parse(const std::string& text) {
   std::istringstream in(text);
   auto parsed = ParseRecording(in);
-  EXPECT_TRUE(std::holds_alternative<Recording>(parsed)) << std::get<std::string>(parsed);
+  EXPECT_TRUE(std::holds_alternative<Recording>(parsed)) << std::get<RecordingError>(parsed).line;
   return std::holds_alternative<Recording>(parsed) ? std::get<Recording>(parsed) : Recording{};
 }
 
@@ -43,7 +43,8 @@ class RecordingTest : public ::testing::Test {
   std::string RecordReadOut(bool askProductId = true) {
     sim::Simulator simulator;
     std::ostringstream out;
-    RecordingSink sink{&out};
+    RecordingSink sink;
+    sink.out = &out;
     RecorderOptions options;
     options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
     options.serialOf = [](DongleHandle) { return std::string("0000C0DE"); };
@@ -134,25 +135,128 @@ TEST_F(RecordingTest, ARunPastTheEndOfTheRecordingDiffers) {
   EXPECT_EQ("open", replay.Mismatch()->actual);
 }
 
-TEST(RecordingParse, ARecordingThatCannotBeReadSaysWhichLine) {
+// A recording made by the console tool's read-out looks along the rest of
+// the bus for a second switch (and, here, reads one more type); the window's
+// read-out stops at the first switch.
+class ReplayPassingTest : public ::testing::Test {
+ protected:
+  std::string Record(const std::function<void(const KitFunctions&, DongleHandle, std::uint8_t)>& extra) {
+    sim::Setup setup;
+    std::string error;
+    EXPECT_TRUE(sim::ApplySetupText("switch 0x40; switch 0x80 type 7", setup, error)) << error;
+    sim::Simulator simulator(std::move(setup));
+    std::ostringstream out;
+    RecordingSink sink;
+    sink.out = &out;
+    RecorderOptions options;
+    options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
+    KitRecorder recorder(sim::SimulatorKit(), sink, options);
+    const KitFunctions& kit = recorder.Kit();
+    DongleHandle handle = kit.open();
+    EnableI2cMode(kit, handle);
+    const std::uint8_t address = FindSwitch(kit, handle);
+    EXPECT_EQ(kSwitchTypeTkr20, ReadSwitchType(kit, handle, address));
+    extra(kit, handle, address);
+    ConfigBlock block{};
+    EXPECT_EQ(kOk, ReadOutConfig(kit, handle, address, block));
+    CloseDongle(kit, handle);
+    return out.str();
+  }
+  // The window's read-out: find, type, block, close.
+  static std::optional<ReplayMismatch> WindowReplay(const std::string& recording, ReplayPassing passing) {
+    KitReplay replay(Parse(recording), passing);
+    const KitFunctions& kit = replay.Kit();
+    DongleHandle handle = kit.open();
+    EnableI2cMode(kit, handle);
+    const std::uint8_t address = FindSwitch(kit, handle);
+    ReadSwitchType(kit, handle, address);
+    ConfigBlock block{};
+    ReadOutConfig(kit, handle, address, block);
+    EXPECT_TRUE(replay.Mismatch() || block == ToKeySideOrder(sim::DefaultMemory()));
+    CloseDongle(kit, handle);
+    return replay.Verdict();
+  }
+};
+
+TEST_F(ReplayPassingTest, TheWindowPassesOverTheProbesItDoesNotMakeButNeverOverASelectOrRead) {
+  const auto probeTheRest = [](const KitFunctions& kit, DongleHandle handle, std::uint8_t address) {
+    for (int probed = address + 2; probed <= 0xFE; probed += 2) {
+      ProbeSwitchAddress(kit, handle, static_cast<std::uint8_t>(probed));
+    }
+  };
+  const auto typeTheOther = [](const KitFunctions& kit, DongleHandle handle, std::uint8_t) {
+    ProbeSwitchAddress(kit, handle, 0x80);
+    ReadSwitchType(kit, handle, 0x80);
+  };
+  const std::string probed = Record(probeTheRest);
+  const std::string typed = Record(typeTheOther);
+  EXPECT_EQ(std::nullopt, WindowReplay(probed, ReplayPassing::kOverProbes));
+  // Each call as recorded, where nothing may be passed over.
+  const std::optional<ReplayMismatch> strict = WindowReplay(probed, ReplayPassing::kNothing);
+  ASSERT_TRUE(strict);
+  EXPECT_EQ("write h1 pipe 1 len 64: 03 02 42", strict->recorded);
+  // The other device's type read is a select and a read: the replay stops there.
+  const std::optional<ReplayMismatch> passing = WindowReplay(typed, ReplayPassing::kOverProbes);
+  ASSERT_TRUE(passing);
+  EXPECT_EQ("write h1 pipe 1 len 64: 02 C2 80 F0", passing->recorded);
+  EXPECT_EQ("write h1 pipe 1 len 64: 02 C2 40 08", passing->actual);
+}
+
+TEST(RecordingParse, ARecordingThatCannotBeReadSaysWhichLineAndField) {
   const std::string header =
       "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"productId\":null,\"schema\":1,"
       "\"serial\":null,\"version\":\"1.0.0\"}\n";
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", "it is empty"},
-      {"{\"format\":\"other\"}\n", "line 1: it is no tkr20 recording"},
-      {header + "{\"call\":1,\"function\":\"reset\",\"result\":0}\n", "line 2: unknown function 'reset'"},
-      {header + "\n{\"call\":1,\"function\":\"write\",\"handle\":1,\"pipe\":1,\"length\":2,\"result\":2,\"sent\":\"0G\"}\n",
-       "line 3: 'sent' is no run of hex digit pairs"},
-      {header + "{\"call\":1,\"function\":\"read\",\"handle\":1,\"result\":0}\n", "line 2:"},
-      {header + "not json\n", "line 2:"},
+  const std::string read = "{\"call\":1,\"function\":\"read\",\"handle\":1,\"length\":64,\"pipe\":1,";
+  struct Case {
+    std::string text;
+    std::size_t line;
+    RecordingFault fault;
+    const char* field;
+    const char* value;
   };
-  for (const auto& [text, why] : cases) {
-    std::istringstream in(text);
+  const std::vector<Case> cases = {
+      {"", 0, RecordingFault::kEmpty, "", ""},
+      {"{\"format\":\"other\"}\n", 1, RecordingFault::kNotRecording, "", ""},
+      {"{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"version\":\"1.0.0\"}\n", 1,
+       RecordingFault::kMissing, "schema", ""},
+      {"{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"schema\":2,\"version\":\"1.0.0\"}\n",
+       1, RecordingFault::kWrongSchema, "schema", "2"},
+      {"{\"format\":\"tkr20-recording\",\"kit\":7,\"platform\":\"linux\",\"schema\":1,\"version\":\"1.0.0\"}\n", 1,
+       RecordingFault::kNotText, "kit", ""},
+      {"{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"productId\":\"0xZZ\",\"schema\":1,"
+       "\"version\":\"1.0.0\"}\n",
+       1, RecordingFault::kNotHexNumber, "productId", "0xZZ"},
+      {header + "{\"call\":1,\"function\":\"reset\",\"result\":0}\n", 2, RecordingFault::kUnknownFunction, "function",
+       "reset"},
+      {header + "\n{\"call\":1,\"function\":\"write\",\"handle\":1,\"pipe\":1,\"length\":2,\"result\":2,"
+                "\"sent\":\"0G\"}\n",
+       3, RecordingFault::kNotHex, "sent", ""},
+      {header + "{\"call\":1,\"function\":\"read\",\"handle\":1,\"result\":0}\n", 2, RecordingFault::kMissing, "pipe",
+       ""},
+      {header + "{\"call\":-1,\"function\":\"open\",\"result\":1}\n", 2, RecordingFault::kNotNumber, "call", ""},
+      {header + "{\"call\":1,\"function\":\"open\",\"result\":\"1\"}\n", 2, RecordingFault::kNotNumber, "result", ""},
+      {header + read + "\"received\":\"0302\",\"result\":64}\n", 2, RecordingFault::kShortReceived, "received", "2"},
+      {header + "not json\n", 2, RecordingFault::kNotJson, "", ""},
+      {header + "[1,2]\n", 2, RecordingFault::kNotJson, "", ""},
+  };
+  for (const Case& test : cases) {
+    std::istringstream in(test.text);
     const auto parsed = ParseRecording(in);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text;
-    EXPECT_THAT(std::get<std::string>(parsed), HasSubstr(why)) << text;
+    ASSERT_TRUE(std::holds_alternative<RecordingError>(parsed)) << test.text;
+    const RecordingError& error = std::get<RecordingError>(parsed);
+    EXPECT_EQ(test.line, error.line) << test.text;
+    EXPECT_EQ(test.fault, error.fault) << test.text;
+    EXPECT_EQ(test.field, error.field) << test.text;
+    EXPECT_EQ(test.value, error.value) << test.text;
   }
+}
+
+TEST(RecordingParse, AReadThatMovedFewerBytesThanItsReportHoldsWhatItMoved) {
+  const Recording recording = Parse(
+      "{\"format\":\"tkr20-recording\",\"kit\":\"sim\",\"platform\":\"linux\",\"schema\":1,\"version\":\"1.0.0\"}\n"
+      "{\"call\":1,\"function\":\"read\",\"handle\":1,\"length\":64,\"pipe\":1,\"received\":\"0302\",\"result\":2}\n");
+  ASSERT_EQ(1u, recording.calls.size());
+  EXPECT_EQ((std::vector<std::uint8_t>{0x03, 0x02}), recording.calls[0].received);
 }
 
 TEST(RecordingParse, FieldsAddedLaterAndFaultsItDoesNotKnowAreTaken) {

@@ -1,9 +1,10 @@
 // A recording of tkr20 --record replayed through the window: the program's own
 // kit loader finds the substitute iowkit.dll beside the test, which answers
 // from the recording that TKR_SIM_REPLAY names. The window connects, reads
-// the recorded block out and disconnects, every call as recorded. The
-// recording's switch sits at the top address, where the tool's look for a
-// second switch adds no call to the window's own.
+// the recorded block out and disconnects, every call as recorded but for the
+// probes the tool made along the rest of the bus, which the window passes
+// over. Run once per recording: the window's own (switch at the top
+// address), and a user's read and doctor (switch at 0x40).
 #include <windows.h>
 
 #include <gtest/gtest.h>
