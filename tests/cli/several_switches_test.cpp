@@ -3,6 +3,7 @@
 // take the lowest with a warning, as the window would.
 #include <gmock/gmock.h>
 
+#include "provision/journal.h"
 #include "tests/cli/tkr20_fixture.h"
 
 namespace tkr::test {
@@ -44,7 +45,12 @@ TEST_F(SeveralSwitchesTest, WriteAndProvisionRefuseReadAndAuditWarn) {
     EXPECT_THAT(run.err, HasSubstr(test.err)) << ::testing::PrintToString(args);
     EXPECT_EQ(0, sim_->Counts().Of(sim::Operation::kBlockWrite)) << ::testing::PrintToString(args);
   }
-  EXPECT_FALSE(std::filesystem::exists(Path("one-rocker.journal.csv"))) << "a refusal is no attempt";
+  // The journal is made ready before the dongle opens, so it may exist; a
+  // refusal still adds no entry to it.
+  const std::string journal = Path("one-rocker.journal.csv");
+  if (std::filesystem::exists(journal)) {
+    EXPECT_TRUE(provision::ListJournal(ReadBytes(journal)).empty()) << "a refusal is no attempt";
+  }
 }
 
 TEST_F(SeveralSwitchesTest, ProvisionWritesTheSwitchThatAddressNames) {
