@@ -9,6 +9,7 @@
 #include "config/mode_keys.h"
 #include "provision/csv_records.h"
 #include "provision/journal_file.h"
+#include "provision/location_names.h"
 
 namespace tkr::provision {
 namespace {
@@ -157,7 +158,9 @@ std::string FormatJournalLine(const JournalEntry& entry, JournalFormat format) {
 
 void JournalText::Add(JournalEntry entry) {
   ++entries;
-  std::string location = entry.location;
+  // Keyed as the plan compares locations, so a location written in other
+  // letter case since keeps its history.
+  std::string location = LocationKey(entry.location);
   last.insert_or_assign(std::move(location), std::move(entry));
 }
 
@@ -245,7 +248,7 @@ std::string_view LocationStateKey(LocationState state) {
 }
 
 const JournalEntry* LastEntry(const JournalText& journal, std::string_view location) {
-  const auto found = journal.last.find(std::string(location));
+  const auto found = journal.last.find(LocationKey(location));
   return found == journal.last.end() ? nullptr : &found->second;
 }
 

@@ -57,7 +57,7 @@ std::uint32_t Crc32(std::string_view bytes);
 // is all that decides a location's state.
 struct JournalText {
   JournalFormat format = JournalFormat::kChecked;  // a new journal gets the check
-  std::unordered_map<std::string, JournalEntry> last;
+  std::unordered_map<std::string, JournalEntry> last;  // by LocationKey
   std::size_t entries = 0;                // whole entries read
   std::size_t lines = 0;                  // lines of the text, the header and a torn one included
   std::vector<std::size_t> damagedLines;  // lines that are no whole entry: ignored

@@ -95,6 +95,10 @@ TEST(Journal, DoneMeansTheLastLineDoneForTheBlockThePlanGivesNow) {
       {"verified after failed", {Entry("Flur", "failed:detect", std::nullopt), Entry("Flur", "verified", planned)},
        LocationState::kDone},
       {"plan row edited since", {Entry("Flur", "verified", Block(0x44))}, LocationState::kChanged},
+      // The plan takes locations that differ only in letter case as one.
+      {"journalled in other letter case", {Entry("FLUR", "verified", planned)}, LocationState::kDone},
+      {"failed in other letter case", {Entry("Flur", "verified", planned), Entry("flur", "failed:verify", Block(1))},
+       LocationState::kFailed},
   };
   for (const StateCase& test : cases) {
     JournalText journal;
