@@ -21,7 +21,7 @@ set(TKR_ALLOWED_DEPENDENCIES
   "report: config i18n block"
   "config: i18n block"
   "sim: device block"
-  "device: block"
+  "device: i18n block"
   "i18n: block"
   "platform:"
   "block:")
