@@ -123,10 +123,8 @@ Outcome Finish(Tool& tool, const DoctorReport& report, const DoctorOptions& opti
 
 Outcome RunDoctor(Tool& tool, const DoctorOptions& options) {
   DoctorReport report(tool.Language());
-  // The library or driver checks concern the platform's own kit; the
-  // simulator and a replay have neither.
-  const std::string& kit = tool.options().kit.name;
-  const bool platformKit = kit.empty() || kit == DefaultKitName();
+  const std::optional<KitDescription> kit = DescribeKit(tool.options().kit.name);
+  const bool platformKit = kit && IsPlatformKit(*kit);
   if (platformKit && !PlatformDiagnosis(report.Checks())) return Finish(tool, report, options);
   KitChecks(report, tool, platformKit);
   return Finish(tool, report, options);
