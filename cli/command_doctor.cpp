@@ -1,21 +1,20 @@
 // tkr20 doctor: what works between this computer and the switch, one line per
-// check, for the first run on real hardware. It only reads: it switches the
-// dongle to I2C, probes the bus and reads types and blocks, never writes to a
-// switch.
+// check, for the first run on real hardware. The checks and their order are
+// the core's (device/diagnosis_link.h); here they run through the tool's
+// device session and are printed.
+#include <memory>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
-#include "cli/config_output.h"
 #include "cli/doctor.h"
 #include "cli/messages.h"
 #include "cli/problem_failure.h"
 #include "cli/scan_verdict.h"
 #include "cli/tool.h"
-#include "device/diagnosis.h"
-#include "device/wall_switch.h"
+#include "device/diagnosis_link.h"
+#include "device/kit_description.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -25,112 +24,54 @@ struct DoctorOptions {
   bool json = false;
 };
 
-// Open, product ID (with the platform's kit, how many dongles it sees) and
-// I2C mode, each its own line. False when the rest cannot go on.
-bool DongleChecks(DoctorReport& report, DeviceSession& session, bool platformKit) {
-  const Status failure = session.OpenDongle();
-  const std::string product = FormatHex(session.ProductId(), 4);
-  Diagnosis& checks = report.Checks();
-  if (failure && (session.ProductId() == 0 || failure->code != ExitCode::kDeviceFailed)) {
-    checks.Fail("dongle", KindOf(failure->code), Said(kStrDoctorDongleFailed, {failure->message}),
-                {session.ProductId() == 0 ? Fact("productId", nullptr) : Fact("productId", product)});
-    return false;
-  }
-  checks.Ok("dongle", Said(kStrDoctorDongle, {product}), {{"productId", product}});
-  if (platformKit) AttachedDonglesCheck(checks);
-  if (failure) {
-    checks.Fail("i2c", KindOf(failure->code), Said(kStrDoctorI2cFailed, {failure->message}));
-    return false;
-  }
-  checks.Ok("i2c", Said(kStrDoctorI2cOn));
-  return true;
+// A failure of the session, already worded, as a problem of the core.
+Problem ProblemOf(const Failure& failure) {
+  return {KindOf(failure.code), failure.step, failure.file, 0, {failure.message}};
 }
 
-// The whole bus, as tkr20 scan lists and judges it; the TKR20s found.
-std::vector<std::uint8_t> ScanCheck(DoctorReport& report, DeviceSession& session) {
-  const std::vector<ScanEntry> found = session.Scan(nullptr);
-  const CliTexts& texts = TextsOf(report.Language());
-  nlohmann::json devices = nlohmann::json::array();
-  std::vector<std::string> lines;
-  std::vector<std::uint8_t> switches;
-  for (const ScanEntry& entry : found) {
-    const bool tkr20 = IsTkr20(entry);
-    if (tkr20) switches.push_back(entry.address);
-    devices.push_back({{"address", FormatAddress(entry.address)},
-                       {"type", entry.type ? nlohmann::json(*entry.type) : nlohmann::json(nullptr)},
-                       {"tkr20", tkr20}});
-    lines.push_back(FormatAddress(entry.address) + '\t' +
-                    (entry.type ? std::to_string(*entry.type) : std::string(texts.typeUnknown)) + '\t' +
-                    (tkr20 ? std::string("TKR20") : std::string(entry.type ? texts.otherDevice : texts.typeUnknown)));
-  }
-  Diagnosis& checks = report.Checks();
-  const DoctorExtra extra{lines, {{"devices", devices}}};
-  if (Status fault = session.DeviceFault(report.Text(Said(kStrCliWhatScan)))) {
-    checks.Fail("scan", KindOf(fault->code), Said(kStrDoctorScanFailed, {fault->message}));
-    report.ExtraOfLatest() = extra;
-    return switches;
-  }
-  // Each device that did not give its type, as scan warns of it: the verdict
-  // below may point at these lines.
-  for (const ScanEntry& entry : found) {
-    if (entry.type) continue;
-    const std::string where = FormatAddress(entry.address);
-    checks.Warn("type", Said(kStrCliNoTypeGiven, {where, entry.typeFailure}), {{"address", where}});
-  }
-  if (const ScanVerdict verdict = JudgeScan(found); verdict.code != ExitCode::kSuccess) {
-    checks.Fail("scan", KindOf(verdict.code), Said(kStrDoctorScanFailed, {Said(verdict.text)}));
-  } else {
-    checks.Ok("scan", Said(kStrDoctorScan, {std::to_string(found.size())}));
-  }
-  report.ExtraOfLatest() = extra;
-  return switches;
-}
+// The checks through the kit as tkr20 talks to the dongle: its device session.
+class SessionLink : public DiagnosisLink {
+ public:
+  SessionLink(KitBackend backend, Tool& tool)
+      : backend_(std::move(backend)), session_(backend_, tool.Trace()), language_(tool.Language()) {}
 
-void BlockCheck(DoctorReport& report, DeviceSession& session, std::uint8_t address) {
-  const std::string where = FormatAddress(address);
-  // The address is given, so no second switch is looked for and nothing is warned.
-  std::ostringstream unused;
-  Status failure = session.ConnectSwitch(address, SeveralSwitches::kWarnTakeLowest, unused);
-  Result<ConfigBlock> block = failure ? Result<ConfigBlock>(*failure) : session.ReadBlock();
-  if (auto* failed = std::get_if<Failure>(&block)) {
-    report.Checks().Fail("block", KindOf(failed->code), Said(kStrDoctorBlockFailed, {where, failed->message}),
-                         {{"address", where}});
-    return;
+  std::optional<Problem> OpenDongle() override { return ProblemIf(session_.OpenDongle()); }
+  std::uint32_t ProductId() const override { return session_.ProductId(); }
+  std::vector<BusDevice> Scan() override { return BusDevicesOf(session_.Scan(nullptr)); }
+  std::optional<Problem> ScanFault() override {
+    return ProblemIf(session_.DeviceFault(std::string(TextOf(language_, kStrCliWhatScan))));
   }
-  const ConfigView view = ViewOf(std::get<ConfigBlock>(block));
-  report.Checks().Ok("block", Said(kStrDoctorBlock, {where}), {{"address", where}});
-  DoctorExtra& extra = report.ExtraOfLatest();
-  extra.facts["configuration"] = ConfigJson(view);
-  std::ostringstream printed;
-  PrintConfig(printed, view, report.Language());
-  std::istringstream shown(printed.str());
-  for (std::string line; std::getline(shown, line);) extra.details.push_back(line);
-}
-
-void KitChecks(DoctorReport& report, Tool& tool, bool platformKit) {
-  Result<KitBackend> kit = tool.ChooseKit();
-  if (auto* failure = std::get_if<Failure>(&kit)) {
-    report.Checks().Fail("dongle", KindOf(failure->code), Said(kStrDoctorDongleFailed, {failure->message}));
-    return;
+  std::variant<ConfigBlock, Problem> ReadBlock(std::uint8_t address) override {
+    // The address is given, so no second switch is looked for and nothing is warned.
+    std::ostringstream unused;
+    if (Status failure = session_.ConnectSwitch(address, SeveralSwitches::kWarnTakeLowest, unused)) {
+      return ProblemOf(*failure);
+    }
+    Result<ConfigBlock> block = session_.ReadBlock();
+    if (const Failure* failed = std::get_if<Failure>(&block)) return ProblemOf(*failed);
+    return std::get<ConfigBlock>(block);
   }
-  DeviceSession session(std::get<KitBackend>(kit), tool.Trace());
-  if (!DongleChecks(report, session, platformKit)) return;
-  for (std::uint8_t address : ScanCheck(report, session)) BlockCheck(report, session, address);
-  TimingCheck(report.Checks(), session.TransactionMicros());
-}
+  std::vector<std::int64_t> TransactionMicros() const override { return session_.TransactionMicros(); }
 
-Outcome Finish(Tool& tool, const DoctorReport& report, const DoctorOptions& options);
+ private:
+  static std::optional<Problem> ProblemIf(const Status& status) {
+    return status ? std::optional<Problem>(ProblemOf(*status)) : std::nullopt;
+  }
+
+  KitBackend backend_;  // before the session, which keeps a reference
+  DeviceSession session_;
+  UiLanguage language_;
+};
 
 Outcome RunDoctor(Tool& tool, const DoctorOptions& options) {
   DoctorReport report(tool.Language());
   const std::optional<KitDescription> kit = DescribeKit(tool.options().kit.name);
-  const bool platformKit = kit && IsPlatformKit(*kit);
-  if (platformKit && !PlatformDiagnosis(report.Checks())) return Finish(tool, report, options);
-  KitChecks(report, tool, platformKit);
-  return Finish(tool, report, options);
-}
-
-Outcome Finish(Tool& tool, const DoctorReport& report, const DoctorOptions& options) {
+  Diagnose(report.Checks(), kit && IsPlatformKit(*kit),
+           [&tool]() -> std::variant<std::unique_ptr<DiagnosisLink>, Problem> {
+             Result<KitBackend> backend = tool.ChooseKit();
+             if (const Failure* failure = std::get_if<Failure>(&backend)) return ProblemOf(*failure);
+             return std::make_unique<SessionLink>(std::move(std::get<KitBackend>(backend)), tool);
+           });
   if (options.json) {
     tool.out() << report.Json().dump(2) << '\n';
   } else {

@@ -1,10 +1,17 @@
 #include "cli/doctor.h"
 
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
+#include "cli/arguments.h"
+#include "cli/cli_texts.h"
+#include "cli/config_output.h"
+#include "cli/config_view.h"
 #include "cli/problem_failure.h"
+#include "device/diagnosis_link.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -20,6 +27,39 @@ nlohmann::json JsonOf(const Fact::Value& value) {
         }
       },
       value);
+}
+
+// The lines below a check: the bus as tkr20 scan lists it, a configuration
+// as tkr20 read prints it.
+std::vector<std::string> Details(const Check& check, UiLanguage language) {
+  std::vector<std::string> lines;
+  const CliTexts& texts = TextsOf(language);
+  for (const BusDevice& device : check.devices.value_or(std::vector<BusDevice>())) {
+    const std::string_view kind = IsTkr20(device) ? "TKR20" : device.type ? texts.otherDevice : texts.typeUnknown;
+    lines.push_back(FormatAddress(device.address) + '\t' +
+                    (device.type ? std::to_string(*device.type) : std::string(texts.typeUnknown)) + '\t' +
+                    std::string(kind));
+  }
+  if (check.block) {
+    std::ostringstream printed;
+    PrintConfig(printed, ViewOf(*check.block), language);
+    std::istringstream shown(printed.str());
+    for (std::string line; std::getline(shown, line);) lines.push_back(line);
+  }
+  return lines;
+}
+
+void AddFound(nlohmann::json& entry, const Check& check) {
+  if (check.devices) {
+    nlohmann::json devices = nlohmann::json::array();
+    for (const BusDevice& device : *check.devices) {
+      devices.push_back({{"address", FormatAddress(device.address)},
+                         {"type", device.type ? nlohmann::json(*device.type) : nlohmann::json(nullptr)},
+                         {"tkr20", IsTkr20(device)}});
+    }
+    entry["devices"] = devices;
+  }
+  if (check.block) entry["configuration"] = ConfigJson(ViewOf(*check.block));
 }
 
 std::string_view StatusName(CheckStatus status) {
@@ -39,8 +79,6 @@ DoctorReport::DoctorReport(UiLanguage language)
 
 std::string DoctorReport::Text(const Words& words) const { return Word(words, wording_); }
 
-DoctorExtra& DoctorReport::ExtraOfLatest() { return extras_[diagnosis_.Checks().size() - 1]; }
-
 ExitCode DoctorReport::FirstFailure() const {
   const std::optional<ProblemKind> failed = diagnosis_.FirstFailure();
   return failed ? ExitCodeOf(*failed) : ExitCode::kSuccess;
@@ -48,24 +86,18 @@ ExitCode DoctorReport::FirstFailure() const {
 
 void DoctorReport::Print(std::ostream& out) const {
   const unsigned words[] = {kStrDoctorOk, kStrDoctorWarning, kStrDoctorFailure};
-  const std::vector<Check>& checks = diagnosis_.Checks();
-  for (std::size_t place = 0; place < checks.size(); ++place) {
-    out << TextOf(language_, words[static_cast<int>(checks[place].status)]) << '\t' << Text(checks[place].line)
-        << '\n';
-    if (const auto extra = extras_.find(place); extra != extras_.end()) {
-      for (const std::string& line : extra->second.details) out << '\t' << line << '\n';
-    }
+  for (const Check& check : diagnosis_.Checks()) {
+    out << TextOf(language_, words[static_cast<int>(check.status)]) << '\t' << Text(check.line) << '\n';
+    for (const std::string& line : Details(check, language_)) out << '\t' << line << '\n';
   }
 }
 
 nlohmann::json DoctorReport::Json() const {
   nlohmann::json entries = nlohmann::json::array();
-  const std::vector<Check>& checks = diagnosis_.Checks();
-  for (std::size_t place = 0; place < checks.size(); ++place) {
-    const Check& check = checks[place];
+  for (const Check& check : diagnosis_.Checks()) {
     nlohmann::json entry = nlohmann::json::object();
     for (const Fact& fact : check.facts) entry[fact.key] = JsonOf(fact.value);
-    if (const auto extra = extras_.find(place); extra != extras_.end()) entry.update(extra->second.facts);
+    AddFound(entry, check);
     entry["check"] = check.name;
     entry["status"] = StatusName(check.status);
     entry["exitCode"] = static_cast<int>(check.status == CheckStatus::kFailure ? ExitCodeOf(check.kind)

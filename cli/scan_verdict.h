@@ -1,11 +1,13 @@
-// What a scan of the whole bus found, judged once for tkr20 scan and tkr20
-// doctor, so the two never tell a user different things about one bus.
+// What a scan of the whole bus found, judged once (in the core) for tkr20
+// scan and tkr20 doctor, so the two never tell a user different things
+// about one bus.
 #pragma once
 
 #include <vector>
 
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
+#include "device/diagnosis.h"
 
 namespace tkr::cli {
 
@@ -13,6 +15,9 @@ struct ScanVerdict {
   ExitCode code = ExitCode::kSuccess;
   unsigned text = 0;  // why, when code is not kSuccess
 };
+
+BusDevice BusDeviceOf(const ScanEntry& entry);
+std::vector<BusDevice> BusDevicesOf(const std::vector<ScanEntry>& found);
 
 bool IsTkr20(const ScanEntry& entry);
 

@@ -31,6 +31,11 @@ Words Milliseconds(std::int64_t micros) {
   return words;
 }
 
+Words WordsOf(const Problem& problem) {
+  if (problem.text != 0) return Said(problem.text, {problem.args.begin(), problem.args.end()});
+  return problem.args.empty() ? Words() : Words(problem.args.front());
+}
+
 std::string Word(const Words& words, const Wording& wording) {
   switch (words.kind) {
     case Words::Kind::kText: {
@@ -60,15 +65,15 @@ Check& Diagnosis::Add(Check check) {
 }
 
 Check& Diagnosis::Ok(std::string name, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kOk, ProblemKind::kDeviceFailed, std::move(line), std::move(facts)});
+  return Add({std::move(name), CheckStatus::kOk, ProblemKind::kDeviceFailed, std::move(line), std::move(facts), {}, {}});
 }
 
 Check& Diagnosis::Warn(std::string name, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kWarning, ProblemKind::kDeviceFailed, std::move(line), std::move(facts)});
+  return Add({std::move(name), CheckStatus::kWarning, ProblemKind::kDeviceFailed, std::move(line), std::move(facts), {}, {}});
 }
 
 Check& Diagnosis::Fail(std::string name, ProblemKind kind, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kFailure, kind, std::move(line), std::move(facts)});
+  return Add({std::move(name), CheckStatus::kFailure, kind, std::move(line), std::move(facts), {}, {}});
 }
 
 std::optional<ProblemKind> Diagnosis::FirstFailure() const {

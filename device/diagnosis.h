@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "block/config_block.h"
 #include "block/problem.h"
 
 namespace tkr {
@@ -37,6 +38,8 @@ struct Words {
 Words Said(unsigned text, std::vector<Words> args = {});
 Words Joined(std::vector<Words> parts);
 Words Milliseconds(std::int64_t micros);
+// A problem's text with its arguments, or the message it carries worded.
+Words WordsOf(const Problem& problem);
 
 // How a front end words: its text of a number, and its decimal separator.
 struct Wording {
@@ -68,12 +71,23 @@ struct Fact {
 
 enum class CheckStatus { kOk, kWarning, kFailure };
 
+// A device that answered a probe of the bus.
+struct BusDevice {
+  std::uint8_t address = 0;
+  std::optional<int> type;  // none: it did not give its type
+  std::string typeFailure;  // why, then, worded by the link
+};
+
 struct Check {
   std::string name;  // language-free: "driver", "usb", "node", "access", ...
   CheckStatus status = CheckStatus::kOk;
   ProblemKind kind = ProblemKind::kDeviceFailed;  // of a failure
   Words line;
   std::vector<Fact> facts;
+  // What the check found, for a front end to show: the bus (a scan's), a
+  // switch's configuration (a block read's).
+  std::optional<std::vector<BusDevice>> devices;
+  std::optional<ConfigBlock> block;
 };
 
 // The checks in the order they ran.
