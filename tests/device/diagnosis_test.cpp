@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "device/diagnosis.h"
+#include "device/diagnosis_link.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::test {
@@ -89,6 +91,127 @@ TEST(DiagnosisTest, TimesTheTransactionsWithTheirMedian) {
   Diagnosis none;
   TimingCheck(none, {});
   EXPECT_TRUE(none.Checks().empty()) << "no transactions, no line";
+}
+
+
+// What a told link answers.
+struct Answers {
+  std::optional<Problem> open;
+  std::uint32_t productId = 0x1503;
+  std::vector<BusDevice> bus;
+  std::optional<Problem> scanFault;
+  std::map<std::uint8_t, Problem> unreadable;  // by address
+};
+
+// A link that answers as it is told and notes the addresses it read.
+class ToldLink : public DiagnosisLink {
+ public:
+  ToldLink(Answers answers, std::vector<std::uint8_t>& read) : answers_(std::move(answers)), read_(read) {}
+
+  std::optional<Problem> OpenDongle() override { return answers_.open; }
+  std::uint32_t ProductId() const override { return answers_.productId; }
+  std::vector<BusDevice> Scan() override { return answers_.bus; }
+  std::optional<Problem> ScanFault() override { return answers_.scanFault; }
+  std::variant<ConfigBlock, Problem> ReadBlock(std::uint8_t address) override {
+    read_.push_back(address);
+    const auto problem = answers_.unreadable.find(address);
+    if (problem != answers_.unreadable.end()) return problem->second;
+    return ConfigBlock{};
+  }
+  std::vector<std::int64_t> TransactionMicros() const override { return {100, 300}; }
+
+ private:
+  Answers answers_;
+  std::vector<std::uint8_t>& read_;
+};
+
+// The checks `answers` lead to; the addresses read into `read`.
+Diagnosis Diagnosed(const Answers& answers, std::vector<std::uint8_t>& read) {
+  Diagnosis diagnosis;
+  Diagnose(diagnosis, false, [&]() -> std::variant<std::unique_ptr<DiagnosisLink>, Problem> {
+    return std::make_unique<ToldLink>(answers, read);
+  });
+  return diagnosis;
+}
+
+Problem Failed(ProblemKind kind) { return {kind, {}, {}, 0, {"it failed"}}; }
+
+// "name:ok", "name:warning", "name:failure" for each check, in order.
+std::vector<std::string> Steps(const Diagnosis& diagnosis) {
+  const char* const status[] = {"ok", "warning", "failure"};
+  std::vector<std::string> steps;
+  for (const Check& check : diagnosis.Checks()) {
+    steps.push_back(check.name + ':' + status[static_cast<int>(check.status)]);
+  }
+  return steps;
+}
+
+TEST(DiagnosisTest, ChecksThroughTheKitInTheirOrder) {
+  const BusDevice tkr20{0x40, 13, {}};
+  const BusDevice other{0x42, 7, {}};
+  const BusDevice untyped{0x44, std::nullopt, "no reply"};
+  struct Case {
+    const char* name;
+    Answers link;
+    std::vector<std::string> steps;
+    std::optional<ProblemKind> failure;
+    std::vector<std::uint8_t> read;
+  };
+  const std::vector<Case> cases = {
+      {"a TKR20 among others: only it is read", {.bus = {tkr20, other}},
+       {"dongle:ok", "i2c:ok", "scan:ok", "block:ok", "timing:ok"}, std::nullopt, {0x40}},
+      {"open gave no product ID", {.open = Failed(ProblemKind::kNoDongle), .productId = 0}, {"dongle:failure"},
+       ProblemKind::kNoDongle, {}},
+      {"a wrong product ID", {.open = Failed(ProblemKind::kNoDongle), .productId = 0x1500}, {"dongle:failure"},
+       ProblemKind::kNoDongle, {}},
+      {"the I2C mode failed after the product ID",
+       {.open = Failed(ProblemKind::kDeviceFailed), .productId = 0x1503}, {"dongle:ok", "i2c:failure"},
+       ProblemKind::kDeviceFailed, {}},
+      {"an empty bus", {}, {"dongle:ok", "i2c:ok", "scan:failure", "timing:ok"}, ProblemKind::kNoSwitch, {}},
+      {"an untyped device is warned of before the verdict", {.bus = {other, untyped}},
+       {"dongle:ok", "i2c:ok", "type:warning", "scan:failure", "timing:ok"}, ProblemKind::kDeviceFailed, {}},
+      {"the kit's own fault stops the scan, no type warnings",
+       {.bus = {untyped, tkr20}, .scanFault = Failed(ProblemKind::kNoDongle)},
+       {"dongle:ok", "i2c:ok", "scan:failure", "block:ok", "timing:ok"}, ProblemKind::kNoDongle, {0x40}},
+      {"one of two TKR20s unreadable",
+       {.bus = {tkr20, {0x48, 13, {}}}, .unreadable = {{0x40, Failed(ProblemKind::kDeviceFailed)}}},
+       {"dongle:ok", "i2c:ok", "scan:ok", "block:failure", "block:ok", "timing:ok"}, ProblemKind::kDeviceFailed,
+       {0x40, 0x48}},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    std::vector<std::uint8_t> read;
+    const Diagnosis diagnosis = Diagnosed(entry.link, read);
+    EXPECT_EQ(entry.steps, Steps(diagnosis));
+    EXPECT_EQ(entry.failure, diagnosis.FirstFailure());
+    EXPECT_EQ(entry.read, read);
+  }
+}
+
+TEST(DiagnosisTest, SaysWhyThereIsNoKitAndStops) {
+  Diagnosis diagnosis;
+  Diagnose(diagnosis, false, []() -> std::variant<std::unique_ptr<DiagnosisLink>, Problem> {
+    return Failed(ProblemKind::kFileFailed);
+  });
+  EXPECT_EQ(std::vector<std::string>{"dongle:failure"}, Steps(diagnosis));
+  EXPECT_EQ(ProblemKind::kFileFailed, diagnosis.FirstFailure());
+  const Wording texts{[](unsigned text) { return text == kStrDoctorDongleFailed ? "dongle: %s" : "?"; }};
+  EXPECT_EQ("dongle: it failed", Word(diagnosis.Checks().front().line, texts));
+}
+
+TEST(DiagnosisTest, KeepsWhatTheScanAndTheReadFound) {
+  Answers answers;
+  answers.bus = {{0x40, 13, {}}, {0x42, std::nullopt, "no reply"}};
+  answers.scanFault = Failed(ProblemKind::kDeviceFailed);
+  std::vector<std::uint8_t> read;
+  const Diagnosis diagnosis = Diagnosed(answers, read);
+  const std::vector<Check>& checks = diagnosis.Checks();
+  ASSERT_EQ(5u, checks.size());
+  ASSERT_TRUE(checks[2].devices.has_value());
+  EXPECT_EQ(2u, checks[2].devices->size());
+  EXPECT_EQ(0x42, checks[2].devices->back().address);
+  EXPECT_TRUE(checks[3].block.has_value()) << "the block check holds the configuration it read";
+  EXPECT_FALSE(checks[3].devices.has_value());
 }
 
 }  // namespace
