@@ -100,8 +100,8 @@ nlohmann::json DoctorReport::Json() const {
     AddFound(entry, check);
     entry["check"] = check.name;
     entry["status"] = StatusName(check.status);
-    entry["exitCode"] = static_cast<int>(check.status == CheckStatus::kFailure ? ExitCodeOf(check.kind)
-                                                                                : ExitCode::kSuccess);
+    const ExitCode code = check.status == CheckStatus::kFailure ? ExitCodeOf(check.kind) : ExitCode::kSuccess;
+    entry["exitCode"] = static_cast<int>(code);
     entries.push_back(entry);
   }
   return {{"schema", 1}, {"checks", entries}, {"exitCode", static_cast<int>(FirstFailure())}};

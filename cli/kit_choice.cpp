@@ -42,7 +42,9 @@ void AddKitOptions(CLI::App& app, KitOptions& options) {
 
 Result<KitBackend> ChooseKit(const KitOptions& options) {
   const std::optional<KitDescription> kit = DescribeKit(options.name);
-  if (!kit) return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {options.name, "iowkit, sim, linux, replay:FILE"})};
+  if (!kit) {
+    return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {options.name, "iowkit, sim, linux, replay:FILE"})};
+  }
   switch (kit->kind) {
     case KitKind::kIowkit: return IowkitBackend();
     case KitKind::kSimulator: return SimulatorBackend();

@@ -59,21 +59,26 @@ std::string Word(const Words& words, const Wording& wording) {
   }
 }
 
-Check& Diagnosis::Add(Check check) {
-  checks_.push_back(std::move(check));
-  return checks_.back();
+Check& Diagnosis::Add(std::string name, CheckStatus status, ProblemKind kind, Words line, std::vector<Fact> facts) {
+  Check& check = checks_.emplace_back();
+  check.name = std::move(name);
+  check.status = status;
+  check.kind = kind;
+  check.line = std::move(line);
+  check.facts = std::move(facts);
+  return check;
 }
 
 Check& Diagnosis::Ok(std::string name, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kOk, ProblemKind::kDeviceFailed, std::move(line), std::move(facts), {}, {}});
+  return Add(std::move(name), CheckStatus::kOk, ProblemKind::kDeviceFailed, std::move(line), std::move(facts));
 }
 
 Check& Diagnosis::Warn(std::string name, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kWarning, ProblemKind::kDeviceFailed, std::move(line), std::move(facts), {}, {}});
+  return Add(std::move(name), CheckStatus::kWarning, ProblemKind::kDeviceFailed, std::move(line), std::move(facts));
 }
 
 Check& Diagnosis::Fail(std::string name, ProblemKind kind, Words line, std::vector<Fact> facts) {
-  return Add({std::move(name), CheckStatus::kFailure, kind, std::move(line), std::move(facts), {}, {}});
+  return Add(std::move(name), CheckStatus::kFailure, kind, std::move(line), std::move(facts));
 }
 
 std::optional<ProblemKind> Diagnosis::FirstFailure() const {

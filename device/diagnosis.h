@@ -102,7 +102,7 @@ class Diagnosis {
   std::optional<ProblemKind> FirstFailure() const;
 
  private:
-  Check& Add(Check check);
+  Check& Add(std::string name, CheckStatus status, ProblemKind kind, Words line, std::vector<Fact> facts);
 
   std::vector<Check> checks_;
 };

@@ -44,7 +44,7 @@ std::optional<Found> FindLibrary(Diagnosis& diagnosis, const std::vector<KitFold
     const std::string path = PathText(passed->folder->folder / "iowkit.dll");
     const std::string machine = MachineName(passed->machine.machine);
     diagnosis.Warn("library", Said(kStrDoctorKitPassedOver, {path, machine}),
-                {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
+                   {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
   }
   return *loaded;
 }
@@ -64,7 +64,7 @@ bool OrdinalsCheck(Diagnosis& diagnosis, const fs::path& library) {
     std::string list;
     for (std::uint32_t ordinal : missing) list += (list.empty() ? "" : ", ") + std::to_string(ordinal);
     diagnosis.Fail("ordinals", ProblemKind::kNoDongle, Said(kStrDoctorKitLacksOrdinals, {list}),
-                {{"missing", missing}});
+                   {{"missing", missing}});
     return false;
   }
   diagnosis.Ok("ordinals", Said(kStrDoctorKitOrdinals), {{"missing", std::vector<std::string>()}});
@@ -82,7 +82,7 @@ bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, 
   const fs::path library = found->folder->folder / "iowkit.dll";
   const std::string path = PathText(library);
   diagnosis.Ok("library", Said(kStrDoctorKitFound, {path, Said(found->folder->name)}),
-            {{"path", path}, {"folder", found->folder->key}});
+               {{"path", path}, {"folder", found->folder->key}});
 
   if (const std::optional<std::string> version = fileVersion(library)) {
     diagnosis.Ok("version", Said(kStrDoctorKitVersion, {*version}), {{"version", *version}});
@@ -93,7 +93,7 @@ bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, 
   const PeMachine& machine = found->machine;
   if (!machine.valid) {
     diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitNoImage, {machine.problem}),
-                {{"machine", nullptr}});
+                   {{"machine", nullptr}});
     return false;
   }
   const std::string name = MachineName(machine.machine);

@@ -61,8 +61,7 @@ std::vector<Cause> MissingWays(const LinuxHost& host, const UdevRule& rule) {
   if (!rule.group.empty() && host.groupExists && !host.groupExists(rule.group)) {
     causes.push_back({"group-missing", Said(kStrDoctorNoSuchGroup, {rule.group, file, rule.group})});
   } else if (!rule.group.empty()) {
-    causes.push_back(
-        {"group", Said(kStrDoctorNotInGroup, {host.userName, rule.group, rule.group, host.userName})});
+    causes.push_back({"group", Said(kStrDoctorNotInGroup, {host.userName, rule.group, rule.group, host.userName})});
   }
   if (rule.uaccess && !host.localSeat) causes.push_back({"seat", Said(kStrDoctorNoSeat)});
   if (rule.group.empty() && !rule.uaccess) {
@@ -74,8 +73,7 @@ std::vector<Cause> MissingWays(const LinuxHost& host, const UdevRule& rule) {
 // The user has a way in (group or seat) and is still refused: the node is
 // not yet as the rule sets it, or the seat's access did not reach this
 // session, or something beyond the rule refuses.
-Cause RefusedAnyway(const LinuxHost& host, const std::string& node, const UdevRule& rule,
-                    bool inGroup) {
+Cause RefusedAnyway(const LinuxHost& host, const std::string& node, const UdevRule& rule, bool inGroup) {
   const std::optional<NodeFacts> facts = host.statNode ? host.statNode(node) : std::nullopt;
   const NodeFacts expected = NodeFactsUnder(rule, !host.groupExists || host.groupExists(rule.group));
   const std::string group = facts ? facts->group : "?";
@@ -111,7 +109,7 @@ void AccessDenied(Diagnosis& diagnosis, const LinuxHost& host, const std::string
     keys.push_back(cause.key);
   }
   diagnosis.Fail("access", ProblemKind::kNoPermission, Said(kStrDoctorMayNotOpen, {node, Joined(std::move(texts))}),
-              {{"node", node}, {"missing", keys}});
+                 {{"node", node}, {"missing", keys}});
 }
 
 // Root opens any node: say so, and still check the group the rule names,
@@ -125,7 +123,7 @@ void AccessGranted(Diagnosis& diagnosis, const LinuxHost& host, const std::strin
   const std::optional<UdevRule> rule = FindUdevRule(host.udevRuleFolders);
   if (rule && !rule->group.empty() && host.groupExists && !host.groupExists(rule->group)) {
     diagnosis.Warn("group", Said(kStrDoctorNoSuchGroup, {rule->group, rule->path.string(), rule->group}),
-                {{"group", rule->group}});
+                   {{"group", rule->group}});
   }
 }
 
@@ -133,7 +131,7 @@ void GetInfoCheck(Diagnosis& diagnosis, const SystemCalls& calls, int fd, const 
   IowInfoBytes bytes{};
   if (calls.ioctl(fd, kIowGetInfo, bytes.data()) < 0) {
     diagnosis.Fail("getinfo", ProblemKind::kDeviceFailed, Said(kStrDoctorGetInfoFailed, {node, std::strerror(errno)}),
-                {{"node", node}});
+                   {{"node", node}});
     return;
   }
   const IowInfo info = DecodeIowInfo(bytes);
@@ -141,20 +139,20 @@ void GetInfoCheck(Diagnosis& diagnosis, const SystemCalls& calls, int fd, const 
   const std::string interface = std::to_string(info.interfaceNumber);
   const std::string reportSize = std::to_string(info.reportSize);
   const std::vector<Fact> facts = {{"node", node},
-                                {"productId", product},
-                                {"interface", info.interfaceNumber},
-                                {"reportSize", info.reportSize},
-                                {"serial", info.serial},
-                                {"revision", HexNumber(info.revision, 4)}};
+                                   {"productId", product},
+                                   {"interface", info.interfaceNumber},
+                                   {"reportSize", info.reportSize},
+                                   {"serial", info.serial},
+                                   {"revision", HexNumber(info.revision, 4)}};
   if (info.product != kProductIoWarrior56 || info.interfaceNumber != kSpecialModeInterfaceNumber ||
       info.reportSize != kSpecialModeReportSize) {
     diagnosis.Fail("getinfo", ProblemKind::kNoDongle,
-                Said(kStrDoctorGetInfoWrong, {node, product, interface, reportSize}), facts);
+                   Said(kStrDoctorGetInfoWrong, {node, product, interface, reportSize}), facts);
     return;
   }
   diagnosis.Ok("getinfo",
-            Said(kStrDoctorGetInfo, {product, interface, reportSize, info.serial, HexNumber(info.revision, 4)}),
-            facts);
+               Said(kStrDoctorGetInfo, {product, interface, reportSize, info.serial, HexNumber(info.revision, 4)}),
+               facts);
 }
 
 // The node of one dongle: there, may be opened, answers IOW_GETINFO.
@@ -173,7 +171,7 @@ bool NodeChecks(Diagnosis& diagnosis, const SystemCalls& calls, const LinuxHost&
       diagnosis.Fail("access", ProblemKind::kNoDongle, Said(kStrDoctorBusy, {dongle.node}), {{"node", dongle.node}});
     } else {
       diagnosis.Fail("access", ProblemKind::kNoDongle, Said(kStrDoctorOpenFailed, {dongle.node, std::strerror(error)}),
-                  {{"node", dongle.node}});
+                     {{"node", dongle.node}});
     }
     return false;
   }
@@ -188,10 +186,10 @@ bool NodeChecks(Diagnosis& diagnosis, const SystemCalls& calls, const LinuxHost&
 // refused the dongle, or its I2C interface when interface 0 has a node.
 void NoNode(Diagnosis& diagnosis, const SystemCalls& calls, const UsbDongle& dongle, bool driver) {
   const std::string interface0 = driver ? InterfaceNodeName(calls.sysfsRoot, dongle.usbPath, "00") : std::string();
-  const Words text = !driver               ? Said(kStrDoctorNoNode, {dongle.usbPath})
-                           : interface0.empty() ? Said(kStrDoctorNoNodeDriverLoaded, {dongle.usbPath})
-                                                : Said(kStrDoctorInterface0Only,
-                                                              {dongle.usbPath, std::string(kNodeFolder) + interface0});
+  const Words text = !driver ? Said(kStrDoctorNoNode, {dongle.usbPath})
+                     : interface0.empty()
+                         ? Said(kStrDoctorNoNodeDriverLoaded, {dongle.usbPath})
+                         : Said(kStrDoctorInterface0Only, {dongle.usbPath, std::string(kNodeFolder) + interface0});
   diagnosis.Fail("node", ProblemKind::kNoDongle, text, {{"node", nullptr}});
 }
 
@@ -203,17 +201,19 @@ bool PlatformChecks(Diagnosis& diagnosis) {
   const std::vector<UsbDongle> onUsb = UsbDongles(calls.sysfsRoot);
   const bool driver = DriverCheck(diagnosis, calls, !onUsb.empty());
   if (onUsb.empty()) {
-    diagnosis.Fail("usb", ProblemKind::kNoDongle, Said(kStrDoctorNoUsbDongle), {{"dongles", std::vector<std::string>()}});
+    diagnosis.Fail("usb", ProblemKind::kNoDongle, Said(kStrDoctorNoUsbDongle),
+                   {{"dongles", std::vector<std::string>()}});
     return false;
   }
   const Discovery discovery = DiscoverDongles(calls.sysfsRoot);
   bool usable = false;
   for (const UsbDongle& dongle : onUsb) {
-    diagnosis.Ok("usb", Said(kStrDoctorUsbDongle, {dongle.usbPath, dongle.serial.empty() ? "-" : dongle.serial,
-                                                        dongle.revision.empty() ? "-" : dongle.revision}),
-              {{"usb", dongle.usbPath},
-               dongle.serial.empty() ? Fact("serial", nullptr) : Fact("serial", dongle.serial),
-               dongle.revision.empty() ? Fact("revision", nullptr) : Fact("revision", dongle.revision)});
+    diagnosis.Ok("usb",
+                 Said(kStrDoctorUsbDongle, {dongle.usbPath, dongle.serial.empty() ? "-" : dongle.serial,
+                                            dongle.revision.empty() ? "-" : dongle.revision}),
+                 {{"usb", dongle.usbPath},
+                  dongle.serial.empty() ? Fact("serial", nullptr) : Fact("serial", dongle.serial),
+                  dongle.revision.empty() ? Fact("revision", nullptr) : Fact("revision", dongle.revision)});
     const auto node = std::find_if(discovery.dongles.begin(), discovery.dongles.end(),
                                    [&](const DongleNode& found) { return found.usbPath == dongle.usbPath; });
     if (node == discovery.dongles.end()) {

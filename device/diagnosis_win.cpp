@@ -59,10 +59,10 @@ Pointer Function(HMODULE module, const char* name) {
 }  // namespace
 
 bool PlatformChecks(Diagnosis& diagnosis) {
-  return LibraryChecks(diagnosis,
-                       {{ProgramFolder(), "program", kStrDoctorProgramFolder},
-                        {SystemFolder(), "system", kStrDoctorSystemFolder}},
-                       FileVersion);
+  return LibraryChecks(
+      diagnosis,
+      {{ProgramFolder(), "program", kStrDoctorProgramFolder}, {SystemFolder(), "system", kStrDoctorSystemFolder}},
+      FileVersion);
 }
 
 void AttachedDonglesCheck(Diagnosis& diagnosis) {

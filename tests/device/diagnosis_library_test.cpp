@@ -56,7 +56,8 @@ std::string Lines(const Diagnosis& diagnosis) {
 TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
   const std::string i386 = Kit(kAllFive, 0x014C).Bytes();
   const std::vector<LibraryCase> cases = {
-      {"none anywhere", {}, false, kNoDongle, {"failure\tiowkit.dll is neither beside tkr20.exe nor in the system folder"}},
+      {"none anywhere", {}, false, kNoDongle,
+       {"failure\tiowkit.dll is neither beside tkr20.exe nor in the system folder"}},
       {"complete beside the program",
        {Kit(kAllFive).Bytes(), std::nullopt},
        true,

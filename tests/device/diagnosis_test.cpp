@@ -150,31 +150,34 @@ TEST(DiagnosisTest, ChecksThroughTheKitInTheirOrder) {
   const BusDevice tkr20{0x40, 13, {}};
   const BusDevice other{0x42, 7, {}};
   const BusDevice untyped{0x44, std::nullopt, "no reply"};
+  const std::optional<Problem> none;
+  constexpr std::uint32_t kIow56 = 0x1503;
   struct Case {
     const char* name;
-    Answers link;
+    Answers link;  // open, product ID, bus, scan fault, unreadable
     std::vector<std::string> steps;
     std::optional<ProblemKind> failure;
     std::vector<std::uint8_t> read;
   };
   const std::vector<Case> cases = {
-      {"a TKR20 among others: only it is read", {.bus = {tkr20, other}},
+      {"a TKR20 among others: only it is read", {none, kIow56, {tkr20, other}, none, {}},
        {"dongle:ok", "i2c:ok", "scan:ok", "block:ok", "timing:ok"}, std::nullopt, {0x40}},
-      {"open gave no product ID", {.open = Failed(ProblemKind::kNoDongle), .productId = 0}, {"dongle:failure"},
+      {"open gave no product ID", {Failed(ProblemKind::kNoDongle), 0, {}, none, {}}, {"dongle:failure"},
        ProblemKind::kNoDongle, {}},
-      {"a wrong product ID", {.open = Failed(ProblemKind::kNoDongle), .productId = 0x1500}, {"dongle:failure"},
+      {"a wrong product ID", {Failed(ProblemKind::kNoDongle), 0x1500, {}, none, {}}, {"dongle:failure"},
        ProblemKind::kNoDongle, {}},
       {"the I2C mode failed after the product ID",
-       {.open = Failed(ProblemKind::kDeviceFailed), .productId = 0x1503}, {"dongle:ok", "i2c:failure"},
+       {Failed(ProblemKind::kDeviceFailed), kIow56, {}, none, {}}, {"dongle:ok", "i2c:failure"},
        ProblemKind::kDeviceFailed, {}},
-      {"an empty bus", {}, {"dongle:ok", "i2c:ok", "scan:failure", "timing:ok"}, ProblemKind::kNoSwitch, {}},
-      {"an untyped device is warned of before the verdict", {.bus = {other, untyped}},
+      {"an empty bus", {none, kIow56, {}, none, {}}, {"dongle:ok", "i2c:ok", "scan:failure", "timing:ok"},
+       ProblemKind::kNoSwitch, {}},
+      {"an untyped device is warned of before the verdict", {none, kIow56, {other, untyped}, none, {}},
        {"dongle:ok", "i2c:ok", "type:warning", "scan:failure", "timing:ok"}, ProblemKind::kDeviceFailed, {}},
       {"the kit's own fault stops the scan, no type warnings",
-       {.bus = {untyped, tkr20}, .scanFault = Failed(ProblemKind::kNoDongle)},
+       {none, kIow56, {untyped, tkr20}, Failed(ProblemKind::kNoDongle), {}},
        {"dongle:ok", "i2c:ok", "scan:failure", "block:ok", "timing:ok"}, ProblemKind::kNoDongle, {0x40}},
       {"one of two TKR20s unreadable",
-       {.bus = {tkr20, {0x48, 13, {}}}, .unreadable = {{0x40, Failed(ProblemKind::kDeviceFailed)}}},
+       {none, kIow56, {tkr20, {0x48, 13, {}}}, none, {{0x40, Failed(ProblemKind::kDeviceFailed)}}},
        {"dongle:ok", "i2c:ok", "scan:ok", "block:failure", "block:ok", "timing:ok"}, ProblemKind::kDeviceFailed,
        {0x40, 0x48}},
   };
