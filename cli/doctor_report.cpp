@@ -72,10 +72,7 @@ std::string_view StatusName(CheckStatus status) {
 
 }  // namespace
 
-DoctorReport::DoctorReport(UiLanguage language)
-    : language_(language),
-      wording_{[language](unsigned text) { return TextOf(language, text); },
-               language == UiLanguage::German ? ',' : '.'} {}
+DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(ConsoleWording(language)) {}
 
 std::string DoctorReport::Text(const Words& words) const { return Word(words, wording_); }
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "i18n/format_text.h"
 
 namespace tkr::cli {
 namespace {
@@ -40,9 +39,12 @@ ProblemKind KindOf(ExitCode code) {
   return found != std::end(kExitCodes) ? found->kind : ProblemKind::kDeviceFailed;
 }
 
+Wording ConsoleWording(UiLanguage language) {
+  return {[language](unsigned text) { return TextOf(language, text); }, language == UiLanguage::German ? ',' : '.'};
+}
+
 std::string ProblemText(const Problem& problem, UiLanguage language) {
-  if (problem.text == 0) return problem.args.empty() ? std::string() : problem.args.front();
-  return FormatText(TextOf(language, problem.text), problem.args);
+  return Word(WordsOf(problem), ConsoleWording(language));
 }
 
 Failure FailureOf(const Problem& problem, UiLanguage language) {

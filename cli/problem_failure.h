@@ -4,6 +4,7 @@
 
 #include "block/problem.h"
 #include "cli/exit_code.h"
+#include "device/diagnosis.h"
 #include "i18n/text_table.h"
 
 namespace tkr::cli {
@@ -12,6 +13,9 @@ ExitCode ExitCodeOf(ProblemKind kind);
 // The kind a failure of the console's own code is, for a list of the core's
 // problems; kDeviceFailed for a code no kind ends with.
 ProblemKind KindOf(ExitCode code);
+
+// The console's texts in `language`, and its decimal separator.
+Wording ConsoleWording(UiLanguage language);
 
 // The problem's text in `language`, filled with its arguments.
 std::string ProblemText(const Problem& problem, UiLanguage language);
