@@ -19,7 +19,6 @@ class DoctorReport {
   explicit DoctorReport(UiLanguage language);
 
   Diagnosis& Checks() { return diagnosis_; }
-  std::string Text(const Words& words) const;
 
   // The code of the first failing check; kSuccess when none failed.
   ExitCode FirstFailure() const;
@@ -27,6 +26,8 @@ class DoctorReport {
   nlohmann::json Json() const;
 
  private:
+  std::string Text(const Words& words) const;
+
   UiLanguage language_;
   Wording wording_;
   Diagnosis diagnosis_;
