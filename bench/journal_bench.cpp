@@ -18,9 +18,9 @@
 
 #include <unistd.h>
 
-#include "cli/kit_observer.h"
 #include "cli/station_source.h"
 #include "device/i2c_transport.h"
+#include "device/kit_observer.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
 #include "provision/provisioning.h"
@@ -159,7 +159,7 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   sim::Setup setup;
   setup.keepLog = false;
   sim::Simulator simulator(setup);
-  cli::KitObserver observer(sim::SimulatorKit(), nullptr);
+  KitObserver observer(sim::SimulatorKit(), nullptr);
   const KitFunctions& kit = observer.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);

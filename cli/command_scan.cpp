@@ -9,10 +9,12 @@
 #include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/problem_failure.h"
 #include "cli/scan_verdict.h"
 #include "cli/tool.h"
-#include "i18n/string_ids.h"
+#include "device/diagnosis_link.h"
 #include "device/wall_switch.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
 namespace {
@@ -101,9 +103,10 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   } else {
     PrintTable(tool.out(), found, tool.Language());
   }
-  const ScanVerdict verdict = JudgeScan(found);
-  if (verdict.code == ExitCode::kSuccess) return ExitCode::kSuccess;
-  return Failure{verdict.code, Message(*verdict.text)};
+  if (const std::optional<Problem> problem = JudgeBus(BusDevicesOf(found))) {
+    return FailureOf(*problem, tool.Language());
+  }
+  return ExitCode::kSuccess;
 }
 
 }  // namespace

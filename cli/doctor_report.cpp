@@ -1,37 +1,107 @@
 #include "cli/doctor.h"
 
-#include <algorithm>
-#include <utility>
+#include <sstream>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
-#include "i18n/format_text.h"
+#include "cli/arguments.h"
+#include "cli/cli_texts.h"
+#include "cli/config_output.h"
+#include "cli/config_view.h"
+#include "cli/problem_failure.h"
+#include "device/diagnosis_link.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::cli {
+namespace {
 
-std::string DoctorReport::Text(unsigned id, std::initializer_list<std::string_view> args) const {
-  return FormatText(TextOf(language_, id), args);
+nlohmann::json JsonOf(const Fact::Value& value) {
+  return std::visit(
+      [](const auto& held) -> nlohmann::json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
+          return nullptr;
+        } else {
+          return held;
+        }
+      },
+      value);
 }
 
-DoctorCheck& DoctorReport::Add(DoctorCheck check) {
-  checks_.push_back(std::move(check));
-  return checks_.back();
+// The lines below a check: the bus as tkr20 scan lists it, a configuration
+// as tkr20 read prints it.
+std::vector<std::string> Details(const Check& check, UiLanguage language) {
+  std::vector<std::string> lines;
+  const CliTexts& texts = TextsOf(language);
+  for (const BusDevice& device : check.devices.value_or(std::vector<BusDevice>())) {
+    const std::string_view kind = IsTkr20(device) ? "TKR20" : device.type ? texts.otherDevice : texts.typeUnknown;
+    lines.push_back(FormatAddress(device.address) + '\t' +
+                    (device.type ? std::to_string(*device.type) : std::string(texts.typeUnknown)) + '\t' +
+                    std::string(kind));
+  }
+  if (check.block) {
+    std::ostringstream printed;
+    PrintConfig(printed, ViewOf(*check.block), language);
+    std::istringstream shown(printed.str());
+    for (std::string line; std::getline(shown, line);) lines.push_back(line);
+  }
+  return lines;
 }
 
-DoctorCheck& DoctorReport::Ok(std::string check, std::string text, nlohmann::json facts) {
-  return Add({std::move(check), CheckStatus::kOk, ExitCode::kSuccess, std::move(text), {}, std::move(facts)});
+void AddFound(nlohmann::json& entry, const Check& check) {
+  if (check.devices) {
+    nlohmann::json devices = nlohmann::json::array();
+    for (const BusDevice& device : *check.devices) {
+      devices.push_back({{"address", FormatAddress(device.address)},
+                         {"type", device.type ? nlohmann::json(*device.type) : nlohmann::json(nullptr)},
+                         {"tkr20", IsTkr20(device)}});
+    }
+    entry["devices"] = devices;
+  }
+  if (check.block) entry["configuration"] = ConfigJson(ViewOf(*check.block));
 }
 
-DoctorCheck& DoctorReport::Warn(std::string check, std::string text, nlohmann::json facts) {
-  return Add({std::move(check), CheckStatus::kWarning, ExitCode::kSuccess, std::move(text), {}, std::move(facts)});
+std::string_view StatusName(CheckStatus status) {
+  switch (status) {
+    case CheckStatus::kOk: return "ok";
+    case CheckStatus::kWarning: return "warning";
+    default: return "failure";
+  }
 }
 
-DoctorCheck& DoctorReport::Fail(std::string check, ExitCode code, std::string text, nlohmann::json facts) {
-  return Add({std::move(check), CheckStatus::kFailure, code, std::move(text), {}, std::move(facts)});
-}
+}  // namespace
+
+DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(ConsoleWording(language)) {}
+
+std::string DoctorReport::Text(const Words& words) const { return Word(words, wording_); }
 
 ExitCode DoctorReport::FirstFailure() const {
-  const auto failed = std::find_if(checks_.begin(), checks_.end(),
-                                   [](const DoctorCheck& check) { return check.status == CheckStatus::kFailure; });
-  return failed == checks_.end() ? ExitCode::kSuccess : failed->code;
+  const std::optional<ProblemKind> failed = diagnosis_.FirstFailure();
+  return failed ? ExitCodeOf(*failed) : ExitCode::kSuccess;
+}
+
+void DoctorReport::Print(std::ostream& out) const {
+  const unsigned words[] = {kStrDoctorOk, kStrDoctorWarning, kStrDoctorFailure};
+  for (const Check& check : diagnosis_.Checks()) {
+    out << TextOf(language_, words[static_cast<int>(check.status)]) << '\t' << Text(check.line) << '\n';
+    for (const std::string& line : Details(check, language_)) out << '\t' << line << '\n';
+  }
+}
+
+nlohmann::json DoctorReport::Json() const {
+  nlohmann::json entries = nlohmann::json::array();
+  for (const Check& check : diagnosis_.Checks()) {
+    nlohmann::json entry = nlohmann::json::object();
+    for (const Fact& fact : check.facts) entry[fact.key] = JsonOf(fact.value);
+    AddFound(entry, check);
+    entry["check"] = check.name;
+    entry["status"] = StatusName(check.status);
+    const ExitCode code = check.status == CheckStatus::kFailure ? ExitCodeOf(check.kind) : ExitCode::kSuccess;
+    entry["exitCode"] = static_cast<int>(code);
+    entries.push_back(entry);
+  }
+  return {{"schema", 1}, {"checks", entries}, {"exitCode", static_cast<int>(FirstFailure())}};
 }
 
 }  // namespace tkr::cli

@@ -1,6 +1,5 @@
 #include "cli/kit_choice.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -16,14 +15,6 @@
 
 namespace tkr::cli {
 
-std::string_view DefaultKitName() {
-#ifdef _WIN32
-  return "iowkit";
-#else
-  return "linux";
-#endif
-}
-
 namespace {
 
 // The kits --kit takes, as a refusal lists them, in the tool's language.
@@ -35,8 +26,7 @@ void AddKitOptions(CLI::App& app, KitOptions& options) {
   // A kit's name, or replay: with the recording's file.
   const CLI::Validator kitName(
       [](std::string& name) -> std::string {
-        if (name.rfind(kReplayPrefix, 0) == 0 && name.size() > kReplayPrefix.size()) return "";
-        if (std::find(kKitNames.begin(), kKitNames.end(), name) != kKitNames.end()) return "";
+        if (!name.empty() && DescribeKit(name)) return "";
         return Message(kStrCliNotOneOf, {name, KitChoices()});
       },
       "");
@@ -59,14 +49,14 @@ void AddKitOptions(CLI::App& app, KitOptions& options) {
 }
 
 Result<KitBackend> ChooseKit(const KitOptions& options) {
-  const std::string name = options.name.empty() ? std::string(DefaultKitName()) : options.name;
-  if (name == "iowkit") return IowkitBackend();
-  if (name == "sim") return SimulatorBackend();
-  if (name == "linux") return LinuxBackend(options);
-  if (name.rfind(kReplayPrefix, 0) == 0) {
-    return ReplayBackend(name.substr(kReplayPrefix.size()), options.language);
+  const std::optional<KitDescription> kit = DescribeKit(options.name);
+  if (!kit) return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {options.name, KitChoices()})};
+  switch (kit->kind) {
+    case KitKind::kIowkit: return IowkitBackend();
+    case KitKind::kSimulator: return SimulatorBackend();
+    case KitKind::kLinux: return LinuxBackend(options);
+    default: return ReplayBackend(kit->recording, options.language);
   }
-  return Failure{ExitCode::kUsage, Message(kStrCliNotOneOf, {name, KitChoices()})};
 }
 
 Result<KitBackend> SimulatorBackend() {

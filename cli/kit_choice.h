@@ -14,6 +14,7 @@
 #include "cli/exit_code.h"
 #include "device/dongle_fault.h"
 #include "device/kit.h"
+#include "device/kit_description.h"
 #include "device/kit_recorder.h"
 #include "i18n/text_table.h"
 
@@ -23,13 +24,10 @@ class App;
 
 namespace tkr::cli {
 
-inline constexpr std::array<std::string_view, 3> kKitNames = {"iowkit", "sim", "linux"};
 inline constexpr int kMaxReplyTimeoutMs = 600000;
-// --kit replay:FILE answers from a recording that --record FILE made.
-inline constexpr std::string_view kReplayPrefix = "replay:";
 
 struct KitOptions {
-  std::string name;  // one of kKitNames; empty for the platform's default
+  std::string name;  // as DescribeKit reads it; empty for the platform's default
   // The Linux kit's: which of several dongles (a number from 1 or a serial
   // number; empty: the only one), how long to wait for each reply, and where
   // to say how the dongle was found and opened (--trace).
@@ -73,7 +71,7 @@ struct KitBackend {
 void AddKitOptions(CLI::App& app, KitOptions& options);
 
 // "iowkit" on Windows, "linux" elsewhere.
-std::string_view DefaultKitName();
+inline std::string_view DefaultKitName() { return PlatformKitName(); }
 
 // The backend named in options, or why it cannot be used (kNoDongle).
 Result<KitBackend> ChooseKit(const KitOptions& options);

@@ -1,21 +1,17 @@
 #include "cli/scan_verdict.h"
 
-#include <algorithm>
-
-#include "device/wall_switch.h"
-#include "i18n/string_ids.h"
+#include "device/diagnosis_link.h"
 
 namespace tkr::cli {
 
-bool IsTkr20(const ScanEntry& entry) { return entry.type == kSwitchTypeTkr20; }
+BusDevice BusDeviceOf(const ScanEntry& entry) { return {entry.address, entry.type, entry.typeFailure}; }
 
-ScanVerdict JudgeScan(const std::vector<ScanEntry>& found) {
-  if (std::any_of(found.begin(), found.end(), IsTkr20)) return {};
-  if (found.empty()) return {ExitCode::kNoSwitch, TextId<0>(kStrCliNoDeviceOnBus)};
-  if (std::any_of(found.begin(), found.end(), [](const ScanEntry& entry) { return !entry.type; })) {
-    return {ExitCode::kDeviceFailed, TextId<0>(kStrCliNoTkr20SomeUntyped)};
-  }
-  return {ExitCode::kNoSwitch, TextId<0>(kStrCliNoTkr20OnlyOthers)};
+std::vector<BusDevice> BusDevicesOf(const std::vector<ScanEntry>& found) {
+  std::vector<BusDevice> devices;
+  for (const ScanEntry& entry : found) devices.push_back(BusDeviceOf(entry));
+  return devices;
 }
+
+bool IsTkr20(const ScanEntry& entry) { return tkr::IsTkr20(BusDeviceOf(entry)); }
 
 }  // namespace tkr::cli

@@ -14,17 +14,6 @@ std::vector<std::uint8_t> WithoutTrailingZeros(std::vector<std::uint8_t> bytes) 
 
 }  // namespace
 
-std::string HexBytes(const std::vector<std::uint8_t>& bytes) {
-  std::string text;
-  char digits[4];
-  for (std::uint8_t value : bytes) {
-    std::snprintf(digits, sizeof digits, "%02X", value);
-    if (!text.empty()) text += ' ';
-    text += digits;
-  }
-  return text;
-}
-
 std::string FormatLogEntry(const LogEntry& entry) {
   char head[96];
   switch (entry.call) {

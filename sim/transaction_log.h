@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "device/hex_text.h"
+
 namespace tkr::sim {
 
 enum class Call { kOpen, kClose, kProductId, kWrite, kRead };
@@ -22,8 +24,5 @@ struct LogEntry {
 // One line, e.g. "write h1 pipe 1 len 64 -> 64: 02 C2 40 F0"; trailing zero
 // bytes of a report are left out (the length says how long it was).
 std::string FormatLogEntry(const LogEntry& entry);
-
-// Hex of bytes, upper case, separated by spaces.
-std::string HexBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace tkr::sim

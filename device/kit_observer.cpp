@@ -1,12 +1,12 @@
-#include "cli/kit_observer.h"
+#include "device/kit_observer.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "sim/transaction_log.h"
+#include "device/hex_text.h"
 
-namespace tkr::cli {
+namespace tkr {
 namespace {
 
 KitObserver* g_activeObserver = nullptr;
@@ -86,7 +86,7 @@ void KitObserver::Trace(const char* direction, const char* buffer, std::uint32_t
   const std::uint32_t shown = std::string_view(direction) == "read" ? std::min(moved, length) : length;
   std::vector<std::uint8_t> bytes(buffer, buffer + shown);
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
-  *trace_ << "trace " << direction << ' ' << moved << '/' << length << ": " << sim::HexBytes(bytes) << '\n';
+  *trace_ << "trace " << direction << ' ' << moved << '/' << length << ": " << HexBytes(bytes) << '\n';
 }
 
-}  // namespace tkr::cli
+}  // namespace tkr

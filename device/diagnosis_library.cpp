@@ -1,4 +1,4 @@
-#include "cli/doctor_library.h"
+#include "device/diagnosis_library.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include "device/pe_tables.h"
 #include "i18n/string_ids.h"
 
-namespace tkr::cli {
+namespace tkr {
 namespace fs = std::filesystem;
 namespace {
 
@@ -27,7 +27,7 @@ struct Found {
 
 // The first 64-bit image in the loader's order, after warnings for each
 // image of another machine it passes over; else the first image it found.
-std::optional<Found> FindLibrary(DoctorReport& report, const std::vector<KitFolder>& folders) {
+std::optional<Found> FindLibrary(Diagnosis& diagnosis, const std::vector<KitFolder>& folders) {
   std::vector<Found> images;
   for (const KitFolder& folder : folders) {
     std::error_code error;
@@ -43,17 +43,17 @@ std::optional<Found> FindLibrary(DoctorReport& report, const std::vector<KitFold
   for (auto passed = images.begin(); passed != loaded; ++passed) {
     const std::string path = PathText(passed->folder->folder / "iowkit.dll");
     const std::string machine = MachineName(passed->machine.machine);
-    report.Warn("library", report.Text(kStrDoctorKitPassedOver, {path, machine}),
-                {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
+    diagnosis.Warn("library", Said(kStrDoctorKitPassedOver, {path, machine}),
+                   {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
   }
   return *loaded;
 }
 
-bool OrdinalsCheck(DoctorReport& report, const fs::path& library) {
+bool OrdinalsCheck(Diagnosis& diagnosis, const fs::path& library) {
   std::ifstream image(library, std::ios::binary);
   const PeTables tables = ReadPeTables(image);
   if (!tables.valid) {
-    report.Fail("ordinals", ExitCode::kNoDongle, report.Text(kStrDoctorKitNoImage, {tables.problem}));
+    diagnosis.Fail("ordinals", ProblemKind::kNoDongle, Said(kStrDoctorKitNoImage, {tables.problem}));
     return false;
   }
   std::vector<std::uint32_t> missing;
@@ -63,46 +63,46 @@ bool OrdinalsCheck(DoctorReport& report, const fs::path& library) {
   if (!missing.empty()) {
     std::string list;
     for (std::uint32_t ordinal : missing) list += (list.empty() ? "" : ", ") + std::to_string(ordinal);
-    report.Fail("ordinals", ExitCode::kNoDongle, report.Text(kStrDoctorKitLacksOrdinals, {list}),
-                {{"missing", missing}});
+    diagnosis.Fail("ordinals", ProblemKind::kNoDongle, Said(kStrDoctorKitLacksOrdinals, {list}),
+                   {{"missing", missing}});
     return false;
   }
-  report.Ok("ordinals", report.Text(kStrDoctorKitOrdinals), {{"missing", nlohmann::json::array()}});
+  diagnosis.Ok("ordinals", Said(kStrDoctorKitOrdinals), {{"missing", std::vector<std::string>()}});
   return true;
 }
 
 }  // namespace
 
-bool LibraryChecks(DoctorReport& report, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion) {
-  const std::optional<Found> found = FindLibrary(report, folders);
+bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion) {
+  const std::optional<Found> found = FindLibrary(diagnosis, folders);
   if (!found) {
-    report.Fail("library", ExitCode::kNoDongle, report.Text(kStrDoctorKitMissing), {{"path", nullptr}});
+    diagnosis.Fail("library", ProblemKind::kNoDongle, Said(kStrDoctorKitMissing), {{"path", nullptr}});
     return false;
   }
   const fs::path library = found->folder->folder / "iowkit.dll";
   const std::string path = PathText(library);
-  report.Ok("library", report.Text(kStrDoctorKitFound, {path, report.Text(found->folder->name)}),
-            {{"path", path}, {"folder", found->folder->key}});
+  diagnosis.Ok("library", Said(kStrDoctorKitFound, {path, Said(found->folder->name)}),
+               {{"path", path}, {"folder", found->folder->key}});
 
   if (const std::optional<std::string> version = fileVersion(library)) {
-    report.Ok("version", report.Text(kStrDoctorKitVersion, {*version}), {{"version", *version}});
+    diagnosis.Ok("version", Said(kStrDoctorKitVersion, {*version}), {{"version", *version}});
   } else {
-    report.Warn("version", report.Text(kStrDoctorKitNoVersion), {{"version", nullptr}});
+    diagnosis.Warn("version", Said(kStrDoctorKitNoVersion), {{"version", nullptr}});
   }
 
   const PeMachine& machine = found->machine;
   if (!machine.valid) {
-    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitNoImage, {machine.problem}),
-                {{"machine", nullptr}});
+    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitNoImage, {machine.problem}),
+                   {{"machine", nullptr}});
     return false;
   }
   const std::string name = MachineName(machine.machine);
   if (machine.machine != kMachineAmd64) {
-    report.Fail("image", ExitCode::kNoDongle, report.Text(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
+    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
     return false;
   }
-  report.Ok("image", report.Text(kStrDoctorKitImage, {name}), {{"machine", name}});
-  return OrdinalsCheck(report, library);
+  diagnosis.Ok("image", Said(kStrDoctorKitImage, {name}), {{"machine", name}});
+  return OrdinalsCheck(diagnosis, library);
 }
 
-}  // namespace tkr::cli
+}  // namespace tkr

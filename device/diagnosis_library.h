@@ -1,4 +1,4 @@
-// tkr20 doctor's checks of iowkit.dll, as the loader will find it: the first
+// The hardware check of iowkit.dll, as the loader will find it: the first
 // of the folders the kit loader names that holds a 64-bit image (the loader
 // passes over an image for another machine and goes on to the next folder),
 // its file version, its machine and the kit's ordinals in its export table.
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/doctor.h"
+#include "device/diagnosis.h"
 
-namespace tkr::cli {
+namespace tkr {
 
 struct KitFolder {
   std::filesystem::path folder;
@@ -25,6 +25,6 @@ struct KitFolder {
 using FileVersionOf = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
 
 // The folders in the loader's order. False when the kit cannot load.
-bool LibraryChecks(DoctorReport& report, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion);
+bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion);
 
-}  // namespace tkr::cli
+}  // namespace tkr

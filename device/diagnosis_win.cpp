@@ -1,5 +1,5 @@
-// tkr20 doctor on Windows: iowkit.dll in the two folders the loader takes it
-// from (doctor_library.cpp), its file version, and once the dongle is open,
+// The hardware check on Windows: iowkit.dll in the two folders the loader takes it
+// from (diagnosis_library.cpp), its file version, and once the dongle is open,
 // how many dongles the kit sees.
 #include <windows.h>
 
@@ -8,12 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "cli/arguments.h"
-#include "cli/doctor_library.h"
-#include "cli/tool.h"
+#include "device/diagnosis_library.h"
 #include "i18n/string_ids.h"
 
-namespace tkr::cli {
+namespace tkr {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,14 +58,14 @@ Pointer Function(HMODULE module, const char* name) {
 
 }  // namespace
 
-bool PlatformChecks(DoctorReport& report, Tool&) {
-  return LibraryChecks(report,
-                       {{ProgramFolder(), "program", kStrDoctorProgramFolder},
-                        {SystemFolder(), "system", kStrDoctorSystemFolder}},
-                       FileVersion);
+bool PlatformChecks(Diagnosis& diagnosis) {
+  return LibraryChecks(
+      diagnosis,
+      {{ProgramFolder(), "program", kStrDoctorProgramFolder}, {SystemFolder(), "system", kStrDoctorSystemFolder}},
+      FileVersion);
 }
 
-void AttachedDonglesCheck(DoctorReport& report) {
+void AttachedDonglesCheck(Diagnosis& diagnosis) {
   // The kit's own count, after its open opened every dongle attached; by
   // name, as the kit exports it beside the ordinals of the five functions.
   using NumDevs = ULONG(WINAPI*)();
@@ -78,27 +76,27 @@ void AttachedDonglesCheck(DoctorReport& report) {
   const auto deviceHandle = Function<DeviceHandle>(kit, "IowKitGetDeviceHandle");
   const auto productId = Function<ProductId>(kit, MAKEINTRESOURCEA(11));
   if (numDevs == nullptr || deviceHandle == nullptr || productId == nullptr) {
-    report.Warn("dongles", report.Text(kStrDoctorDongleCountUnknown), {{"dongles", nullptr}});
+    diagnosis.Warn("dongles", Said(kStrDoctorDongleCountUnknown), {{"dongles", nullptr}});
     return;
   }
   // A count far above any desk's dongles is no real one: only so many are listed.
   constexpr ULONG kMostListed = 64;
   const ULONG count = numDevs();
   std::string list;
-  nlohmann::json products = nlohmann::json::array();
+  std::vector<std::string> products;
   for (ULONG number = 1; number <= std::min(count, kMostListed); ++number) {
     void* const handle = deviceHandle(number);
-    const std::string product = handle != nullptr ? FormatHex(productId(handle), 4) : "?";
+    const std::string product = handle != nullptr ? HexNumber(productId(handle), 4) : "?";
     list += (list.empty() ? "" : ", ") + product;
     products.push_back(product);
   }
-  const nlohmann::json facts = {{"dongles", count}, {"productIds", products}};
+  const std::vector<Fact> facts = {{"dongles", count}, {"productIds", products}};
   const std::string number = std::to_string(count);
   if (count > 1) {
-    report.Warn("dongles", report.Text(kStrDoctorSeveralDongles, {number, list}), facts);
+    diagnosis.Warn("dongles", Said(kStrDoctorSeveralDongles, {number, list}), facts);
   } else {
-    report.Ok("dongles", report.Text(kStrDoctorDongles, {number, list}), facts);
+    diagnosis.Ok("dongles", Said(kStrDoctorDongles, {number, list}), facts);
   }
 }
 
-}  // namespace tkr::cli
+}  // namespace tkr
