@@ -49,7 +49,7 @@ Result<ReportFormat> FormatOf(const ReportOptions& options) {
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
   if (IsPlanName(options.source)) {
-    return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict);
+    return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict, options.json);
   }
   const Result<ReportFormat> format = FormatOf(options);
   if (auto* failure = std::get_if<Failure>(&format)) return *failure;
