@@ -114,16 +114,41 @@ std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::u
   return TextWith(language, kStrReportSourceDevice, {address, product});
 }
 
+namespace {
+
+// Minutes east of Greenwich: `local` and `utc` are one moment, at most a day
+// apart, so the day of the year tells the day, across a new year too.
+int OffsetMinutes(const std::tm& local, const std::tm& utc) {
+  int days = local.tm_yday - utc.tm_yday;
+  if (local.tm_year != utc.tm_year) days = local.tm_year > utc.tm_year ? 1 : -1;
+  return (days * 24 + local.tm_hour - utc.tm_hour) * 60 + local.tm_min - utc.tm_min;
+}
+
+// "UTC", "UTC+01:00", "UTC-05:30": the same in every language, and beside
+// the journal's UTC times it says how far apart they are.
+std::string ZoneText(int minutesEast) {
+  if (minutesEast == 0) return "UTC";
+  const int minutes = minutesEast < 0 ? -minutesEast : minutesEast;
+  char text[16];
+  std::snprintf(text, sizeof text, "UTC%c%02d:%02d", minutesEast < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  return text;
+}
+
+}  // namespace
+
 std::string ReportTimestamp(std::time_t when) {
   std::tm local{};
+  std::tm utc{};
 #ifdef _WIN32
   localtime_s(&local, &when);
+  gmtime_s(&utc, &when);
 #else
   localtime_r(&when, &local);
+  gmtime_r(&when, &utc);
 #endif
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  return std::string(text) + " " + ZoneText(OffsetMinutes(local, utc));
 }
 
 std::string HexBytes(const ConfigBlock& block) {
