@@ -513,6 +513,7 @@ inline constexpr unsigned kStrRecordingCannotWrite = 667;      // %s: file, %s: 
 
 // Polish of the console's messages.
 inline constexpr unsigned kStrCliReportToTerminal = 950;  // %s: svg or html
+inline constexpr unsigned kStrCliHelpNotWith = 951;       // %s: options an option excludes
 
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
@@ -537,7 +538,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrJournalForeign, kStrJournalSameNamed},
     {kFirstWordingString, kLastWordingString},
     {kStrCauseTooLarge, kStrRecordingCannotWrite},
-    {kStrCliReportToTerminal, kStrCliReportToTerminal},
+    {kStrCliReportToTerminal, kStrCliHelpNotWith},
 };
 
 }  // namespace tkr
