@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "config/block_encoding.h"
 #include "i18n/text_id.h"
 #include "i18n/string_ids.h"
 #include "report/side_texts.h"
+#include "report/switch_geometry.h"
 #include "report/switch_picture.h"
 #include "report/xml_text.h"
 
@@ -87,6 +89,24 @@ std::string ReportDocument(UiLanguage language, const std::string& title, const 
   return out + body + "</body>\n</html>\n";
 }
 
+namespace {
+
+// Every picture at one scale: the two-rocker front fills the column, and a
+// one-rocker front its share of it, rather than being stretched to the width.
+std::string PictureDiv(const ReportInput& input) {
+  const int width = picture::Width(HasOneRocker(input.block));
+  std::string style;
+  if (width < picture::kWidthTwoRockers) {
+    char share[48];
+    std::snprintf(share, sizeof share, " style=\"width: %.2f%%\"", 100.0 * width / picture::kWidthTwoRockers);
+    style = share;
+  }
+  return "<div class=\"picture\"" + style + ">\n" + SwitchPictureElement(input.block, input.language, input.source) +
+         "</div>\n";
+}
+
+}  // namespace
+
 std::string ReportPageBody(const ReportInput& input) {
   const UiLanguage language = input.language;
   std::string out = Cell("h1", input.title.empty() ? Text(language, kStrReportTitle) : input.title) + "\n";
@@ -94,7 +114,7 @@ std::string ReportPageBody(const ReportInput& input) {
   out += FactRow(Text(language, kStrReportSource), input.source);
   out += FactRow(Text(language, kStrReportDate), input.createdAt);
   out += FactRow(Text(language, kStrReportVersion), Text(language, kStrWindowTitle) + " " + input.programVersion);
-  out += "</table>\n<div class=\"picture\">\n" + SwitchPictureElement(input.block, language, input.source) + "</div>\n";
+  out += "</table>\n" + PictureDiv(input);
   out += SideTable(input);
   out += "<p class=\"raw\">" + XmlEscape(Text(language, kStrReportRawBytes)) + ":<br/>\n<code>" +
          HexBytes(input.block) + "</code></p>\n";
