@@ -59,7 +59,9 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_option_desc(const CLI::Option* option) const override {
     std::string description = CLI::Formatter::make_option_desc(option);
     std::string excluded;
-    for (const CLI::Option* other : option->get_excludes()) excluded += (excluded.empty() ? "" : ", ") + other->get_name();
+    for (const CLI::Option* other : option->get_excludes()) {
+      excluded += (excluded.empty() ? "" : ", ") + other->get_name();
+    }
     if (!excluded.empty()) description += "; " + Message(kStrCliHelpNotWith, {excluded});
     return description;
   }

@@ -1,5 +1,7 @@
 #include "cli/text_wrap.h"
 
+#include <algorithm>
+
 namespace tkr::cli {
 
 std::size_t ColumnsOf(std::string_view text) {

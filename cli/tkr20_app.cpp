@@ -211,7 +211,8 @@ std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands)
   // each entry stays one line, for scripts that look for one.
   const Context& context = tool.context();
   const std::size_t unwrapped = std::numeric_limits<std::size_t>::max();
-  app->formatter(MakeHelpFormatter(!context.outIsTerminal ? unwrapped : context.outColumns > 0 ? context.outColumns : 80));
+  const std::size_t terminal = context.outColumns > 0 ? context.outColumns : 80;
+  app->formatter(MakeHelpFormatter(context.outIsTerminal ? terminal : unwrapped));
   LabelHelp(*app);
   app->footer(Footer());
   app->set_version_flag("--version", "tkr20 " TKR_VERSION_STRING, Message(kStrCliHelpVersion));

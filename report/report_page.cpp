@@ -15,7 +15,8 @@ namespace tkr {
 
 namespace {
 
-// Screen and print alike; one A4 page with the picture scaled to the width.
+// Screen and print alike; one A4 page with the picture scaled to the width
+// (a one-rocker picture to its share of it, see PictureDiv).
 constexpr std::string_view kStyle = R"(
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #1A1A1A; margin: 24px auto; max-width: 980px; padding: 0 16px; }
 h1 { font-size: 22px; color: #008985; margin: 0 0 10px; }
