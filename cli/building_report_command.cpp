@@ -7,6 +7,7 @@
 #include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
+#include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "config/file_access.h"
@@ -44,7 +45,9 @@ std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provi
   return locations;
 }
 
-Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocation>& locations) {
+// Each picture's file goes into `written`, as the folder was given plus its name.
+Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocation>& locations,
+                      std::vector<std::string>& written) {
   const std::filesystem::path path = PathFromUtf8(folder);
   std::error_code error;
   std::filesystem::create_directories(path, error);
@@ -55,10 +58,11 @@ Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocat
     std::string name = stem;
     for (int n = 2; !taken.insert(provision::LocationKey(name)).second; ++n) name = stem + "-" + std::to_string(n);
     const std::filesystem::path file = path / PathFromUtf8(name + ".svg");
+    const auto u8 = file.u8string();
     if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, location.page)) {
-      const auto u8 = file.u8string();
       return ReportWriteFailure(std::string(u8.begin(), u8.end()), failed);
     }
+    written.emplace_back(u8.begin(), u8.end());
   }
   return ExitCode::kSuccess;
 }
@@ -74,7 +78,7 @@ Failure ReportWriteFailure(const std::string& name, const FileError& error) {
 }
 
 Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal,
-                          bool strict) {
+                          bool strict, bool json) {
   const bool folder = NamesFolder(output);
   const std::optional<ReportFormat> format = ReportFormatOf(PathFromUtf8(output));
   if (!folder && format != ReportFormat::kHtml) {
@@ -82,7 +86,8 @@ Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string
   }
   Result<provision::Plan> loaded = LoadPlan(plan, tool.ReadingRulesOf(strict));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
-  Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, JournalNameFor(plan, journal));
+  const std::string journalName = JournalNameFor(plan, journal);
+  Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, journalName);
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
 
   BuildingReportInput input;
@@ -92,13 +97,26 @@ Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string
   input.locations = Locations(std::get<provision::Plan>(loaded),
                               std::get<std::unique_ptr<provision::Journal>>(opened)->Text(), input.language,
                               input.createdAt);
-  if (folder) return WritePictures(output, input.locations);
-  const std::string html = BuildingReportHtml(input);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.data());
-  if (const FileError error = ReplaceWholeFile(PathFromUtf8(output).native(), {bytes, html.size()})) {
-    return ReportWriteFailure(output, error);
+  // As a report of one file says it, with the journal read and, for a
+  // folder, the pictures' files, whose names the locations' names only suggest.
+  nlohmann::json document = {{"file", output}, {"journal", journalName}, {"source", plan}};
+  if (folder) {
+    std::vector<std::string> written;
+    if (Outcome failed = WritePictures(output, input.locations, written); failed.code != ExitCode::kSuccess) {
+      return failed;
+    }
+    document["format"] = "svg";
+    document["files"] = written;
+  } else {
+    const std::string html = BuildingReportHtml(input);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.data());
+    if (const FileError error = ReplaceWholeFile(PathFromUtf8(output).native(), {bytes, html.size()})) {
+      return ReportWriteFailure(output, error);
+    }
+    document["format"] = "html";
   }
-  return ExitCode::kSuccess;
+  if (json) PrintJson(tool.out(), document);
+  return Outcome::Confirmed();
 }
 
 }  // namespace tkr::cli

@@ -9,9 +9,10 @@
 
 namespace tkr::cli {
 
-// The .tkr files the plan names are read as `report --strict` says.
+// The .tkr files the plan names are read as `report --strict` says; `json`
+// prints what was written.
 Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string& output, const std::string& journal,
-                          bool strict);
+                          bool strict, bool json);
 
 // "the report X cannot be written (cause); ..." (kFileFailed).
 Failure ReportWriteFailure(const std::string& name, const FileError& error);

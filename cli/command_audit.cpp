@@ -88,8 +88,8 @@ Outcome AuditLoop(Tool& tool, const AuditOptions& options, const OpenedDongle& d
       settings);
   const provision::StationSummary summary = station.Run(
       [&]() -> std::optional<provision::Target> { return target; },
-      [&](std::uint8_t address, const provision::Target&) {
-        return provision::ReadSwitch(dongle.Kit(), dongle.Handle(), address);
+      [&](std::uint8_t address, const provision::Target& audited) {
+        return provision::AuditSwitch(dongle.Kit(), dongle.Handle(), address, audited.block);
       });
   if (summary.lastFailure) return ExitCodeOf(*summary.lastFailure);
   return summary.different > 0 ? ExitCode::kDifferent : ExitCode::kSuccess;

@@ -39,6 +39,8 @@ std::string SourceText(const ReportOptions& options, const ConfigSources& source
   return options.source == kStandardInput ? Message(kStrCliStandardInput) : options.source;
 }
 
+const char* FormatKey(ReportFormat format) { return format == ReportFormat::kSvg ? "svg" : "html"; }
+
 Result<ReportFormat> FormatOf(const ReportOptions& options) {
   if (options.format == "svg") return ReportFormat::kSvg;
   if (options.format == "html") return ReportFormat::kHtml;
@@ -49,13 +51,15 @@ Result<ReportFormat> FormatOf(const ReportOptions& options) {
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
   if (IsPlanName(options.source)) {
-    return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict);
+    return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict, options.json);
   }
   const Result<ReportFormat> format = FormatOf(options);
   if (auto* failure = std::get_if<Failure>(&format)) return *failure;
   const bool toStandardOutput = options.output == kStandardOutput;
-  if (toStandardOutput) {
-    if (Status failure = CheckStandardOutput(tool.context().outIsTerminal)) return *failure;
+  const ReportFormat chosen = std::get<ReportFormat>(format);
+  // Not read's advice: a report is a picture or a page, no file to write back.
+  if (toStandardOutput && tool.context().outIsTerminal) {
+    return Failure{ExitCode::kUsage, Message(kStrCliReportToTerminal, {FormatKey(chosen)})};
   }
   ConfigSources sources(tool, options.address, tool.ReadingRulesOf(options.strict));
   const Result<ConfigBlock> block = sources.Load(options.source);
@@ -66,7 +70,6 @@ Outcome RunReport(Tool& tool, const ReportOptions& options) {
   input.language = tool.Language();
   input.source = SourceText(options, sources, input.language);
   input.createdAt = ReportTimestamp(std::time(nullptr));
-  const ReportFormat chosen = std::get<ReportFormat>(format);
   if (toStandardOutput) {
     tool.out() << BuildReport(chosen, input);
     return ExitCode::kSuccess;
@@ -81,7 +84,7 @@ Outcome RunReport(Tool& tool, const ReportOptions& options) {
   }
   if (options.json) {
     PrintJson(tool.out(), {{"file", options.output},
-                           {"format", chosen == ReportFormat::kSvg ? "svg" : "html"},
+                           {"format", FormatKey(chosen)},
                            {"source", options.source}});
   }
   return Outcome::Confirmed();

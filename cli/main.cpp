@@ -16,6 +16,7 @@
 
 #include "device/dll_search.h"
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -35,9 +36,24 @@ std::string Utf8(const wchar_t* text) {
 }
 #endif
 
+// The width of the terminal standard output goes to, so help fits it; 0 when
+// it is no terminal or does not say.
+std::size_t OutputColumns() {
+#ifdef _WIN32
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (::GetConsoleScreenBufferInfo(::GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) return 0;
+  return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
+#else
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+#endif
+}
+
 int Run(std::vector<std::string> arguments, bool errIsTerminal, bool outIsTerminal) {
   const std::unique_ptr<std::istream> input = tkr::cli::OpenStandardInput();
   tkr::cli::Context context(std::cout, std::cerr, *input, errIsTerminal, outIsTerminal);
+  if (outIsTerminal) context.outColumns = OutputColumns();
 #ifdef _WIN32
   context.rawOutput = [] {
     std::cout.flush();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -206,7 +207,12 @@ CLI::Option* AddStrictFlag(CLI::App& command, bool& strict) {
 
 std::unique_ptr<CLI::App> MakeApp(Tool& tool, std::vector<Subcommand>& commands) {
   auto app = std::make_unique<CLI::App>(Message(kStrCliDescription, {TKR_VERSION_STRING}), "tkr20");
-  app->formatter(MakeHelpFormatter());
+  // Help to a terminal fits it (80 columns where it does not say); piped,
+  // each entry stays one line, for scripts that look for one.
+  const Context& context = tool.context();
+  const std::size_t unwrapped = std::numeric_limits<std::size_t>::max();
+  const std::size_t terminal = context.outColumns > 0 ? context.outColumns : 80;
+  app->formatter(MakeHelpFormatter(context.outIsTerminal ? terminal : unwrapped));
   LabelHelp(*app);
   app->footer(Footer());
   app->set_version_flag("--version", "tkr20 " TKR_VERSION_STRING, Message(kStrCliHelpVersion));

@@ -37,6 +37,7 @@ struct Context {
   std::istream& in;
   bool errIsTerminal = false;   // progress only then
   bool outIsTerminal = false;   // no .tkr file (UTF-16) to it
+  std::size_t outColumns = 0;   // the terminal's width where out is one; 0: not known
   std::function<void()> rawOutput = [] {};  // before bytes that must reach standard output unchanged
   // LC_ALL, LC_MESSAGES, LANG
   EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };

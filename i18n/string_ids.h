@@ -511,6 +511,10 @@ inline constexpr unsigned kStrRecordingCannotOpen = 665;       // %s: file, %s: 
 inline constexpr unsigned kStrRecordingNotANumber = 666;       // productId: %s: the text
 inline constexpr unsigned kStrRecordingCannotWrite = 667;      // %s: file, %s: cause
 
+// Polish of the console's messages.
+inline constexpr unsigned kStrCliReportToTerminal = 950;  // %s: svg or html
+inline constexpr unsigned kStrCliHelpNotWith = 951;       // %s: options an option excludes
+
 // Every number a language library must answer: each block, first to last,
 // except kStrErrorMessage. Each part of the program adds its own block.
 struct StringBlock {
@@ -534,6 +538,7 @@ inline constexpr StringBlock kLibraryStringBlocks[] = {
     {kStrJournalForeign, kStrJournalSameNamed},
     {kFirstWordingString, kLastWordingString},
     {kStrCauseTooLarge, kStrRecordingCannotWrite},
+    {kStrCliReportToTerminal, kStrCliHelpNotWith},
 };
 
 }  // namespace tkr

@@ -42,7 +42,9 @@ std::string_view StepKey(Step step) {
 std::string Attempt::JournalResult() const {
   switch (result) {
     case Result::kVerified: return "verified";
-    case Result::kUnchanged: return "unchanged";
+    case Result::kUnchanged:
+      if (equal) return *equal ? "equal" : "different";
+      return "unchanged";
     case Result::kFailed: break;
   }
   return "failed:" + std::string(StepKey(step));
@@ -51,6 +53,12 @@ std::string Attempt::JournalResult() const {
 Attempt ReadSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address) {
   Attempt attempt = Identify(kit, handle, address);
   attempt.after = attempt.before;
+  return attempt;
+}
+
+Attempt AuditSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const ConfigBlock& expected) {
+  Attempt attempt = ReadSwitch(kit, handle, address);
+  if (attempt.Done()) attempt.equal = attempt.after == expected;
   return attempt;
 }
 

@@ -31,9 +31,13 @@ struct Attempt {
   // kUnchanged: the switch was found configured as this other location of
   // the plan (still plugged in, or plugged in again), and was left alone.
   std::string configuredAs;
+  // An audit's read: whether the switch holds the block it was compared
+  // with. A read is neither verified nor unchanged, so the result says this.
+  std::optional<bool> equal;
 
   bool Done() const { return result != Result::kFailed; }
-  // "verified", "unchanged", "failed:write", ... as the journal has it.
+  // "verified", "unchanged", "failed:write", ... as the journal has it;
+  // an audit's read: "equal" or "different".
   std::string JournalResult() const;
 };
 
@@ -52,5 +56,8 @@ Attempt ProvisionSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8
 
 // Reads the switch at `address` for an audit: detect, type, read.
 Attempt ReadSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address);
+
+// ReadSwitch, and whether the switch holds `expected` (`equal`).
+Attempt AuditSwitch(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const ConfigBlock& expected);
 
 }  // namespace tkr::provision

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "config/block_encoding.h"
 #include "i18n/text_id.h"
 #include "i18n/string_ids.h"
 #include "report/side_texts.h"
+#include "report/switch_geometry.h"
 #include "report/switch_picture.h"
 #include "report/xml_text.h"
 
@@ -13,7 +15,8 @@ namespace tkr {
 
 namespace {
 
-// Screen and print alike; one A4 page with the picture scaled to the width.
+// Screen and print alike; one A4 page with the picture scaled to the width
+// (a one-rocker picture to its share of it, see PictureDiv).
 constexpr std::string_view kStyle = R"(
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #1A1A1A; margin: 24px auto; max-width: 980px; padding: 0 16px; }
 h1 { font-size: 22px; color: #008985; margin: 0 0 10px; }
@@ -87,6 +90,24 @@ std::string ReportDocument(UiLanguage language, const std::string& title, const 
   return out + body + "</body>\n</html>\n";
 }
 
+namespace {
+
+// Every picture at one scale: the two-rocker front fills the column, and a
+// one-rocker front its share of it, rather than being stretched to the width.
+std::string PictureDiv(const ReportInput& input) {
+  const int width = picture::Width(HasOneRocker(input.block));
+  std::string style;
+  if (width < picture::kWidthTwoRockers) {
+    char share[48];
+    std::snprintf(share, sizeof share, " style=\"width: %.2f%%\"", 100.0 * width / picture::kWidthTwoRockers);
+    style = share;
+  }
+  return "<div class=\"picture\"" + style + ">\n" + SwitchPictureElement(input.block, input.language, input.source) +
+         "</div>\n";
+}
+
+}  // namespace
+
 std::string ReportPageBody(const ReportInput& input) {
   const UiLanguage language = input.language;
   std::string out = Cell("h1", input.title.empty() ? Text(language, kStrReportTitle) : input.title) + "\n";
@@ -94,7 +115,7 @@ std::string ReportPageBody(const ReportInput& input) {
   out += FactRow(Text(language, kStrReportSource), input.source);
   out += FactRow(Text(language, kStrReportDate), input.createdAt);
   out += FactRow(Text(language, kStrReportVersion), Text(language, kStrWindowTitle) + " " + input.programVersion);
-  out += "</table>\n<div class=\"picture\">\n" + SwitchPictureElement(input.block, language, input.source) + "</div>\n";
+  out += "</table>\n" + PictureDiv(input);
   out += SideTable(input);
   out += "<p class=\"raw\">" + XmlEscape(Text(language, kStrReportRawBytes)) + ":<br/>\n<code>" +
          HexBytes(input.block) + "</code></p>\n";
@@ -114,16 +135,41 @@ std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::u
   return TextWith(language, kStrReportSourceDevice, {address, product});
 }
 
+namespace {
+
+// Minutes east of Greenwich: `local` and `utc` are one moment, at most a day
+// apart, so the day of the year tells the day, across a new year too.
+int OffsetMinutes(const std::tm& local, const std::tm& utc) {
+  int days = local.tm_yday - utc.tm_yday;
+  if (local.tm_year != utc.tm_year) days = local.tm_year > utc.tm_year ? 1 : -1;
+  return (days * 24 + local.tm_hour - utc.tm_hour) * 60 + local.tm_min - utc.tm_min;
+}
+
+// "UTC", "UTC+01:00", "UTC-05:30": the same in every language, and beside
+// the journal's UTC times it says how far apart they are.
+std::string ZoneText(int minutesEast) {
+  if (minutesEast == 0) return "UTC";
+  const int minutes = minutesEast < 0 ? -minutesEast : minutesEast;
+  char text[16];
+  std::snprintf(text, sizeof text, "UTC%c%02d:%02d", minutesEast < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  return text;
+}
+
+}  // namespace
+
 std::string ReportTimestamp(std::time_t when) {
   std::tm local{};
+  std::tm utc{};
 #ifdef _WIN32
   localtime_s(&local, &when);
+  gmtime_s(&utc, &when);
 #else
   localtime_r(&when, &local);
+  gmtime_r(&when, &utc);
 #endif
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  return std::string(text) + " " + ZoneText(OffsetMinutes(local, utc));
 }
 
 std::string HexBytes(const ConfigBlock& block) {

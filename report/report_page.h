@@ -34,7 +34,7 @@ std::string ReportDocument(UiLanguage language, const std::string& title, const 
 // and the dongle's product ID.
 std::string DeviceSource(UiLanguage language, std::uint8_t switchAddress, std::uint32_t dongleProductId);
 
-// Local date and time as "2026-12-16 07:05".
+// Local date and time with its offset from UTC, as "2026-12-16 07:05 UTC+02:00".
 std::string ReportTimestamp(std::time_t when);
 
 // The 33 bytes as upper-case hex pairs separated by blanks.

@@ -1,6 +1,8 @@
 // tkr20 report PLAN.csv: the building report and the pictures per location.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/cli/tkr20_fixture.h"
 #include "tests/support/scratch_folder.h"
 
@@ -49,6 +51,26 @@ TEST_F(BuildingReportTest, AFolderGetsAPicturePerLocation) {
   EXPECT_THAT(ReadBytes(Path("pictures/B\xC3\xBCro 1_04.svg")), HasSubstr("<svg"));
   const Tkr20Run svg = Run({"--kit", "sim", "report", plan_, "-o", Path("one.svg")});
   EXPECT_EQ(2, svg.code) << "a plan has many pictures: a folder, not one file";
+}
+
+// A report of a plan prints what it wrote, as a report of one file does;
+// for a folder also each picture's file, since names change on the way.
+TEST_F(BuildingReportTest, JsonSaysWhatWasWritten) {
+  const Tkr20Run page = Run({"--kit", "sim", "report", plan_, "-o", Path("building.html"), "--json"});
+  ASSERT_EQ(0, page.code) << page.err;
+  const nlohmann::json written = nlohmann::json::parse(page.out);
+  EXPECT_EQ(Path("building.html"), written["file"]);
+  EXPECT_EQ("html", written["format"]);
+  EXPECT_EQ(plan_, written["source"]);
+  EXPECT_EQ(Path("plan.journal.csv"), written["journal"]);
+  EXPECT_EQ(1, written["schema"]);
+
+  const Tkr20Run pictures = Run({"--kit", "sim", "report", plan_, "-o", Path("pictures") + "/", "--json"});
+  ASSERT_EQ(0, pictures.code) << pictures.err;
+  const nlohmann::json folder = nlohmann::json::parse(pictures.out);
+  EXPECT_EQ("svg", folder["format"]);
+  EXPECT_EQ(std::vector<std::string>({Path("pictures/Flur _1.OG_.svg"), Path("pictures/B\xC3\xBCro 1_04.svg")}),
+            folder["files"].get<std::vector<std::string>>());
 }
 
 // Names Windows keeps for devices, and names that only letter case tells

@@ -84,6 +84,29 @@ TEST_F(Tkr20Test, DashOutputIsStandardOutputButNotATerminal) {
   EXPECT_EQ(2, Run({"report", Path("a.tkr"), "-o", "-"}).code);
 }
 
+// Each command that refuses a terminal for -o - advises what fits its output.
+TEST_F(Tkr20Test, DashOutputOnATerminalGetsAdviceForWhatIsWritten) {
+  const std::string file = WriteTkr("a.tkr", DefaultBlock());
+  const struct {
+    std::vector<std::string> arguments;
+    std::string advice;
+  } kCases[] = {
+      {{"--lang", "en", "read", "--kit", "sim", "-o", "-"}, "(> a.tkr) or pipe it (| tkr20 write -)"},
+      {{"--lang", "en", "report", file, "-o", "-", "--format", "svg"}, "(> report.svg)"},
+      {{"--lang", "en", "report", file, "-o", "-", "--format", "html"}, "(> report.html)"},
+      {{"--lang", "de", "report", file, "-o", "-", "--format", "svg"}, "(> bericht.svg)"},
+  };
+  for (const auto& [arguments, advice] : kCases) {
+    std::ostringstream out, err;
+    std::istringstream in;
+    cli::Context terminal{out, err, in, false, true};
+    EXPECT_EQ(2, cli::RunTkr20(arguments, terminal)) << arguments[2];
+    EXPECT_EQ("", out.str());
+    EXPECT_NE(std::string::npos, err.str().find(advice)) << err.str();
+    if (arguments[2] == "report") EXPECT_EQ(std::string::npos, err.str().find("tkr20 write")) << err.str();
+  }
+}
+
 TEST_F(Tkr20Test, CommonAndSubcommandOptionsBeforeOrAfterTheSubcommand) {
   const std::string file = WriteTkr("a.tkr", DefaultBlock());
   const std::string json = Run({"show", file, "--json"}).out;

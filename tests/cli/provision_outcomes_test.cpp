@@ -3,6 +3,10 @@
 // journal's line and whether the location counts as done.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "provision/journal.h"
 #include "tests/cli/tkr20_fixture.h"
 
@@ -108,6 +112,29 @@ TEST_F(ProvisionOutcomeTest, AnAuditLoopThatFindsADifferenceExitsOne) {
   ASSERT_EQ(0, RunOnPlan({"provision", "PLAN", "--location", "Flur"}).code);
   const Tkr20Run equal = RunOnPlan(loop);
   EXPECT_EQ(0, equal.code) << equal.out << equal.err;
+}
+
+// The audited event's result says what the audit found, as its text line does;
+// the switch was only read, so "unchanged" would tell a station nothing.
+TEST_F(ProvisionOutcomeTest, AnAuditLoopsEventSaysWhetherTheSwitchDiffers) {
+  const std::vector<std::string> loop = {"audit", "PLAN", "--location", "Flur", "--loop", "--count", "1", "--json"};
+  const auto audited = [&] {
+    std::istringstream lines(RunOnPlan(loop).out);
+    for (std::string line; std::getline(lines, line);) {
+      const nlohmann::json event = nlohmann::json::parse(line);
+      if (event["event"] == "audited") return event;
+    }
+    return nlohmann::json();
+  };
+  Bus("switch 0x40 memory " + kZero);
+  nlohmann::json event = audited();
+  EXPECT_EQ("different", event["result"]) << event;
+  EXPECT_EQ(false, event["equal"]) << event;
+
+  ASSERT_EQ(0, RunOnPlan({"provision", "PLAN", "--location", "Flur"}).code);
+  event = audited();
+  EXPECT_EQ("equal", event["result"]) << event;
+  EXPECT_EQ(true, event["equal"]) << event;
 }
 
 }  // namespace

@@ -166,19 +166,24 @@ class ScopedTimeZone {
   std::optional<std::string> old_;
 };
 
-TEST(ReportTimestamp, IsDateAndMinuteOfLocalTime) {
-  constexpr std::time_t kWhen = 1797397559;  // 2026-12-16 05:05:59 UTC
+// The local time names its offset, so it reads right beside the journal's UTC.
+TEST(ReportTimestamp, IsDateAndMinuteOfLocalTimeWithItsOffset) {
+  constexpr std::time_t kWhen = 1797397559;     // 2026-12-16 05:05:59 UTC
+  constexpr std::time_t kNewYear = 1798761600;  // 2027-01-01 00:00:00 UTC
   const struct {
     const char* zone;  // no summer time; TZ counts the hours west of Greenwich
+    std::time_t when;
     const char* stamp;
   } cases[] = {
-      {"TKR0", "2026-12-16 05:05"},       // the minute begun, not rounded up
-      {"TKR-2", "2026-12-16 07:05"},      // east of Greenwich: later
-      {"TKR+5:30", "2026-12-15 23:35"},   // west, by half hours: the day before
+      {"TKR0", kWhen, "2026-12-16 05:05 UTC"},            // the minute begun, not rounded up
+      {"TKR-2", kWhen, "2026-12-16 07:05 UTC+02:00"},     // east of Greenwich: later
+      {"TKR+5:30", kWhen, "2026-12-15 23:35 UTC-05:30"},  // west, by half hours: the day before
+      {"TKR-1", kNewYear, "2027-01-01 01:00 UTC+01:00"},  // a year ahead of UTC
+      {"TKR+1", kNewYear, "2026-12-31 23:00 UTC-01:00"},  // a year behind
   };
   for (const auto& c : cases) {
     const ScopedTimeZone zone(c.zone);
-    EXPECT_EQ(c.stamp, ReportTimestamp(kWhen)) << c.zone;
+    EXPECT_EQ(c.stamp, ReportTimestamp(c.when)) << c.zone;
   }
 }
 
