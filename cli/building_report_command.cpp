@@ -12,6 +12,7 @@
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
 #include "provision/location_names.h"
+#include "provision/plan_status.h"
 #include "report/building_report.h"
 #include "report/report_file.h"
 
@@ -26,10 +27,9 @@ bool NamesFolder(const std::string& output) {
 std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provision::JournalText& journal,
                                         UiLanguage language, const std::string& createdAt) {
   std::vector<BuildingLocation> locations;
-  for (const provision::PlanRow& row : plan.rows) {
+  for (const auto& [rowOf, state, last] : provision::StatusOf(plan, journal).rows) {
+    const provision::PlanRow& row = *rowOf;
     BuildingLocation location;
-    const provision::LocationState state = provision::StateOf(journal, row.location, row.block);
-    const provision::JournalEntry* last = provision::LastEntry(journal, row.location);
     location.configuration = row.file.empty() ? ConfigLine(ViewOf(row.block), language) : row.file;
     location.state = StateText(language, state);
     location.time = last != nullptr ? last->time : std::string();

@@ -13,6 +13,7 @@
 #include "cli/station_source.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
 #include "tkr_version.h"
 
 namespace tkr::cli {
@@ -94,7 +95,7 @@ provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, c
                              StationOutput& output) {
   provision::Attempt found = provision::IdentifySwitch(dongle.Kit(), dongle.Handle(), address);
   if (picked && source.plan && found.Done() && found.before != target.block) {
-    if (const provision::PlanRow* row = ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
+    if (const provision::PlanRow* row = provision::ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
       found.after = found.before;
       found.configuredAs = row->location;
       return found;
@@ -125,7 +126,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   StationOutput output(tool, options.json);
   provision::Target target = source.FileTarget(options.address);
   if (source.plan) {
-    const provision::PlanRow* row = options.next ? NextOpenRow(*source.plan, journal.Text())
+    const provision::PlanRow* row = options.next ? provision::NextOpenRow(*source.plan, journal.Text())
                                                  : source.plan->Find(options.location);
     if (row == nullptr && options.next) {
       output.Show(StopEvent(provision::StopReason::kPlanDone));
@@ -197,7 +198,7 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   provision::Station station(dongle.Kit(), dongle.Handle(), hooks, settings);
   const auto next = [&]() -> std::optional<provision::Target> {
     if (!source.plan) return source.FileTarget(options.address);
-    const provision::PlanRow* row = NextOpenRow(*source.plan, journal.Text());
+    const provision::PlanRow* row = provision::NextOpenRow(*source.plan, journal.Text());
     if (row == nullptr) return std::nullopt;
     return RowTarget(*row, options.address);
   };

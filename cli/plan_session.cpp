@@ -11,6 +11,7 @@
 #include "config/whole_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
 
 namespace tkr::cli {
 namespace {
@@ -117,8 +118,7 @@ std::string ConfigurationSummary(const ConfigBlock& block) {
 }
 
 std::string StateText(UiLanguage language, provision::LocationState state) {
-  constexpr std::array<unsigned, 4> kTexts = {kStrStateOpen, kStrStateDone, kStrStateFailed, kStrStateChanged};
-  return std::string(TextOf(language, kTexts[static_cast<std::size_t>(state)]));
+  return TextWith(language, provision::StateMessage(state));
 }
 
 std::string DongleSerial(const KitBackend& backend, const KitOptions& options) {

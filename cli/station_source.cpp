@@ -34,23 +34,6 @@ provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::ui
   return provision::Target{row.location, row.block, row.address ? row.address : address};
 }
 
-const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal) {
-  for (const provision::PlanRow& row : plan.rows) {
-    if (provision::StateOf(journal, row.location, row.block) != provision::LocationState::kDone) return &row;
-  }
-  return nullptr;
-}
-
-const provision::PlanRow* ConfiguredAs(const provision::Plan& plan, const provision::JournalText& journal,
-                                       const ConfigBlock& block) {
-  for (const provision::PlanRow& row : plan.rows) {
-    if (row.block == block && provision::StateOf(journal, row.location, row.block) == provision::LocationState::kDone) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
-
 namespace {
 
 // What the journal may not be: the source, and each file the plan names
