@@ -30,10 +30,6 @@ Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, con
   return source;
 }
 
-provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address) {
-  return provision::Target{row.location, row.block, row.address ? row.address : address};
-}
-
 namespace {
 
 // What the journal may not be: the source, and each file the plan names

@@ -25,9 +25,6 @@ struct StationSource {
 // A plan (with the .tkr files it names) or a .tkr file, each read by `rules`.
 Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules);
 
-// A plan row as a target; --address stands in for a row without an address.
-provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address);
-
 // The journal of a run that writes switches, before the dongle is opened:
 // refused when it is the source itself or a file the plan names (also
 // through a link), when another run holds it, when it is no journal, or
