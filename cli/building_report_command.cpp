@@ -82,7 +82,7 @@ Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string
   }
   Result<provision::Plan> loaded = LoadPlan(plan, tool.ReadingRulesOf(strict));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
-  Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, JournalNameFor(plan, journal));
+  Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, provision::JournalNameFor(plan, journal));
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
 
   BuildingReportInput input;

@@ -60,7 +60,7 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   const provision::Plan& plan = std::get<provision::Plan>(loaded);
   if (!plan.errors.empty()) return Refused(tool, options, plan);
-  const std::string journalName = JournalNameFor(options.plan, options.journal);
+  const std::string journalName = provision::JournalNameFor(options.plan, options.journal);
   Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
   if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
   const provision::JournalText& entries = std::get<std::unique_ptr<provision::Journal>>(journal)->Text();

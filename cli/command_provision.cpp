@@ -178,13 +178,13 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
 }
 
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
-  if (auto failure = CheckChoice(options, IsPlanName(options.source))) return *failure;
+  if (auto failure = CheckChoice(options, provision::IsPlanName(options.source))) return *failure;
   // A plan or file in error, or a journal that cannot take the record,
   // stops the command before the dongle is touched.
   Result<StationSource> source = LoadStationSource(tool, options.source, WritingRules(tool, options.lenient));
   if (auto* failure = std::get_if<Failure>(&source)) return *failure;
   const StationSource& loaded = std::get<StationSource>(source);
-  const std::string journalName = JournalNameFor(options.source, options.journal);
+  const std::string journalName = provision::JournalNameFor(options.source, options.journal);
   Result<std::unique_ptr<provision::Journal>> journal = OpenJournalForRun(tool, journalName, loaded);
   if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
   auto& opened = *std::get<std::unique_ptr<provision::Journal>>(journal);

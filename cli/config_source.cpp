@@ -100,10 +100,6 @@ Result<std::string> ReadStandardInput(std::istream& in) {
                      Message(kStrCliStandardInputTooLarge, {std::to_string(kMaxStandardInputBytes)}));
 }
 
-std::filesystem::path PathFromUtf8(std::string_view name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
 Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ReadingRules& rules,
                                    const ConfigBlock& base) {
   if (name == kStandardInput) return LoadStandardInput(in, rules, base);

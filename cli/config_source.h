@@ -12,6 +12,7 @@
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
 #include "config/tkr_format.h"
+#include "config/utf8_path.h"
 #include "i18n/string_ids.h"
 #include "i18n/text_id.h"
 
@@ -28,9 +29,6 @@ inline constexpr std::size_t kMaxStandardInputBytes = 1u << 20;
 // Standard input whole, for a command that reads it more than once; a read
 // error or more than kMaxStandardInputBytes is a failure (kFileFailed).
 Result<std::string> ReadStandardInput(std::istream& in);
-
-// A path from a UTF-8 argument (on Windows the argument list is UTF-8).
-std::filesystem::path PathFromUtf8(std::string_view name);
 
 // What a file read leniently (config/tkr_format.h) leads to: a warning line
 // per such line, a refusal (exit 8), or nothing (read a second time).

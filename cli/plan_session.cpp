@@ -16,26 +16,11 @@
 namespace tkr::cli {
 namespace {
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 // Far above any building's plan (a thousand locations take some 100 KB),
 // far below what would exhaust memory.
 constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
 }  // namespace
-
-bool IsPlanName(std::string_view name) { return EndsWith(name, ".csv"); }
-
-std::string JournalNameFor(const std::string& source, const std::string& chosen) {
-  if (!chosen.empty()) return chosen;
-  std::string stem = source;
-  if (EndsWith(stem, ".csv") || EndsWith(stem, ".tkr")) stem.resize(stem.size() - 4);
-  return stem + ".journal.csv";
-}
 
 Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
   const std::filesystem::path path = PathFromUtf8(name);
@@ -44,13 +29,9 @@ Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules
     return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(error)}), {},
                    name};
   }
-  const std::filesystem::path folder = path.parent_path();
-  const provision::TkrLoader load = [&folder, &rules](const std::string& file, ConfigBlock& block) -> std::string {
-    std::filesystem::path full = PathFromUtf8(file);
-    if (full.is_relative()) full = folder / full;
+  const provision::TkrLoader load = [&path, &rules](const std::string& file, ConfigBlock& block) -> std::string {
     std::istringstream none;
-    const auto u8 = full.u8string();
-    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none, rules);
+    const Result<ConfigBlock> loaded = LoadConfigFile(Utf8Of(provision::NamedFilePath(path, file)), none, rules);
     if (const auto* failure = std::get_if<Failure>(&loaded)) return failure->message;
     block = std::get<ConfigBlock>(loaded);
     return {};
@@ -84,13 +65,9 @@ ReadingRules WritingRules(Tool& tool, bool lenient) {
 }
 
 Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text) {
-  if (text.foreign) return Failure{ExitCode::kFileFailed, Message(kStrJournalForeign, {name, text.firstLine})};
-  const UiLanguage language = tool.Language();
-  for (std::size_t line : text.damagedLines) {
-    tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalLineDamaged), {name, std::to_string(line)})
-               << '\n';
-  }
-  if (text.tornLastLine) tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalTorn), {name}) << '\n';
+  const provision::JournalCheck check = provision::CheckJournal(name, text);
+  if (check.refusal) return Failure{ExitCode::kFileFailed, TextWith(MessageLanguage(), *check.refusal)};
+  for (const TextMessage& warning : check.warnings) tool.err() << "tkr20: " << TextWith(tool.Language(), warning) << '\n';
   return std::nullopt;
 }
 

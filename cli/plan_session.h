@@ -11,15 +11,10 @@
 #include "cli/config_source.h"
 #include "cli/tool.h"
 #include "provision/journal.h"
+#include "provision/plan_files.h"
 #include "provision/plan.h"
 
 namespace tkr::cli {
-
-// True for a name that ends in .csv (any letter case): a plan, not a .tkr file.
-bool IsPlanName(std::string_view name);
-
-// PLAN.journal.csv beside PLAN.csv (FILE.journal.csv beside FILE.tkr), or `chosen`.
-std::string JournalNameFor(const std::string& source, const std::string& chosen);
 
 // The plan as read, errors and all; a failure only when it cannot be read.
 // The .tkr files it names are read by `rules`: a file refused is an error

@@ -18,7 +18,7 @@ provision::Target StationSource::FileTarget(std::optional<std::uint8_t> address)
 Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules) {
   StationSource source;
   source.name = name;
-  if (IsPlanName(name)) {
+  if (provision::IsPlanName(name)) {
     Result<provision::Plan> plan = LoadPlan(name, rules);
     if (auto* failure = std::get_if<Failure>(&plan)) return *failure;
     source.plan = std::move(std::get<provision::Plan>(plan));
@@ -32,36 +32,18 @@ Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, con
 
 namespace {
 
-// What the journal may not be: the source, and each file the plan names
-// (relative to the plan's folder), each with the words that name it.
-std::optional<std::string> SameFileAs(const provision::FileIdentity& journal, const StationSource& source) {
-  const std::filesystem::path path = PathFromUtf8(source.name);
-  if (provision::IdentityOf(path.native()) == journal) {
-    return source.plan ? Message(kStrJournalSamePlan, {source.name}) : Message(kStrJournalSameTkr, {source.name});
-  }
-  if (!source.plan) return std::nullopt;
-  for (const provision::PlanRow& row : source.plan->rows) {
-    if (row.file.empty()) continue;
-    std::filesystem::path named = PathFromUtf8(row.file);
-    if (named.is_relative()) named = path.parent_path() / named;
-    if (provision::IdentityOf(named.native()) == journal) {
-      return Message(kStrJournalSameNamed, {row.file, std::to_string(row.row)});
-    }
-  }
-  return std::nullopt;
-}
-
 Failure JournalRefused(std::string message) { return Failure{ExitCode::kFileFailed, std::move(message)}; }
 
 }  // namespace
 
 Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const std::string& name,
                                                              const StationSource& source) {
-  const FilePath path = PathFromUtf8(name).native();
   // Before anything is opened or created: appending would damage that file.
-  if (std::optional<std::string> same = SameFileAs(provision::IdentityOf(path), source)) {
-    return JournalRefused(Message(kStrJournalSameFile, {name, *same}));
+  const provision::Plan* plan = source.plan ? &*source.plan : nullptr;
+  if (std::optional<TextMessage> clash = provision::JournalClash(name, source.name, plan, MessageLanguage())) {
+    return JournalRefused(TextWith(MessageLanguage(), *clash));
   }
+  const FilePath path = PathFromUtf8(name).native();
   auto journal = std::make_unique<provision::Journal>(path);
   long holder = 0;
   if (const FileError error = journal->OpenForRun(holder)) {
