@@ -11,6 +11,7 @@
 #include "block/config_block.h"
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
+#include "config/lenient_reading.h"
 #include "config/tkr_format.h"
 #include "config/utf8_path.h"
 #include "i18n/string_ids.h"
@@ -30,10 +31,7 @@ inline constexpr std::size_t kMaxStandardInputBytes = 1u << 20;
 // error or more than kMaxStandardInputBytes is a failure (kFileFailed).
 Result<std::string> ReadStandardInput(std::istream& in);
 
-// What a file read leniently (config/tkr_format.h) leads to: a warning line
-// per such line, a refusal (exit 8), or nothing (read a second time).
-enum class LenientReading { kWarn, kRefuse, kQuiet };
-
+// How a file read leniently is taken (config/lenient_reading.h); a refusal exits 8.
 struct ReadingRules {
   LenientReading lenient = LenientReading::kWarn;
   std::ostream* warnings = nullptr;  // for kWarn
