@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <set>
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
@@ -49,15 +48,13 @@ Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocat
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) return ReportWriteFailure(folder, {FileCauseOfErrno(error.value()), error});
-  std::set<std::string> taken;  // by LocationKey: Windows sees "a_b" and "A_B" as one file
-  for (const BuildingLocation& location : locations) {
-    const std::string stem = provision::FileNameOf(location.page.title);
-    std::string name = stem;
-    for (int n = 2; !taken.insert(provision::LocationKey(name)).second; ++n) name = stem + "-" + std::to_string(n);
-    const std::filesystem::path file = path / PathFromUtf8(name + ".svg");
-    if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, location.page)) {
-      const auto u8 = file.u8string();
-      return ReportWriteFailure(std::string(u8.begin(), u8.end()), failed);
+  std::vector<std::string> titles;
+  for (const BuildingLocation& location : locations) titles.push_back(location.page.title);
+  const std::vector<std::string> names = provision::FileNamesOf(titles);
+  for (std::size_t i = 0; i < locations.size(); ++i) {
+    const std::filesystem::path file = path / PathFromUtf8(names[i] + ".svg");
+    if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, locations[i].page)) {
+      return ReportWriteFailure(Utf8Of(file), failed);
     }
   }
   return ExitCode::kSuccess;
