@@ -1,42 +1,33 @@
 #include "cli/plan_session.h"
 
-#include <algorithm>
-#include <array>
 #include <sstream>
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
 #include "cli/messages.h"
-#include "config/whole_file.h"
-#include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "provision/plan_status.h"
 
 namespace tkr::cli {
 namespace {
 
-// Far above any building's plan (a thousand locations take some 100 KB),
-// far below what would exhaust memory.
-constexpr std::size_t kMaxPlanBytes = 16u << 20;
-
 }  // namespace
 
 Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
-  const std::filesystem::path path = PathFromUtf8(name);
-  std::string bytes;
-  if (const FileError error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes)) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(error)}), {},
-                   name};
-  }
-  const provision::TkrLoader load = [&path, &rules](const std::string& file, ConfigBlock& block) -> std::string {
+  const provision::NamedTkrLoader load = [&rules](const std::filesystem::path& file, ConfigBlock& block) {
     std::istringstream none;
-    const Result<ConfigBlock> loaded = LoadConfigFile(Utf8Of(provision::NamedFilePath(path, file)), none, rules);
+    const Result<ConfigBlock> loaded = LoadConfigFile(Utf8Of(file), none, rules);
     if (const auto* failure = std::get_if<Failure>(&loaded)) return failure->message;
     block = std::get<ConfigBlock>(loaded);
-    return {};
+    return std::string();
   };
-  return provision::ReadPlan(bytes, load);
+  provision::PlanFile read = provision::ReadPlanFile(PathFromUtf8(name), load);
+  if (read.error) {
+    return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(read.error)}), {},
+                   name};
+  }
+  return std::move(read.plan);
 }
 
 std::string PlanErrorText(const provision::PlanError& error) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "config/utf8_path.h"
+#include "config/whole_file.h"
 #include "i18n/string_ids.h"
 #include "provision/journal_file.h"
 
@@ -15,6 +16,10 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
+
+// Far above any building's plan (a thousand locations take some 100 KB),
+// far below what would exhaust memory.
+constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
 // Which file of the source the journal is, in words; nullopt: none.
 std::optional<TextMessage> SameFileAs(const FileIdentity& journal, const std::string& source, const Plan* plan) {
@@ -47,6 +52,16 @@ std::filesystem::path NamedFilePath(const std::filesystem::path& plan, const std
   std::filesystem::path full = PathFromUtf8(file);
   if (full.is_relative()) full = plan.parent_path() / full;
   return full;
+}
+
+PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& load) {
+  PlanFile read;
+  std::string bytes;
+  if ((read.error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes))) return read;
+  read.plan = ReadPlan(bytes, [&path, &load](const std::string& file, ConfigBlock& block) {
+    return load(NamedFilePath(path, file), block);
+  });
+  return read;
 }
 
 std::optional<TextMessage> JournalClash(const std::string& journal, const std::string& source, const Plan* plan,

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/file_cause.h"
 #include "i18n/text_id.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
@@ -24,6 +26,20 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
 
 // The file a row names (UTF-8, as the plan holds it), relative to the plan's folder.
 std::filesystem::path NamedFilePath(const std::filesystem::path& plan, const std::string& file);
+
+// Reads the .tkr file at `path` (a row's file, found from the plan's folder)
+// over the zero block: an empty string on success, else why not, worded by
+// the front end, which knows its reading rules.
+using NamedTkrLoader = std::function<std::string(const std::filesystem::path& path, ConfigBlock& block)>;
+
+// A plan file as read: the plan, errors and all, or why the file itself
+// could not be read (then `plan` is empty).
+struct PlanFile {
+  Plan plan;
+  FileError error;
+};
+
+PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& load);
 
 // The refusal of a journal that is the source itself (`plan` null for a
 // .tkr file) or a file the plan names, also through a link; the file it is,

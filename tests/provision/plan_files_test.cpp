@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "config/utf8_path.h"
 #include "tests/support/scratch_folder.h"
 
@@ -36,6 +38,31 @@ TEST(PlanFiles, ARowsFileIsReadFromThePlansFolder) {
   const std::filesystem::path absolute = std::filesystem::temp_directory_path() / "flur.tkr";
   EXPECT_EQ(absolute, NamedFilePath(PathFromUtf8("Bau/plan.csv"), Utf8Of(absolute)));
   EXPECT_EQ(PathFromUtf8("Bau/B\xC3\xBC" "ro.tkr"), NamedFilePath(PathFromUtf8("Bau/plan.csv"), "B\xC3\xBC" "ro.tkr"));
+}
+
+TEST(PlanFiles, APlanReadsTheFilesItsRowsNameFromItsOwnFolder) {
+  const test::ScratchFolder folder("tkr-plan-read");
+  std::filesystem::create_directories(folder.path() / "Bau");
+  std::ofstream(folder.path() / "Bau/plan.csv") << "location,file\nFlur,Ost/flur.tkr\nKeller,keller.tkr\n";
+  std::vector<std::filesystem::path> asked;
+  const PlanFile read = ReadPlanFile(folder.path() / "Bau/plan.csv", [&](const std::filesystem::path& path, ConfigBlock& block) {
+    asked.push_back(path);
+    block.fill(static_cast<std::uint8_t>(asked.size()));
+    return path.filename() == "keller.tkr" ? std::string("refused as such") : std::string();
+  });
+  EXPECT_FALSE(read.error);
+  EXPECT_EQ((std::vector<std::filesystem::path>{folder.path() / "Bau/Ost/flur.tkr", folder.path() / "Bau/keller.tkr"}),
+            asked);
+  ASSERT_EQ(1u, read.plan.errors.size()) << "the loader's refusal is its row's error";
+  EXPECT_EQ(3u, read.plan.errors[0].row);
+  EXPECT_EQ("refused as such", PlanErrorText(read.plan.errors[0], UiLanguage::English));
+
+  const PlanFile missing = ReadPlanFile(folder.path() / "none.csv", [](const std::filesystem::path&, ConfigBlock&) {
+    return std::string();
+  });
+  EXPECT_EQ(FileCause::kNotFound, missing.error.cause);
+  EXPECT_TRUE(missing.plan.rows.empty());
+  EXPECT_TRUE(missing.plan.errors.empty());
 }
 
 class JournalClashTest : public ::testing::Test {
