@@ -57,22 +57,13 @@ Failure LostLineFailure(Tool& tool, const std::string& journalName, const provis
                                                                       journalName, FileErrorText(lost.error)})};
 }
 
-// One round's work on a switch. Where the tool picks the location (--next,
-// the loop), a switch found configured as a location that is done is left
-// alone and journalled for that location; a location the user names is
-// written as asked.
+// One round's work on a switch; where the tool picks the location (--next,
+// the loop), a switch already configured as a done location is left alone.
 provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
                              const StationSource& source, const provision::Journal& journal, bool picked,
                              StationOutput& output) {
-  provision::Attempt found = provision::IdentifySwitch(dongle.Kit(), dongle.Handle(), address);
-  if (picked && source.plan && found.Done() && found.before != target.block) {
-    if (const provision::PlanRow* row = provision::ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
-      found.after = found.before;
-      found.configuredAs = row->location;
-      return found;
-    }
-  }
-  return provision::WriteIdentified(dongle.Kit(), dongle.Handle(), std::move(found), target.block, [&] {
+  const provision::Plan* pickedFrom = picked && source.plan ? &*source.plan : nullptr;
+  return provision::ProvisionTarget(dongle.Kit(), dongle.Handle(), address, target, pickedFrom, journal.Text(), [&] {
     provision::StationEvent written;
     written.kind = provision::StationEventKind::kWritten;
     written.location = target.location;

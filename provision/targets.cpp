@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "provision/plan_status.h"
+
 namespace tkr::provision {
 
 Target RowTarget(const PlanRow& row, std::optional<std::uint8_t> address) {
@@ -24,6 +26,19 @@ JournalEntry EntryOf(const std::string& location, const Attempt& attempt, const 
   entry.after = attempt.after;
   entry.version = std::string(version);
   return entry;
+}
+
+Attempt ProvisionTarget(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const Target& target,
+                        const Plan* pickedFrom, const JournalText& journal, const std::function<void()>& written) {
+  Attempt found = IdentifySwitch(kit, handle, address);
+  if (pickedFrom != nullptr && found.Done() && found.before != target.block) {
+    if (const PlanRow* row = ConfiguredAs(*pickedFrom, journal, *found.before)) {
+      found.after = found.before;
+      found.configuredAs = row->location;
+      return found;
+    }
+  }
+  return WriteIdentified(kit, handle, std::move(found), target.block, written);
 }
 
 StationEventKind ResultKindOf(const Attempt& attempt) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ std::string RecordedLocation(const Target& target, const Attempt& attempt);
 // The journal line of `attempt` at `location`, made at `utcSeconds`.
 JournalEntry EntryOf(const std::string& location, const Attempt& attempt, const std::string& dongle,
                      std::int64_t utcSeconds, std::string_view version);
+
+// One round's work on the switch at `address` towards `target`. Where the
+// front end picked the row (`pickedFrom`: the plan, the next open row or the
+// loop), a switch found configured as another row done by `journal` is left
+// alone and said to be that location; with `pickedFrom` null (a row the user
+// names, or a file) the switch is written as asked. `written` is called
+// between the write and its verification.
+Attempt ProvisionTarget(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const Target& target,
+                        const Plan* pickedFrom, const JournalText& journal, const std::function<void()>& written = {});
 
 // The event that reports a finished attempt: verified, unchanged or failed.
 StationEventKind ResultKindOf(const Attempt& attempt);
