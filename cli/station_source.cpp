@@ -47,10 +47,9 @@ Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const 
   auto journal = std::make_unique<provision::Journal>(path);
   long holder = 0;
   if (const FileError error = journal->OpenForRun(holder)) {
-    if (error.cause == FileCause::kInUse && holder > 0) {
-      return JournalRefused(Message(kStrJournalInUseBy, {name, std::to_string(holder)}));
+    if (std::optional<TextMessage> held = provision::JournalHeld(name, error, holder)) {
+      return JournalRefused(TextWith(MessageLanguage(), *held));
     }
-    if (error.cause == FileCause::kInUse) return JournalRefused(Message(kStrJournalInUse, {name}));
     return JournalRefused(Message(kStrJournalCannotOpen, {name, FileErrorText(error)}));
   }
   if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;

@@ -71,6 +71,12 @@ std::optional<TextMessage> JournalClash(const std::string& journal, const std::s
   return MessageOf<2>(kStrJournalSameFile, {journal, TextWith(language, *same)});
 }
 
+std::optional<TextMessage> JournalHeld(const std::string& journal, const FileError& error, long holder) {
+  if (error.cause != FileCause::kInUse) return std::nullopt;
+  if (holder > 0) return MessageOf<2>(kStrJournalInUseBy, {journal, std::to_string(holder)});
+  return MessageOf<1>(kStrJournalInUse, {journal});
+}
+
 JournalCheck CheckJournal(const std::string& name, const JournalText& text) {
   JournalCheck check;
   if (text.foreign) {

@@ -47,6 +47,11 @@ PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& l
 std::optional<TextMessage> JournalClash(const std::string& journal, const std::string& source, const Plan* plan,
                                         UiLanguage language);
 
+// The refusal of a journal that Journal::OpenForRun found held by another
+// run (`holder`: its process where known, else 0); nullopt for any other
+// error, which the front end words with its cause.
+std::optional<TextMessage> JournalHeld(const std::string& journal, const FileError& error, long holder);
+
 // A journal as read: refused when it is no journal, else a warning for
 // each damaged line and for a torn last line.
 struct JournalCheck {

@@ -116,6 +116,22 @@ TEST_F(JournalClashTest, AJournalThatIsTheSourceOrANamedFileIsRefused) {
             English(*itself));
 }
 
+TEST(PlanFiles, AJournalHeldByAnotherRunIsRefusedNamingItWhereKnown) {
+  const FileError inUse{FileCause::kInUse, std::make_error_code(std::errc::resource_unavailable_try_again)};
+  const std::optional<TextMessage> known = JournalHeld("j.csv", inUse, 4711);
+  ASSERT_TRUE(known);
+  EXPECT_EQ("the journal j.csv is in use by another tkr20 run (process 4711); nothing was touched; wait for that "
+            "run to end or name another journal with --journal",
+            English(*known));
+  const std::optional<TextMessage> unknown = JournalHeld("j.csv", inUse, 0);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ("the journal j.csv is in use by another tkr20 run; nothing was touched; wait for that run to end or "
+            "name another journal with --journal",
+            English(*unknown));
+  const FileError denied{FileCause::kAccessDenied, std::make_error_code(std::errc::permission_denied)};
+  EXPECT_FALSE(JournalHeld("j.csv", denied, 4711)) << "the front end words other causes";
+}
+
 TEST(PlanFiles, AJournalIsRefusedWhenForeignAndWarnedOfForEachLineIgnored) {
   const JournalCheck foreign = CheckJournal("j.csv", ParseJournal("name,room\nFlur,1\n"));
   ASSERT_TRUE(foreign.refusal);
