@@ -85,24 +85,30 @@ class JournalClashTest : public ::testing::Test {
 };
 
 TEST_F(JournalClashTest, AJournalThatIsTheSourceOrANamedFileIsRefused) {
-  std::filesystem::create_symlink(folder_.path() / "Bau/flur.tkr", folder_.path() / "link.csv");
   const std::string plan = Name("Bau/plan.csv");
-  const struct {
+  struct Case {
     std::string journal;
     bool isPlan;
     std::string refusal;  // "" none
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {plan, true, "the journal " + plan + " is the plan " + plan + " itself; nothing was touched; "
                    "name another journal with --journal"},
       {Name("Bau/flur.tkr"), true, "the journal " + Name("Bau/flur.tkr") + " is the file flur.tkr that row 3 of "
                                    "the plan names; nothing was touched; name another journal with --journal"},
-      {Name("link.csv"), true, "the journal " + Name("link.csv") + " is the file flur.tkr that row 3 of the plan "
-                               "names; nothing was touched; name another journal with --journal"},
       {Name("Bau/plan.journal.csv"), true, ""},
       {Name("Bau/new.journal.csv"), true, ""},  // not there yet
       {Name("Bau/flur.tkr"), false, ""},        // a .tkr source names no other file
   };
-  for (const auto& c : cases) {
+  // Where the system makes links (Wine does not).
+  std::error_code noLinks;
+  std::filesystem::create_symlink(folder_.path() / "Bau/flur.tkr", folder_.path() / "link.csv", noLinks);
+  if (!noLinks) {
+    cases.push_back({Name("link.csv"), true, "the journal " + Name("link.csv") + " is the file flur.tkr that row 3 "
+                                             "of the plan names; nothing was touched; name another journal with "
+                                             "--journal"});
+  }
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.journal);
     const std::optional<TextMessage> clash =
         JournalClash(c.journal, plan, c.isPlan ? &plan_ : nullptr, UiLanguage::English);
