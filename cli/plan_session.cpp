@@ -55,20 +55,18 @@ ReadingRules WritingRules(Tool& tool, bool lenient) {
   return {lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(), kStrCliLenientRefusal};
 }
 
-Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text) {
-  const provision::JournalCheck check = provision::CheckJournal(name, text);
-  if (check.refusal) return Failure{ExitCode::kFileFailed, TextWith(MessageLanguage(), *check.refusal)};
-  for (const TextMessage& warning : check.warnings) tool.err() << "tkr20: " << TextWith(tool.Language(), warning) << '\n';
-  return std::nullopt;
+Result<std::unique_ptr<provision::Journal>> JournalTaken(Tool& tool, const std::string& name,
+                                                         provision::OpenedJournal opened, TextId<2> cannot) {
+  if (opened.refusal) return Failure{ExitCode::kFileFailed, TextWith(MessageLanguage(), *opened.refusal)};
+  if (!opened.journal) return Failure{ExitCode::kFileFailed, Message(cannot, {name, FileErrorText(opened.error)})};
+  for (const TextMessage& warning : opened.warnings) {
+    tool.err() << "tkr20: " << TextWith(tool.Language(), warning) << '\n';
+  }
+  return std::move(opened.journal);
 }
 
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name) {
-  auto journal = std::make_unique<provision::Journal>(PathFromUtf8(name).native());
-  if (const FileError error = journal->Load()) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileErrorText(error)})};
-  }
-  if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
-  return journal;
+  return JournalTaken(tool, name, provision::ReadJournal(name), kStrCliJournalCannotRead);
 }
 
 std::string ConfigurationSummary(const ConfigBlock& block) {

@@ -11,6 +11,7 @@
 #include "cli/config_source.h"
 #include "cli/tool.h"
 #include "provision/journal.h"
+#include "provision/journal_opening.h"
 #include "provision/plan_files.h"
 #include "provision/plan.h"
 
@@ -38,9 +39,11 @@ ReadingRules WritingRules(Tool& tool, bool lenient);
 // user's language. A file that is no journal is refused.
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name);
 
-// A journal as read: refused when it is no journal, else its damaged and
-// torn lines said once each, as warnings.
-Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text);
+// A journal as the core opened it: its refusal as a failure (`cannot`: the
+// text for a file that could not be opened or read, %s name, %s cause), else
+// its damaged and torn lines said once each, as warnings.
+Result<std::unique_ptr<provision::Journal>> JournalTaken(Tool& tool, const std::string& name,
+                                                         provision::OpenedJournal opened, TextId<2> cannot);
 
 // The configuration in the set syntax, one line: "rockers=2; 1A mode=dim-2-button address=all; ...".
 std::string ConfigurationSummary(const ConfigBlock& block);

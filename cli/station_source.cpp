@@ -1,9 +1,6 @@
 #include "cli/station_source.h"
 
-#include <filesystem>
-
 #include "cli/config_source.h"
-#include "cli/file_cause_text.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "device/wall_switch.h"
@@ -30,30 +27,11 @@ Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, con
   return source;
 }
 
-namespace {
-
-Failure JournalRefused(std::string message) { return Failure{ExitCode::kFileFailed, std::move(message)}; }
-
-}  // namespace
-
 Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const std::string& name,
                                                              const StationSource& source) {
-  // Before anything is opened or created: appending would damage that file.
   const provision::Plan* plan = source.plan ? &*source.plan : nullptr;
-  if (std::optional<TextMessage> clash = provision::JournalClash(name, source.name, plan, MessageLanguage())) {
-    return JournalRefused(TextWith(MessageLanguage(), *clash));
-  }
-  const FilePath path = PathFromUtf8(name).native();
-  auto journal = std::make_unique<provision::Journal>(path);
-  long holder = 0;
-  if (const FileError error = journal->OpenForRun(holder)) {
-    if (std::optional<TextMessage> held = provision::JournalHeld(name, error, holder)) {
-      return JournalRefused(TextWith(MessageLanguage(), *held));
-    }
-    return JournalRefused(Message(kStrJournalCannotOpen, {name, FileErrorText(error)}));
-  }
-  if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
-  return journal;
+  return JournalTaken(tool, name, provision::OpenJournalForRun(name, source.name, plan, MessageLanguage()),
+                      kStrJournalCannotOpen);
 }
 
 Result<OpenedDongle> OpenStationDongle(Tool& tool) {
