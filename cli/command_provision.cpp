@@ -104,8 +104,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kRefuse, tool.err());
   if (auto* failure = std::get_if<Failure>(&found)) return *failure;
   const std::uint8_t address = std::get<std::uint8_t>(found);
-  provision::Attempt attempt;
-  if (address != 0) attempt = Provision(dongle, address, target, source, journal, options.next, output);
+  const provision::Attempt attempt = Provision(dongle, address, target, source, journal, options.next, output);
   provision::AttemptRecorder recorder(journal, dongle.serial, TKR_VERSION_STRING);
   recorder.Record(provision::RecordedLocation(target, attempt), attempt);
 

@@ -30,6 +30,7 @@ JournalEntry EntryOf(const std::string& location, const Attempt& attempt, const 
 
 Attempt ProvisionTarget(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const Target& target,
                         const Plan* pickedFrom, const JournalText& journal, const std::function<void()>& written) {
+  if (address == 0) return Attempt{};
   Attempt found = IdentifySwitch(kit, handle, address);
   if (pickedFrom != nullptr && found.Done() && found.before != target.block) {
     if (const PlanRow* row = ConfiguredAs(*pickedFrom, journal, *found.before)) {

@@ -33,7 +33,8 @@ JournalEntry EntryOf(const std::string& location, const Attempt& attempt, const 
 // loop), a switch found configured as another row done by `journal` is left
 // alone and said to be that location; with `pickedFrom` null (a row the user
 // names, or a file) the switch is written as asked. `written` is called
-// between the write and its verification.
+// between the write and its verification. Address 0 (no switch answered)
+// is a failed detection, journalled like any attempt, without bus traffic.
 Attempt ProvisionTarget(const KitFunctions& kit, DongleHandle handle, std::uint8_t address, const Target& target,
                         const Plan* pickedFrom, const JournalText& journal, const std::function<void()>& written = {});
 

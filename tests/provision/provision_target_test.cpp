@@ -80,5 +80,14 @@ TEST_F(ProvisionTargetTest, ASwitchThatMatchesNoDoneRowIsWritten) {
   EXPECT_EQ(Block(0x11), SwitchHolds());
 }
 
+TEST_F(ProvisionTargetTest, NoSwitchAnsweringIsAFailedDetectionWithoutBusTraffic) {
+  const int before = simulator_.Counts().KitCalls();
+  const Attempt attempt = ProvisionTarget(kit_, handle_, 0, RowTarget(plan_.rows[0], std::nullopt), nullptr, journal_);
+  EXPECT_EQ(Attempt::Result::kFailed, attempt.result);
+  EXPECT_EQ(Step::kDetect, attempt.step);
+  EXPECT_EQ("failed:detect", attempt.JournalResult());
+  EXPECT_EQ(before, simulator_.Counts().KitCalls());
+}
+
 }  // namespace
 }  // namespace tkr::provision
