@@ -10,9 +10,6 @@
 #include "provision/plan_status.h"
 
 namespace tkr::cli {
-namespace {
-
-}  // namespace
 
 Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
   const provision::NamedTkrLoader load = [&rules](const std::filesystem::path& file, ConfigBlock& block) {
