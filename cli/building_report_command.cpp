@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <set>
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
@@ -13,6 +12,7 @@
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
 #include "provision/location_names.h"
+#include "provision/plan_status.h"
 #include "report/building_report.h"
 #include "report/report_file.h"
 
@@ -27,10 +27,9 @@ bool NamesFolder(const std::string& output) {
 std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provision::JournalText& journal,
                                         UiLanguage language, const std::string& createdAt) {
   std::vector<BuildingLocation> locations;
-  for (const provision::PlanRow& row : plan.rows) {
+  for (const auto& [rowOf, state, last] : provision::StatusOf(plan, journal).rows) {
+    const provision::PlanRow& row = *rowOf;
     BuildingLocation location;
-    const provision::LocationState state = provision::StateOf(journal, row.location, row.block);
-    const provision::JournalEntry* last = provision::LastEntry(journal, row.location);
     location.configuration = row.file.empty() ? ConfigLine(ViewOf(row.block), language) : row.file;
     location.state = StateText(language, state);
     location.time = last != nullptr ? last->time : std::string();
@@ -52,17 +51,15 @@ Outcome WritePictures(const std::string& folder, const std::vector<BuildingLocat
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) return ReportWriteFailure(folder, {FileCauseOfErrno(error.value()), error});
-  std::set<std::string> taken;  // by LocationKey: Windows sees "a_b" and "A_B" as one file
-  for (const BuildingLocation& location : locations) {
-    const std::string stem = provision::FileNameOf(location.page.title);
-    std::string name = stem;
-    for (int n = 2; !taken.insert(provision::LocationKey(name)).second; ++n) name = stem + "-" + std::to_string(n);
-    const std::filesystem::path file = path / PathFromUtf8(name + ".svg");
-    const auto u8 = file.u8string();
-    if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, location.page)) {
-      return ReportWriteFailure(std::string(u8.begin(), u8.end()), failed);
+  std::vector<std::string> titles;
+  for (const BuildingLocation& location : locations) titles.push_back(location.page.title);
+  const std::vector<std::string> names = provision::FileNamesOf(titles);
+  for (std::size_t i = 0; i < locations.size(); ++i) {
+    const std::filesystem::path file = path / PathFromUtf8(names[i] + ".svg");
+    if (const FileError failed = SaveReport(file.native(), ReportFormat::kSvg, locations[i].page)) {
+      return ReportWriteFailure(Utf8Of(file), failed);
     }
-    written.emplace_back(u8.begin(), u8.end());
+    written.push_back(Utf8Of(file));
   }
   return ExitCode::kSuccess;
 }
@@ -86,7 +83,7 @@ Outcome RunBuildingReport(Tool& tool, const std::string& plan, const std::string
   }
   Result<provision::Plan> loaded = LoadPlan(plan, tool.ReadingRulesOf(strict));
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
-  const std::string journalName = JournalNameFor(plan, journal);
+  const std::string journalName = provision::JournalNameFor(plan, journal);
   Result<std::unique_ptr<provision::Journal>> opened = LoadJournal(tool, journalName);
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
 

@@ -11,6 +11,7 @@
 #include "cli/station_source.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
+#include "provision/targets.h"
 
 namespace tkr::cli {
 namespace {
@@ -42,7 +43,7 @@ Result<provision::Target> TargetOf(const AuditOptions& options, const StationSou
   if (row == nullptr) {
     return Failure{ExitCode::kUsage, Message(kStrCliPlanNoLocation, {options.source, options.location})};
   }
-  return RowTarget(*row, options.address);
+  return provision::RowTarget(*row, options.address);
 }
 
 Outcome AuditOnce(Tool& tool, const AuditOptions& options, const OpenedDongle& dongle,

@@ -13,6 +13,7 @@
 #include "config/file_access.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
 
 namespace tkr::cli {
 namespace {
@@ -59,22 +60,20 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
   if (auto* failure = std::get_if<Failure>(&loaded)) return *failure;
   const provision::Plan& plan = std::get<provision::Plan>(loaded);
   if (!plan.errors.empty()) return Refused(tool, options, plan);
-  const std::string journalName = JournalNameFor(options.plan, options.journal);
+  const std::string journalName = provision::JournalNameFor(options.plan, options.journal);
   Result<std::unique_ptr<provision::Journal>> journal = LoadJournal(tool, journalName);
   if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
   const provision::JournalText& entries = std::get<std::unique_ptr<provision::Journal>>(journal)->Text();
 
   const UiLanguage language = tool.Language();
   nlohmann::json locations = nlohmann::json::array();
-  int done = 0;
+  const provision::PlanStatus status = provision::StatusOf(plan, entries);
   if (!options.json) {
     tool.out() << TextOf(language, kStrColumnLocation) << '\t' << TextOf(language, kStrColumnState) << '\t'
                << TextOf(language, kStrColumnTime) << '\t' << TextOf(language, kStrColumnConfiguration) << '\n';
   }
-  for (const provision::PlanRow& row : plan.rows) {
-    const provision::LocationState state = provision::StateOf(entries, row.location, row.block);
-    const provision::JournalEntry* last = provision::LastEntry(entries, row.location);
-    done += state == provision::LocationState::kDone;
+  for (const auto& [rowOf, state, last] : status.rows) {
+    const provision::PlanRow& row = *rowOf;
     const std::string time = last != nullptr ? last->time : std::string();
     if (options.json) {
       locations.push_back({{"location", row.location},
@@ -97,13 +96,13 @@ Outcome RunCheck(Tool& tool, const PlanOptions& options) {
                                  {"encoding", EncodingKey(plan.encoding)},
                                  {"separator", std::string(1, plan.separator)},
                                  {"locations", locations},
-                                 {"done", done}}
+                                 {"done", status.done}}
                       .dump(2)
                << '\n';
   } else {
     const unsigned summary = plan.rows.size() == 1 ? kStrPlanSummaryOne : kStrPlanSummary;
     tool.out() << FormatText(TextOf(language, summary),
-                             {std::to_string(plan.rows.size()), std::to_string(done)})
+                             {std::to_string(plan.rows.size()), std::to_string(status.done)})
                << '\n';
   }
   return ExitCode::kSuccess;

@@ -13,6 +13,8 @@
 #include "cli/station_source.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
+#include "provision/targets.h"
 #include "tkr_version.h"
 
 namespace tkr::cli {
@@ -48,69 +50,26 @@ std::optional<Failure> CheckChoice(const ProvisionOptions& options, bool plan) {
   return std::nullopt;
 }
 
-// Writes the journal line of an attempt. The switch has its block whatever
-// happens here, so a journal that cannot be written ends the run at once,
-// saying what the switch holds.
-class Recorder {
- public:
-  Recorder(Tool& tool, provision::Journal& journal, std::string journalName, std::string dongle)
-      : tool_(tool), journal_(journal), journalName_(std::move(journalName)), dongle_(std::move(dongle)) {}
+// The journal line lost after a switch: the run ends, saying what the switch holds.
+Failure LostLineFailure(Tool& tool, const std::string& journalName, const provision::LostLine& lost) {
+  const std::string address = lost.attempt.address != 0 ? FormatAddress(lost.attempt.address) : "-";
+  return Failure{ExitCode::kFileFailed, Message(kStrJournalLineLost, {address, ResultText(tool.Language(), lost.attempt),
+                                                                      journalName, FileErrorText(lost.error)})};
+}
 
-  bool Record(const std::string& location, const provision::Attempt& attempt) {
-    provision::JournalEntry entry;
-    entry.time = provision::FormatUtc(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-    entry.location = location;
-    entry.dongle = dongle_;
-    if (attempt.address != 0) entry.address = attempt.address;
-    entry.result = attempt.JournalResult();
-    entry.before = attempt.before;
-    entry.after = attempt.after;
-    entry.version = TKR_VERSION_STRING;
-    if (const FileError error = journal_.Append(entry)) {
-      const std::string address = attempt.address != 0 ? FormatAddress(attempt.address) : "-";
-      failure_ = Failure{ExitCode::kFileFailed,
-                         Message(kStrJournalLineLost, {address, ResultText(tool_.Language(), attempt), journalName_,
-                                                       FileErrorText(error)})};
-    }
-    return !failure_;
-  }
-  const std::optional<Failure>& JournalFailure() const { return failure_; }
-
- private:
-  Tool& tool_;
-  provision::Journal& journal_;
-  std::string journalName_;
-  std::string dongle_;
-  std::optional<Failure> failure_;
-};
-
-// One round's work on a switch. Where the tool picks the location (--next,
-// the loop), a switch found configured as a location that is done is left
-// alone and journalled for that location; a location the user names is
-// written as asked.
+// One round's work on a switch; where the tool picks the location (--next,
+// the loop), a switch already configured as a done location is left alone.
 provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
                              const StationSource& source, const provision::Journal& journal, bool picked,
                              StationOutput& output) {
-  provision::Attempt found = provision::IdentifySwitch(dongle.Kit(), dongle.Handle(), address);
-  if (picked && source.plan && found.Done() && found.before != target.block) {
-    if (const provision::PlanRow* row = ConfiguredAs(*source.plan, journal.Text(), *found.before)) {
-      found.after = found.before;
-      found.configuredAs = row->location;
-      return found;
-    }
-  }
-  return provision::WriteIdentified(dongle.Kit(), dongle.Handle(), std::move(found), target.block, [&] {
+  const provision::Plan* pickedFrom = picked && source.plan ? &*source.plan : nullptr;
+  return provision::ProvisionTarget(dongle.Kit(), dongle.Handle(), address, target, pickedFrom, journal.Text(), [&] {
     provision::StationEvent written;
     written.kind = provision::StationEventKind::kWritten;
     written.location = target.location;
     written.address = address;
     output.Show(written);
   });
-}
-
-std::string RecordedLocation(const provision::Target& target, const provision::Attempt& attempt) {
-  return attempt.configuredAs.empty() ? target.location : attempt.configuredAs;
 }
 
 provision::StationEvent StopEvent(provision::StopReason reason) {
@@ -125,14 +84,14 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   StationOutput output(tool, options.json);
   provision::Target target = source.FileTarget(options.address);
   if (source.plan) {
-    const provision::PlanRow* row = options.next ? NextOpenRow(*source.plan, journal.Text())
+    const provision::PlanRow* row = options.next ? provision::NextOpenRow(*source.plan, journal.Text())
                                                  : source.plan->Find(options.location);
     if (row == nullptr && options.next) {
       output.Show(StopEvent(provision::StopReason::kPlanDone));
       return ExitCode::kSuccess;
     }
     if (row == nullptr) return ProvisionUsage(Message(kStrCliPlanNoLocation, {source.name, options.location}));
-    target = RowTarget(*row, options.address);
+    target = provision::RowTarget(*row, options.address);
   }
   // From here a stop waits until the switch is verified and journalled.
   InterruptWatch interrupt;
@@ -145,24 +104,21 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kRefuse, tool.err());
   if (auto* failure = std::get_if<Failure>(&found)) return *failure;
   const std::uint8_t address = std::get<std::uint8_t>(found);
-  provision::Attempt attempt;
-  if (address != 0) attempt = Provision(dongle, address, target, source, journal, options.next, output);
-  Recorder recorder(tool, journal, journalName, dongle.serial);
-  recorder.Record(RecordedLocation(target, attempt), attempt);
+  const provision::Attempt attempt = Provision(dongle, address, target, source, journal, options.next, output);
+  provision::AttemptRecorder recorder(journal, dongle.serial, TKR_VERSION_STRING);
+  recorder.Record(provision::RecordedLocation(target, attempt), attempt);
 
   provision::StationEvent result;
-  result.kind = attempt.result == provision::Attempt::Result::kVerified    ? provision::StationEventKind::kVerified
-                : attempt.result == provision::Attempt::Result::kUnchanged ? provision::StationEventKind::kUnchanged
-                                                                           : provision::StationEventKind::kFailed;
+  result.kind = provision::ResultKindOf(attempt);
   result.location = target.location;
   if (address != 0) result.address = address;
   result.attempt = &attempt;
   result.planned = &target.block;
   result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   output.Show(result);
-  if (recorder.JournalFailure()) {
+  if (recorder.Lost()) {
     if (options.json) output.Show(StopEvent(provision::StopReason::kJournal));
-    return *recorder.JournalFailure();
+    return LostLineFailure(tool, journalName, *recorder.Lost());
   }
   if (InterruptWatch::Requested()) {
     if (options.json) {
@@ -183,42 +139,42 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
   const OpenedDongle& dongle = std::get<OpenedDongle>(opened);
   StationOutput output(tool, options.json);
-  Recorder recorder(tool, journal, journalName, dongle.serial);
+  provision::AttemptRecorder recorder(journal, dongle.serial, TKR_VERSION_STRING);
 
   provision::StationSettings settings;
   settings.count = options.count;
   settings.stopOnFailure = options.stopOnFailure;
   provision::StationHooks hooks =
       StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); },
-                      [&] { return InterruptWatch::Requested() || recorder.JournalFailure().has_value(); });
+                      [&] { return InterruptWatch::Requested() || recorder.Lost().has_value(); });
   hooks.stopReason = [&] {
-    return recorder.JournalFailure() ? provision::StopReason::kJournal : provision::StopReason::kRequested;
+    return recorder.Lost() ? provision::StopReason::kJournal : provision::StopReason::kRequested;
   };
   provision::Station station(dongle.Kit(), dongle.Handle(), hooks, settings);
   const auto next = [&]() -> std::optional<provision::Target> {
     if (!source.plan) return source.FileTarget(options.address);
-    const provision::PlanRow* row = NextOpenRow(*source.plan, journal.Text());
+    const provision::PlanRow* row = provision::NextOpenRow(*source.plan, journal.Text());
     if (row == nullptr) return std::nullopt;
-    return RowTarget(*row, options.address);
+    return provision::RowTarget(*row, options.address);
   };
   const auto work = [&](std::uint8_t address, const provision::Target& target) {
     provision::Attempt attempt = Provision(dongle, address, target, source, journal, true, output);
-    recorder.Record(RecordedLocation(target, attempt), attempt);
+    recorder.Record(provision::RecordedLocation(target, attempt), attempt);
     return attempt;
   };
   const provision::StationSummary summary = station.Run(next, work);
-  if (recorder.JournalFailure()) return *recorder.JournalFailure();
+  if (recorder.Lost()) return LostLineFailure(tool, journalName, *recorder.Lost());
   return Outcome::SwitchWritten(summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess);
 }
 
 Outcome RunProvision(Tool& tool, const ProvisionOptions& options) {
-  if (auto failure = CheckChoice(options, IsPlanName(options.source))) return *failure;
+  if (auto failure = CheckChoice(options, provision::IsPlanName(options.source))) return *failure;
   // A plan or file in error, or a journal that cannot take the record,
   // stops the command before the dongle is touched.
   Result<StationSource> source = LoadStationSource(tool, options.source, WritingRules(tool, options.lenient));
   if (auto* failure = std::get_if<Failure>(&source)) return *failure;
   const StationSource& loaded = std::get<StationSource>(source);
-  const std::string journalName = JournalNameFor(options.source, options.journal);
+  const std::string journalName = provision::JournalNameFor(options.source, options.journal);
   Result<std::unique_ptr<provision::Journal>> journal = OpenJournalForRun(tool, journalName, loaded);
   if (auto* failure = std::get_if<Failure>(&journal)) return *failure;
   auto& opened = *std::get<std::unique_ptr<provision::Journal>>(journal);

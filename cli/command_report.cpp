@@ -50,7 +50,7 @@ Result<ReportFormat> FormatOf(const ReportOptions& options) {
 }
 
 Outcome RunReport(Tool& tool, const ReportOptions& options) {
-  if (IsPlanName(options.source)) {
+  if (provision::IsPlanName(options.source)) {
     return RunBuildingReport(tool, options.source, options.output, options.journal, options.strict, options.json);
   }
   const Result<ReportFormat> format = FormatOf(options);

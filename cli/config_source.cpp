@@ -37,28 +37,15 @@ Failure Refused(std::string_view name, const TkrFileResult& refusal) {
   return FileFailure(name, Message(kStrCliFileRefused, {Shown(name), RefusalText(refusal), Message(kRemakeFile)}));
 }
 
-// "line 4: not two hex digits, read as BF;40".
-std::string LenientText(const TkrLenientLine& line) {
-  const std::string number = std::to_string(line.line);
-  switch (line.kind) {
-    case TkrLeniency::kNotHex: return Message(kStrCliLenientNotHex, {number, line.readAs});
-    case TkrLeniency::kStrayText: return Message(kStrCliLenientStrayText, {number});
-    case TkrLeniency::kShortLine: return Message(kStrCliLenientShortLine, {number});
-    case TkrLeniency::kMissingLines: return Message(kStrCliLenientMissingLines, {number, std::to_string(line.counted)});
-    case TkrLeniency::kExtraLines: return Message(kStrCliLenientExtraLines, {number});
-  }
-  return {};
-}
-
 Status ApplyRules(std::string_view name, const std::vector<TkrLenientLine>& lenient, const ReadingRules& rules) {
-  if (lenient.empty() || rules.lenient == LenientReading::kQuiet) return std::nullopt;
-  if (rules.lenient == LenientReading::kRefuse) {
-    return FileFailure(name, Message(rules.refusal, {Shown(name), LenientText(lenient.front())}));
+  const LenientRuling ruling = RuleOn(lenient, rules.lenient);
+  if (ruling.refusal) {
+    return FileFailure(name, Message(rules.refusal, {Shown(name), TextWith(MessageLanguage(), *ruling.refusal)}));
   }
-  if (rules.warnings != nullptr) {
-    for (const TkrLenientLine& line : lenient) {
-      *rules.warnings << "tkr20: " << Message(kStrCliLenientWarning, {Shown(name), LenientText(line)}) << '\n';
-    }
+  if (rules.warnings == nullptr) return std::nullopt;
+  for (const TextMessage& line : ruling.warnings) {
+    *rules.warnings << "tkr20: " << Message(kStrCliLenientWarning, {Shown(name), TextWith(MessageLanguage(), line)})
+                    << '\n';
   }
   return std::nullopt;
 }
@@ -98,10 +85,6 @@ Result<std::string> ReadStandardInput(std::istream& in) {
   if (const TkrParseResult parsed = ParseTkrFile(head, ConfigBlock{}); !parsed.accepted) return RefusedContent(parsed);
   return FileFailure(kStandardInput,
                      Message(kStrCliStandardInputTooLarge, {std::to_string(kMaxStandardInputBytes)}));
-}
-
-std::filesystem::path PathFromUtf8(std::string_view name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
 Result<ConfigBlock> LoadConfigFile(std::string_view name, std::istream& in, const ReadingRules& rules,

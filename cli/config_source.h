@@ -11,7 +11,9 @@
 #include "block/config_block.h"
 #include "cli/device_session.h"
 #include "cli/exit_code.h"
+#include "config/lenient_reading.h"
 #include "config/tkr_format.h"
+#include "config/utf8_path.h"
 #include "i18n/string_ids.h"
 #include "i18n/text_id.h"
 
@@ -29,13 +31,7 @@ inline constexpr std::size_t kMaxStandardInputBytes = 1u << 20;
 // error or more than kMaxStandardInputBytes is a failure (kFileFailed).
 Result<std::string> ReadStandardInput(std::istream& in);
 
-// A path from a UTF-8 argument (on Windows the argument list is UTF-8).
-std::filesystem::path PathFromUtf8(std::string_view name);
-
-// What a file read leniently (config/tkr_format.h) leads to: a warning line
-// per such line, a refusal (exit 8), or nothing (read a second time).
-enum class LenientReading { kWarn, kRefuse, kQuiet };
-
+// How a file read leniently is taken (config/lenient_reading.h); a refusal exits 8.
 struct ReadingRules {
   LenientReading lenient = LenientReading::kWarn;
   std::ostream* warnings = nullptr;  // for kWarn

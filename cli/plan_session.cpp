@@ -1,60 +1,30 @@
 #include "cli/plan_session.h"
 
-#include <algorithm>
-#include <array>
 #include <sstream>
 
 #include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
 #include "cli/messages.h"
-#include "config/whole_file.h"
-#include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
 
 namespace tkr::cli {
-namespace {
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-// Far above any building's plan (a thousand locations take some 100 KB),
-// far below what would exhaust memory.
-constexpr std::size_t kMaxPlanBytes = 16u << 20;
-
-}  // namespace
-
-bool IsPlanName(std::string_view name) { return EndsWith(name, ".csv"); }
-
-std::string JournalNameFor(const std::string& source, const std::string& chosen) {
-  if (!chosen.empty()) return chosen;
-  std::string stem = source;
-  if (EndsWith(stem, ".csv") || EndsWith(stem, ".tkr")) stem.resize(stem.size() - 4);
-  return stem + ".journal.csv";
-}
 
 Result<provision::Plan> ReadPlanFile(const std::string& name, const ReadingRules& rules) {
-  const std::filesystem::path path = PathFromUtf8(name);
-  std::string bytes;
-  if (const FileError error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes)) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(error)}), {},
-                   name};
-  }
-  const std::filesystem::path folder = path.parent_path();
-  const provision::TkrLoader load = [&folder, &rules](const std::string& file, ConfigBlock& block) -> std::string {
-    std::filesystem::path full = PathFromUtf8(file);
-    if (full.is_relative()) full = folder / full;
+  const provision::NamedTkrLoader load = [&rules](const std::filesystem::path& file, ConfigBlock& block) {
     std::istringstream none;
-    const auto u8 = full.u8string();
-    const Result<ConfigBlock> loaded = LoadConfigFile(std::string(u8.begin(), u8.end()), none, rules);
+    const Result<ConfigBlock> loaded = LoadConfigFile(Utf8Of(file), none, rules);
     if (const auto* failure = std::get_if<Failure>(&loaded)) return failure->message;
     block = std::get<ConfigBlock>(loaded);
-    return {};
+    return std::string();
   };
-  return provision::ReadPlan(bytes, load);
+  provision::PlanFile read = provision::ReadPlanFile(PathFromUtf8(name), load);
+  if (read.error) {
+    return Failure{ExitCode::kFileFailed, Message(kStrCliFileCannotRead, {name, FileErrorText(read.error)}), {},
+                   name};
+  }
+  return std::move(read.plan);
 }
 
 std::string PlanErrorText(const provision::PlanError& error) {
@@ -82,24 +52,18 @@ ReadingRules WritingRules(Tool& tool, bool lenient) {
   return {lenient ? LenientReading::kWarn : LenientReading::kRefuse, &tool.err(), kStrCliLenientRefusal};
 }
 
-Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text) {
-  if (text.foreign) return Failure{ExitCode::kFileFailed, Message(kStrJournalForeign, {name, text.firstLine})};
-  const UiLanguage language = tool.Language();
-  for (std::size_t line : text.damagedLines) {
-    tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalLineDamaged), {name, std::to_string(line)})
-               << '\n';
+Result<std::unique_ptr<provision::Journal>> JournalTaken(Tool& tool, const std::string& name,
+                                                         provision::OpenedJournal opened, TextId<2> cannot) {
+  if (opened.refusal) return Failure{ExitCode::kFileFailed, TextWith(MessageLanguage(), *opened.refusal)};
+  if (!opened.journal) return Failure{ExitCode::kFileFailed, Message(cannot, {name, FileErrorText(opened.error)})};
+  for (const TextMessage& warning : opened.warnings) {
+    tool.err() << "tkr20: " << TextWith(tool.Language(), warning) << '\n';
   }
-  if (text.tornLastLine) tool.err() << "tkr20: " << FormatText(TextOf(language, kStrJournalTorn), {name}) << '\n';
-  return std::nullopt;
+  return std::move(opened.journal);
 }
 
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name) {
-  auto journal = std::make_unique<provision::Journal>(PathFromUtf8(name).native());
-  if (const FileError error = journal->Load()) {
-    return Failure{ExitCode::kFileFailed, Message(kStrCliJournalCannotRead, {name, FileErrorText(error)})};
-  }
-  if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
-  return journal;
+  return JournalTaken(tool, name, provision::ReadJournal(name), kStrCliJournalCannotRead);
 }
 
 std::string ConfigurationSummary(const ConfigBlock& block) {
@@ -117,8 +81,7 @@ std::string ConfigurationSummary(const ConfigBlock& block) {
 }
 
 std::string StateText(UiLanguage language, provision::LocationState state) {
-  constexpr std::array<unsigned, 4> kTexts = {kStrStateOpen, kStrStateDone, kStrStateFailed, kStrStateChanged};
-  return std::string(TextOf(language, kTexts[static_cast<std::size_t>(state)]));
+  return TextWith(language, provision::StateMessage(state));
 }
 
 std::string DongleSerial(const KitBackend& backend, const KitOptions& options) {

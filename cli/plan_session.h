@@ -11,15 +11,11 @@
 #include "cli/config_source.h"
 #include "cli/tool.h"
 #include "provision/journal.h"
+#include "provision/journal_opening.h"
+#include "provision/plan_files.h"
 #include "provision/plan.h"
 
 namespace tkr::cli {
-
-// True for a name that ends in .csv (any letter case): a plan, not a .tkr file.
-bool IsPlanName(std::string_view name);
-
-// PLAN.journal.csv beside PLAN.csv (FILE.journal.csv beside FILE.tkr), or `chosen`.
-std::string JournalNameFor(const std::string& source, const std::string& chosen);
 
 // The plan as read, errors and all; a failure only when it cannot be read.
 // The .tkr files it names are read by `rules`: a file refused is an error
@@ -43,9 +39,11 @@ ReadingRules WritingRules(Tool& tool, bool lenient);
 // user's language. A file that is no journal is refused.
 Result<std::unique_ptr<provision::Journal>> LoadJournal(Tool& tool, const std::string& name);
 
-// A journal as read: refused when it is no journal, else its damaged and
-// torn lines said once each, as warnings.
-Status CheckJournalText(Tool& tool, const std::string& name, const provision::JournalText& text);
+// A journal as the core opened it: its refusal as a failure (`cannot`: the
+// text for a file that could not be opened or read, %s name, %s cause), else
+// its damaged and torn lines said once each, as warnings.
+Result<std::unique_ptr<provision::Journal>> JournalTaken(Tool& tool, const std::string& name,
+                                                         provision::OpenedJournal opened, TextId<2> cannot);
 
 // The configuration in the set syntax, one line: "rockers=2; 1A mode=dim-2-button address=all; ...".
 std::string ConfigurationSummary(const ConfigBlock& block);

@@ -6,9 +6,9 @@
 
 #include "cli/arguments.h"
 #include "cli/config_output.h"
-#include "device/result_codes.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "provision/attempt_words.h"
 
 namespace tkr::cli {
 namespace {
@@ -38,18 +38,6 @@ std::string Hex(const std::optional<ConfigBlock>& block) {
   return hex;
 }
 
-std::string StopText(UiLanguage language, provision::StopReason reason) {
-  switch (reason) {
-    case provision::StopReason::kRequested:
-    case provision::StopReason::kFailure:
-    case provision::StopReason::kJournal:
-      return Text(language, kStrStationStopped);
-    case provision::StopReason::kCount: return Text(language, kStrStationCountReached);
-    case provision::StopReason::kPlanDone: break;
-  }
-  return Text(language, kStrStationPlanDone);
-}
-
 std::string_view StopKey(provision::StopReason reason) {
   constexpr std::array<std::string_view, 5> kKeys = {"requested", "count", "plan-done", "failure", "journal"};
   return kKeys[static_cast<std::size_t>(reason)];
@@ -58,50 +46,22 @@ std::string_view StopKey(provision::StopReason reason) {
 }  // namespace
 
 std::string StepText(UiLanguage language, provision::Step step) {
-  return Text(language, kStrSteps[static_cast<std::size_t>(step)]);
+  return TextWith(language, provision::StepMessage(step));
 }
 
 std::string ResultText(UiLanguage language, const Attempt& attempt) {
-  switch (attempt.result) {
-    case Attempt::Result::kVerified: return Text(language, kStrResultVerified);
-    case Attempt::Result::kUnchanged:
-      if (!attempt.configuredAs.empty()) {
-        return FormatText(TextOf(language, kStrResultConfiguredAs), {attempt.configuredAs});
-      }
-      return Text(language, kStrResultUnchanged);
-    case Attempt::Result::kFailed: break;
-  }
-  return FormatText(TextOf(language, kStrResultFailedAt), {StepText(language, attempt.step)});
+  return TextWith(language, provision::ResultMessage(attempt, language));
 }
 
 std::string AdviceText(UiLanguage language, const Attempt& attempt) {
-  switch (attempt.step) {
-    case provision::Step::kDetect:
-      if (attempt.code == kNothingDone && attempt.address != 0) {
-        return FormatText(TextOf(language, kStrAdviceAddress), {FormatAddress(attempt.address)});
-      }
-      return Text(language, kStrAdviceDetect);
-    case provision::Step::kType:
-      return FormatText(TextOf(language, kStrAdviceType), {std::to_string(attempt.code)});
-    case provision::Step::kRead:
-    case provision::Step::kWrite:
-      return Text(language, kStrAdviceTransfer);
-    case provision::Step::kVerify:
-      return Text(language, attempt.code == kOk ? kStrAdviceVerify : kStrAdviceTransfer);
-  }
-  return {};
+  return TextWith(language, provision::AdviceMessage(attempt));
 }
 
 ExitCode ExitCodeOf(const Attempt& attempt) {
-  switch (attempt.step) {
-    case provision::Step::kDetect:
-    case provision::Step::kType:
-      return ExitCode::kNoSwitch;
-    case provision::Step::kVerify:
-      return attempt.code == kOk ? ExitCode::kMismatch : ExitCode::kDeviceFailed;
-    default:
-      return ExitCode::kDeviceFailed;
-  }
+  // Indexed like provision::AttemptFailure.
+  constexpr std::array<ExitCode, 4> kCodes = {ExitCode::kSuccess, ExitCode::kNoSwitch, ExitCode::kDeviceFailed,
+                                              ExitCode::kMismatch};
+  return kCodes[static_cast<std::size_t>(provision::FailureOf(attempt))];
 }
 
 void StationOutput::Show(const StationEvent& event) {
@@ -137,7 +97,7 @@ void StationOutput::ShowText(const StationEvent& event) {
       break;
     }
     case StationEventKind::kStopped:
-      out << StopText(language_, event.stop) << '\n';
+      out << TextWith(language_, provision::StopMessage(event.stop)) << '\n';
       break;
     case StationEventKind::kFound:
     case StationEventKind::kWritten:

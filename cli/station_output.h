@@ -33,7 +33,7 @@ std::string ResultText(UiLanguage language, const provision::Attempt& attempt);
 // What to do after a failed attempt, in the user's language.
 std::string AdviceText(UiLanguage language, const provision::Attempt& attempt);
 
-// The exit code of a failed attempt: 5 no switch or another type, 6 the
+// The exit code of an attempt: 0 done, 5 no switch or another type, 6 the
 // device failed at a step, 7 the verification found other bytes.
 ExitCode ExitCodeOf(const provision::Attempt& attempt);
 

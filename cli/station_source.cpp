@@ -1,9 +1,6 @@
 #include "cli/station_source.h"
 
-#include <filesystem>
-
 #include "cli/config_source.h"
-#include "cli/file_cause_text.h"
 #include "cli/messages.h"
 #include "cli/plan_session.h"
 #include "device/wall_switch.h"
@@ -18,7 +15,7 @@ provision::Target StationSource::FileTarget(std::optional<std::uint8_t> address)
 Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules) {
   StationSource source;
   source.name = name;
-  if (IsPlanName(name)) {
+  if (provision::IsPlanName(name)) {
     Result<provision::Plan> plan = LoadPlan(name, rules);
     if (auto* failure = std::get_if<Failure>(&plan)) return *failure;
     source.plan = std::move(std::get<provision::Plan>(plan));
@@ -30,70 +27,11 @@ Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, con
   return source;
 }
 
-provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address) {
-  return provision::Target{row.location, row.block, row.address ? row.address : address};
-}
-
-const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal) {
-  for (const provision::PlanRow& row : plan.rows) {
-    if (provision::StateOf(journal, row.location, row.block) != provision::LocationState::kDone) return &row;
-  }
-  return nullptr;
-}
-
-const provision::PlanRow* ConfiguredAs(const provision::Plan& plan, const provision::JournalText& journal,
-                                       const ConfigBlock& block) {
-  for (const provision::PlanRow& row : plan.rows) {
-    if (row.block == block && provision::StateOf(journal, row.location, row.block) == provision::LocationState::kDone) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
-
-namespace {
-
-// What the journal may not be: the source, and each file the plan names
-// (relative to the plan's folder), each with the words that name it.
-std::optional<std::string> SameFileAs(const provision::FileIdentity& journal, const StationSource& source) {
-  const std::filesystem::path path = PathFromUtf8(source.name);
-  if (provision::IdentityOf(path.native()) == journal) {
-    return source.plan ? Message(kStrJournalSamePlan, {source.name}) : Message(kStrJournalSameTkr, {source.name});
-  }
-  if (!source.plan) return std::nullopt;
-  for (const provision::PlanRow& row : source.plan->rows) {
-    if (row.file.empty()) continue;
-    std::filesystem::path named = PathFromUtf8(row.file);
-    if (named.is_relative()) named = path.parent_path() / named;
-    if (provision::IdentityOf(named.native()) == journal) {
-      return Message(kStrJournalSameNamed, {row.file, std::to_string(row.row)});
-    }
-  }
-  return std::nullopt;
-}
-
-Failure JournalRefused(std::string message) { return Failure{ExitCode::kFileFailed, std::move(message)}; }
-
-}  // namespace
-
 Result<std::unique_ptr<provision::Journal>> OpenJournalForRun(Tool& tool, const std::string& name,
                                                              const StationSource& source) {
-  const FilePath path = PathFromUtf8(name).native();
-  // Before anything is opened or created: appending would damage that file.
-  if (std::optional<std::string> same = SameFileAs(provision::IdentityOf(path), source)) {
-    return JournalRefused(Message(kStrJournalSameFile, {name, *same}));
-  }
-  auto journal = std::make_unique<provision::Journal>(path);
-  long holder = 0;
-  if (const FileError error = journal->OpenForRun(holder)) {
-    if (error.cause == FileCause::kInUse && holder > 0) {
-      return JournalRefused(Message(kStrJournalInUseBy, {name, std::to_string(holder)}));
-    }
-    if (error.cause == FileCause::kInUse) return JournalRefused(Message(kStrJournalInUse, {name}));
-    return JournalRefused(Message(kStrJournalCannotOpen, {name, FileErrorText(error)}));
-  }
-  if (Status failure = CheckJournalText(tool, name, journal->Text())) return *failure;
-  return journal;
+  const provision::Plan* plan = source.plan ? &*source.plan : nullptr;
+  return JournalTaken(tool, name, provision::OpenJournalForRun(name, source.name, plan, MessageLanguage()),
+                      kStrJournalCannotOpen);
 }
 
 Result<OpenedDongle> OpenStationDongle(Tool& tool) {

@@ -25,18 +25,6 @@ struct StationSource {
 // A plan (with the .tkr files it names) or a .tkr file, each read by `rules`.
 Result<StationSource> LoadStationSource(Tool& tool, const std::string& name, const ReadingRules& rules);
 
-// A plan row as a target; --address stands in for a row without an address.
-provision::Target RowTarget(const provision::PlanRow& row, std::optional<std::uint8_t> address);
-
-// The first row that is not done by the journal, or nullopt.
-const provision::PlanRow* NextOpenRow(const provision::Plan& plan, const provision::JournalText& journal);
-
-// The done row whose block a switch holding `block` has: a switch already
-// configured (still plugged in after a restart, or plugged in twice); null
-// when none.
-const provision::PlanRow* ConfiguredAs(const provision::Plan& plan, const provision::JournalText& journal,
-                                       const ConfigBlock& block);
-
 // The journal of a run that writes switches, before the dongle is opened:
 // refused when it is the source itself or a file the plan names (also
 // through a link), when another run holds it, when it is no journal, or

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 #include "provision/spreadsheet_text.h"
 
@@ -124,6 +125,18 @@ std::string FileNameOf(std::string_view location) {
   kept += '_';
   kept.append(name, blanks);
   return kept;
+}
+
+std::vector<std::string> FileNamesOf(const std::vector<std::string>& locations) {
+  std::vector<std::string> names;
+  std::set<std::string> taken;  // by LocationKey: Windows sees "a_b" and "A_B" as one file
+  for (const std::string& location : locations) {
+    const std::string stem = FileNameOf(location);
+    std::string name = stem;
+    for (int n = 2; !taken.insert(LocationKey(name)).second; ++n) name = stem + "-" + std::to_string(n);
+    names.push_back(std::move(name));
+  }
+  return names;
 }
 
 }  // namespace tkr::provision

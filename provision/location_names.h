@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tkr::provision {
 
@@ -27,5 +28,9 @@ std::string LocationKey(std::string_view utf8);
 // the end, a name Windows keeps for a device (CON, NUL, COM1, ...) gets '_'
 // after it, at most 200 bytes.
 std::string FileNameOf(std::string_view location);
+
+// One file name each (FileNameOf), in order; where two would be one file
+// ("a_b" and "A_B", or "a:b" and "a?b"), a later one gets "-2", "-3", ...
+std::vector<std::string> FileNamesOf(const std::vector<std::string>& locations);
 
 }  // namespace tkr::provision

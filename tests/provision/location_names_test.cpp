@@ -88,5 +88,13 @@ TEST(LocationNames, ControlCharactersAreFoundAndNamed) {
   EXPECT_EQ("U+2028", CodePointName(0x2028));
 }
 
+// The report's pictures: one file each, even where Windows would see two
+// names as one.
+TEST(LocationNames, EachLocationGetsAFileOfItsOwn) {
+  const std::vector<std::string> locations = {"a_b", "A_B", "a:b", "Flur", "a_b-2", "a?b"};
+  EXPECT_EQ((std::vector<std::string>{"a_b", "A_B-2", "a_b-3", "Flur", "a_b-2-2", "a_b-4"}), FileNamesOf(locations));
+  EXPECT_TRUE(FileNamesOf({}).empty());
+}
+
 }  // namespace
 }  // namespace tkr::provision

@@ -1,0 +1,31 @@
+// What the operator is told of an attempt and of a station's end, as texts
+// and their arguments: the step, the result, what to do after a failure, why
+// the station stopped; and the kind of failure, which the console turns into
+// its exit code and a window into its own sign.
+#pragma once
+
+#include "i18n/text_id.h"
+#include "provision/provisioning.h"
+#include "provision/station.h"
+
+namespace tkr::provision {
+
+TextMessage StepMessage(Step step);
+
+// "written and verified", "already configured as Keller", "failed (verify)";
+// the failed step, an argument of its own, is worded in `language`.
+TextMessage ResultMessage(const Attempt& attempt, UiLanguage language);
+
+// What to do after a failed attempt.
+TextMessage AdviceMessage(const Attempt& attempt);
+
+// The station's last line.
+TextMessage StopMessage(StopReason reason);
+
+// How an attempt failed: no switch (or another type) answered, the device
+// failed at a step, or the verification found other bytes.
+enum class AttemptFailure { kNone, kNoSwitch, kDeviceFailed, kMismatch };
+
+AttemptFailure FailureOf(const Attempt& attempt);
+
+}  // namespace tkr::provision

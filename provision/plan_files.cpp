@@ -1,0 +1,93 @@
+#include "provision/plan_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "config/utf8_path.h"
+#include "config/whole_file.h"
+#include "i18n/string_ids.h"
+#include "provision/journal_file.h"
+
+namespace tkr::provision {
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Far above any building's plan (a thousand locations take some 100 KB),
+// far below what would exhaust memory.
+constexpr std::size_t kMaxPlanBytes = 16u << 20;
+
+// Which file of the source the journal is, in words; nullopt: none.
+std::optional<TextMessage> SameFileAs(const FileIdentity& journal, const std::string& source, const Plan* plan) {
+  const std::filesystem::path path = PathFromUtf8(source);
+  if (IdentityOf(path.native()) == journal) {
+    return plan != nullptr ? MessageOf<1>(kStrJournalSamePlan, {source}) : MessageOf<1>(kStrJournalSameTkr, {source});
+  }
+  if (plan == nullptr) return std::nullopt;
+  for (const PlanRow& row : plan->rows) {
+    if (row.file.empty()) continue;
+    if (IdentityOf(NamedFilePath(path, row.file).native()) == journal) {
+      return MessageOf<2>(kStrJournalSameNamed, {row.file, std::to_string(row.row)});
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsPlanName(std::string_view name) { return EndsWith(name, ".csv"); }
+
+std::string JournalNameFor(const std::string& source, const std::string& chosen) {
+  if (!chosen.empty()) return chosen;
+  std::string stem = source;
+  if (EndsWith(stem, ".csv") || EndsWith(stem, ".tkr")) stem.resize(stem.size() - 4);
+  return stem + ".journal.csv";
+}
+
+std::filesystem::path NamedFilePath(const std::filesystem::path& plan, const std::string& file) {
+  std::filesystem::path full = PathFromUtf8(file);
+  if (full.is_relative()) full = plan.parent_path() / full;
+  return full;
+}
+
+PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& load) {
+  PlanFile read;
+  std::string bytes;
+  if ((read.error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes))) return read;
+  read.plan = ReadPlan(bytes, [&path, &load](const std::string& file, ConfigBlock& block) {
+    return load(NamedFilePath(path, file), block);
+  });
+  return read;
+}
+
+std::optional<TextMessage> JournalClash(const std::string& journal, const std::string& source, const Plan* plan,
+                                        UiLanguage language) {
+  const std::optional<TextMessage> same = SameFileAs(IdentityOf(PathFromUtf8(journal).native()), source, plan);
+  if (!same) return std::nullopt;
+  return MessageOf<2>(kStrJournalSameFile, {journal, TextWith(language, *same)});
+}
+
+std::optional<TextMessage> JournalHeld(const std::string& journal, const FileError& error, long holder) {
+  if (error.cause != FileCause::kInUse) return std::nullopt;
+  if (holder > 0) return MessageOf<2>(kStrJournalInUseBy, {journal, std::to_string(holder)});
+  return MessageOf<1>(kStrJournalInUse, {journal});
+}
+
+JournalCheck CheckJournal(const std::string& name, const JournalText& text) {
+  JournalCheck check;
+  if (text.foreign) {
+    check.refusal = MessageOf<2>(kStrJournalForeign, {name, text.firstLine});
+    return check;
+  }
+  for (std::size_t line : text.damagedLines) {
+    check.warnings.push_back(MessageOf<2>(kStrJournalLineDamaged, {name, std::to_string(line)}));
+  }
+  if (text.tornLastLine) check.warnings.push_back(MessageOf<1>(kStrJournalTorn, {name}));
+  return check;
+}
+
+}  // namespace tkr::provision
