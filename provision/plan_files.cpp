@@ -11,10 +11,11 @@
 namespace tkr::provision {
 namespace {
 
+// `end` is given in lower case; the text may have any.
 bool EndsWith(std::string_view text, std::string_view end) {
   if (text.size() < end.size()) return false;
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
 // Far above any building's plan (a thousand locations take some 100 KB),

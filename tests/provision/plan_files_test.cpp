@@ -17,7 +17,7 @@ std::string English(const TextMessage& message) { return TextWith(UiLanguage::En
 TEST(PlanFiles, APlanIsTheNameThatEndsInCsv) {
   const std::pair<const char*, bool> cases[] = {{"plan.csv", true},      {"a/b.csv", true}, {"plan.tkr", false},
                                                 {"csv", false},          {"", false},       {"plan.csv.tkr", false},
-                                                {"plan.csvx", false}};
+                                                {"plan.csvx", false},    {"PLAN.CSV", true}, {"Plan.Csv", true}};
   for (const auto& [name, plan] : cases) EXPECT_EQ(plan, IsPlanName(name)) << name;
 }
 
@@ -28,7 +28,8 @@ TEST(PlanFiles, TheJournalIsBesideItsSourceUnlessOneIsChosen) {
     const char* journal;
   } cases[] = {{"plan.csv", "", "plan.journal.csv"}, {"Bau/plan.csv", "", "Bau/plan.journal.csv"},
                {"file.tkr", "", "file.journal.csv"}, {"notes", "", "notes.journal.csv"},
-               {"plan.csv", "other.csv", "other.csv"}};
+               {"plan.csv", "other.csv", "other.csv"}, {"PLAN.CSV", "", "PLAN.journal.csv"},
+               {"Datei.TKR", "", "Datei.journal.csv"}};
   for (const auto& c : cases) EXPECT_EQ(c.journal, JournalNameFor(c.source, c.chosen)) << c.source;
 }
 
