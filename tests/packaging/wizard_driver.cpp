@@ -288,12 +288,18 @@ void Describe(HWND wizard, HWND page, int number, Page kind, const std::wstring&
   HWND header = ::GetDlgItem(wizard, kHeaderPicture);
   if (header != nullptr && !::IsWindowVisible(header)) header = nullptr;
   HWND side = FirstChild(page, IsPicture);
-  // Up to a second for the page's picture to paint (while the progress page
-  // is busy, its header paints late).
+  // Up to two seconds for the page's picture to paint and settle: while the
+  // progress page is busy, or the machine is, a picture may be caught half
+  // drawn, so it counts once two captures in a row agree.
+  HWND shown = side != nullptr ? side : header;
   Picture picture = Capture(AreaOf(wizard));
-  for (int attempt = 0; attempt < 50 && TealShare(picture, side != nullptr ? side : header) == 0; ++attempt) {
+  int share = TealShare(picture, shown);
+  for (int attempt = 0; attempt < 100; ++attempt) {
     ::Sleep(20);
     picture = Capture(AreaOf(wizard));
+    const int now = TealShare(picture, shown);
+    if (now != 0 && now == share) break;
+    share = now;
   }
   const char* kindName = kPageNames[static_cast<int>(kind)];
   const std::string name = std::to_string(number) + "-" + kindName + ".bmp";
