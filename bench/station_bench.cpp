@@ -150,7 +150,8 @@ void BM_NoticeSwitch(benchmark::State& state) {
     };
     provision::StationSettings settings;
     settings.count = 1;
-    provision::Station station(sim::SimulatorKit(), handle, hooks, settings);
+    provision::StopRequest stop;
+    provision::Station station(sim::SimulatorKit(), handle, stop, hooks, settings);
     station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
                 [&](std::uint8_t address, const provision::Target& target) {
                   return provision::ProvisionSwitch(sim::SimulatorKit(), handle, address, target.block);
