@@ -286,6 +286,7 @@ TEST_F(StationTest, AStopFromAnotherThreadEndsTheWaitAtOnce) {
     settings.pollInterval = std::chrono::minutes(1);
     auto station = std::async(std::launch::async, [&] { return Run({}, settings, false); });
     reached.get_future().wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely in its wait by now; either way it must end
     stop_.Request();
     const bool ended = station.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
     EXPECT_TRUE(ended) << test.name << ": the wait went on after the stop";
