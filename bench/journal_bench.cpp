@@ -169,13 +169,14 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   for (auto _ : state) {
     long pauses = 0;
     long before = 0;
+    provision::StopRequest stop;
     provision::StationHooks hooks;
     hooks.pause = [&](std::chrono::milliseconds) {
       if (++pauses == 10000) before = ResidentKiB();  // after the first allocations settled
+      if (pauses == probes) stop.Request();
     };
-    hooks.stopRequested = [&] { return pauses >= probes; };
     provision::StationSettings settings;
-    provision::Station station(kit, handle, hooks, settings);
+    provision::Station station(kit, handle, stop, hooks, settings);
     const provision::Target target{"Raum 1", ConfigBlock{}, 0x40};
     station.Run([&]() -> std::optional<provision::Target> { return target; },
                 [](std::uint8_t, const provision::Target&) { return provision::Attempt{}; });

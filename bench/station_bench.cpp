@@ -6,6 +6,8 @@
 //    the same without the journal and the bare kit calls of those steps;
 //  - how long the loop takes to notice a switch that appears at a random
 //    moment while it waits, and how many probes a second it sends meanwhile.
+//  - how long a stop requested from another thread at a random moment of a
+//    wait takes to end the station (the wait is 200 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -150,7 +152,8 @@ void BM_NoticeSwitch(benchmark::State& state) {
     };
     provision::StationSettings settings;
     settings.count = 1;
-    provision::Station station(sim::SimulatorKit(), handle, hooks, settings);
+    provision::StopRequest stop;
+    provision::Station station(sim::SimulatorKit(), handle, stop, hooks, settings);
     station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
                 [&](std::uint8_t address, const provision::Target& target) {
                   return provision::ProvisionSwitch(sim::SimulatorKit(), handle, address, target.block);
@@ -167,6 +170,41 @@ void BM_NoticeSwitch(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest * 1000;
 }
 BENCHMARK(BM_NoticeSwitch)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Manual time: from the request to the kStopped event, on an empty bus at
+// the last switch's address, so the station spends nearly all its time waiting.
+void BM_StopDuringWait(benchmark::State& state) {
+  std::mt19937 random(11);
+  double slowest = 0;
+  for (auto _ : state) {
+    sim::Setup setup;
+    sim::Simulator simulator(setup);
+    DongleHandle handle = sim::SimulatorKit().open();
+    EnableI2cMode(sim::SimulatorKit(), handle);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point stopped{};
+    provision::StopRequest stop;
+    provision::StationHooks hooks;
+    hooks.report = [&](const provision::StationEvent& event) {
+      if (event.kind == provision::StationEventKind::kStopped) stopped = Clock::now();
+    };
+    provision::Station station(sim::SimulatorKit(), handle, stop, hooks, provision::StationSettings{});
+    std::thread runner([&] {
+      station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
+                  [](std::uint8_t, const provision::Target&) { return provision::Attempt{}; });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 200));
+    const Clock::time_point requested = Clock::now();
+    stop.Request();
+    runner.join();
+    const double taken = std::chrono::duration<double>(stopped - requested).count();
+    state.SetIterationTime(taken);
+    slowest = std::max(slowest, taken);
+    sim::SimulatorKit().close(handle);
+  }
+  state.counters["slowest_ms"] = slowest * 1000;
+}
+BENCHMARK(BM_StopDuringWait)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -82,11 +82,9 @@ Outcome AuditLoop(Tool& tool, const AuditOptions& options, const OpenedDongle& d
   provision::StationSettings settings;
   settings.count = options.count;
   settings.audit = true;
-  provision::Station station(
-      dongle.Kit(), dongle.Handle(),
-      StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); },
-                      [] { return InterruptWatch::Requested(); }),
-      settings);
+  provision::Station station(dongle.Kit(), dongle.Handle(), InterruptWatch::Stop(),
+                             StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); }),
+                             settings);
   const provision::StationSummary summary = station.Run(
       [&]() -> std::optional<provision::Target> { return target; },
       [&](std::uint8_t address, const provision::Target& audited) {

@@ -112,8 +112,8 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   result.kind = provision::ResultKindOf(attempt);
   result.location = target.location;
   if (address != 0) result.address = address;
-  result.attempt = &attempt;
-  result.planned = &target.block;
+  result.attempt = attempt;
+  result.planned = target.block;
   result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   output.Show(result);
   if (recorder.Lost()) {
@@ -144,13 +144,9 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   provision::StationSettings settings;
   settings.count = options.count;
   settings.stopOnFailure = options.stopOnFailure;
-  provision::StationHooks hooks =
-      StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); },
-                      [&] { return InterruptWatch::Requested() || recorder.Lost().has_value(); });
-  hooks.stopReason = [&] {
-    return recorder.Lost() ? provision::StopReason::kJournal : provision::StopReason::kRequested;
-  };
-  provision::Station station(dongle.Kit(), dongle.Handle(), hooks, settings);
+  provision::Station station(dongle.Kit(), dongle.Handle(), InterruptWatch::Stop(),
+                             StationHooksFor(tool, [&](const provision::StationEvent& event) { output.Show(event); }),
+                             settings);
   const auto next = [&]() -> std::optional<provision::Target> {
     if (!source.plan) return source.FileTarget(options.address);
     const provision::PlanRow* row = provision::NextOpenRow(*source.plan, journal.Text());
@@ -159,7 +155,10 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
   };
   const auto work = [&](std::uint8_t address, const provision::Target& target) {
     provision::Attempt attempt = Provision(dongle, address, target, source, journal, true, output);
-    recorder.Record(provision::RecordedLocation(target, attempt), attempt);
+    // A switch whose line is lost ends the station: the next would be lost too.
+    if (!recorder.Record(provision::RecordedLocation(target, attempt), attempt)) {
+      InterruptWatch::Stop().Request(provision::StopReason::kJournal);
+    }
     return attempt;
   };
   const provision::StationSummary summary = station.Run(next, work);

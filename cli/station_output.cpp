@@ -116,7 +116,7 @@ void StationOutput::ShowJson(const StationEvent& event) {
     object["addresses"] = nlohmann::json::array();
     for (std::uint8_t address : event.addresses) object["addresses"].push_back(FormatAddress(address));
   }
-  if (const Attempt* attempt = event.attempt) {
+  if (const std::optional<Attempt>& attempt = event.attempt) {
     object["result"] = attempt->JournalResult();
     object["milliseconds"] = event.taken.count();
     object["before"] = attempt->before ? nlohmann::json(Hex(attempt->before)) : nullptr;

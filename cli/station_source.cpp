@@ -52,12 +52,10 @@ Result<std::uint8_t> AddressFor(const OpenedDongle& dongle, const provision::Tar
   return lowest;
 }
 
-provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
-                                        const std::function<bool()>& stop) {
+provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show) {
   provision::StationHooks hooks;
   hooks.report = show;
   hooks.pause = tool.context().pause;
-  hooks.stopRequested = stop;
   return hooks;
 }
 

@@ -49,8 +49,7 @@ Result<OpenedDongle> OpenStationDongle(Tool& tool);
 Result<std::uint8_t> AddressFor(const OpenedDongle& dongle, const provision::Target& target, SeveralSwitches several,
                                 std::ostream& warnings);
 
-// The station's hooks: its events to `show`, the tool's pause between probes, `stop` as the stop request.
-provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show,
-                                        const std::function<bool()>& stop);
+// The station's hooks: its events to `show`, the tool's pause between probes.
+provision::StationHooks StationHooksFor(Tool& tool, const std::function<void(const provision::StationEvent&)>& show);
 
 }  // namespace tkr::cli

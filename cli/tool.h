@@ -42,10 +42,9 @@ struct Context {
   // LC_ALL, LC_MESSAGES, LANG
   EnvironmentLookup environment = [](const char*) { return std::optional<std::string>(); };
   std::function<Result<KitBackend>(const KitOptions&)> chooseKit = ChooseKit;
-  // How the station waits between probes; a test passes one that does not sleep.
-  std::function<void(std::chrono::milliseconds)> pause = [](std::chrono::milliseconds time) {
-    std::this_thread::sleep_for(time);
-  };
+  // Runs instead of the station's wait between probes: a test passes one that
+  // does not sleep. Empty: the station waits on its stop request.
+  std::function<void(std::chrono::milliseconds)> pause;
 };
 
 struct CommonOptions {

@@ -1,7 +1,5 @@
 #include "provision/station.h"
 
-#include <thread>
-
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
 
@@ -35,14 +33,19 @@ StationEvent Event(StationEventKind kind, const std::string& location = {},
 
 }  // namespace
 
-Station::Station(const KitFunctions& kit, DongleHandle handle, StationHooks hooks, StationSettings settings)
-    : kit_(kit), handle_(handle), hooks_(std::move(hooks)), settings_(settings) {
-  if (!hooks_.pause) hooks_.pause = [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); };
-}
+Station::Station(const KitFunctions& kit, DongleHandle handle, StopRequest& stop, StationHooks hooks,
+                 StationSettings settings)
+    : kit_(kit), handle_(handle), stop_(stop), hooks_(std::move(hooks)), settings_(settings) {}
 
 bool Station::Probe(std::uint8_t address) { return ProbeSwitchAddress(kit_, handle_, address); }
 
-void Station::Pause() { hooks_.pause(settings_.pollInterval); }
+void Station::Pause() {
+  if (hooks_.pause) {
+    hooks_.pause(settings_.pollInterval);
+  } else {
+    stop_.WaitFor(settings_.pollInterval);
+  }
+}
 
 std::vector<std::uint8_t> Station::Scan() {
   std::vector<std::uint8_t> found;
@@ -57,7 +60,7 @@ std::optional<std::uint8_t> Station::WaitForSwitch(const Target& target) {
   // The plan's address, else where the last switch answered; only without
   // either does a probe round cover the whole bus.
   const std::optional<std::uint8_t> address = target.address ? target.address : lastAddress_;
-  while (!hooks_.stopRequested()) {
+  while (!stop_.Requested()) {
     if (address) {
       if (Probe(*address)) return address;
     } else if (const std::vector<std::uint8_t> found = Scan(); !found.empty()) {
@@ -73,7 +76,7 @@ bool Station::WaitUntilGone(const std::vector<std::uint8_t>& addresses) {
     bool present = false;
     for (std::uint8_t address : addresses) present = Probe(address) || present;
     if (!present) return true;
-    if (hooks_.stopRequested()) return false;
+    if (stop_.Requested()) return false;
     Pause();
   }
 }
@@ -94,7 +97,7 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
     hooks_.report(Event(StationEventKind::kWaiting, target->location, target->address));
     const std::optional<std::uint8_t> address = WaitForSwitch(*target);
     if (!address) {  // stopped while waiting
-      stopped.stop = hooks_.stopReason();
+      stopped.stop = stop_.Reason();
       break;
     }
     const Clock::time_point start = Clock::now();
@@ -106,7 +109,7 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
       refusal.addresses = all;
       hooks_.report(refusal);
       if (!WaitUntilGone(all)) {
-        stopped.stop = hooks_.stopReason();
+        stopped.stop = stop_.Reason();
         break;
       }
       hooks_.report(Event(StationEventKind::kRemoved, target->location, address));
@@ -120,8 +123,8 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
     StationEvent result = Event(KindOf(attempt, settings_.audit), target->location, address);
     result.equal = attempt.after == target->block;
     if (result.kind == StationEventKind::kAudited && !result.equal) ++summary.different;
-    result.attempt = &attempt;
-    result.planned = &target->block;
+    result.attempt = attempt;
+    result.planned = target->block;
     result.taken = Since(start);
     hooks_.report(result);
 
@@ -130,8 +133,8 @@ StationSummary Station::Run(const std::function<std::optional<Target>()>& next, 
       break;
     }
     if (settings_.count > 0 && summary.switches >= settings_.count) continue;
-    if (hooks_.stopRequested() || !WaitUntilGone({*address})) {
-      stopped.stop = hooks_.stopReason();
+    if (stop_.Requested() || !WaitUntilGone({*address})) {
+      stopped.stop = stop_.Reason();
       break;
     }
     hooks_.report(Event(StationEventKind::kRemoved, target->location, address));

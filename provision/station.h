@@ -2,8 +2,11 @@
 // of the round (provisioning or an audit), then waits until that switch is
 // gone before the next, so a switch that stays plugged in is never worked on
 // twice. Two switches on the bus at once refuse the round. A stop request
-// (Ctrl-C) is looked at only while waiting, so a switch being worked on is
-// always finished first.
+// (Ctrl-C, a window's button) ends a wait at once but is looked at only
+// between rounds, so a switch being worked on is always finished first.
+// Run may go on a worker thread: its events own their data, so a front end
+// may keep them or post them to another thread, and the stop request may be
+// raised from any thread.
 #pragma once
 
 #include <chrono>
@@ -16,6 +19,7 @@
 #include "block/config_block.h"
 #include "device/kit.h"
 #include "provision/provisioning.h"
+#include "provision/stop_request.h"
 
 namespace tkr::provision {
 
@@ -39,27 +43,24 @@ enum class StationEventKind {
   kStopped,      // `stop` says why
 };
 
-// kJournal: the journal could not be written after a switch.
-enum class StopReason { kRequested, kCount, kPlanDone, kFailure, kJournal };
-
 struct StationEvent {
   StationEventKind kind = StationEventKind::kWaiting;
   std::string location;
   std::optional<std::uint8_t> address;
   std::vector<std::uint8_t> addresses;  // kTwoSwitches
-  const Attempt* attempt = nullptr;     // kVerified, kUnchanged, kFailed, kAudited
-  const ConfigBlock* planned = nullptr; // the target's block, with an attempt
+  std::optional<Attempt> attempt;       // kVerified, kUnchanged, kFailed, kAudited
+  std::optional<ConfigBlock> planned;   // the target's block, with an attempt
   bool equal = false;                   // kAudited
   std::chrono::milliseconds taken{0};   // from found to this event
   StopReason stop = StopReason::kRequested;
 };
 
 struct StationHooks {
+  // On the thread that runs the station; an event may be kept beyond the call.
   std::function<void(const StationEvent&)> report = [](const StationEvent&) {};
-  std::function<void(std::chrono::milliseconds)> pause;  // between probes while waiting
-  std::function<bool()> stopRequested = [] { return false; };
-  // Why, once stopRequested() said to stop.
-  std::function<StopReason()> stopReason = [] { return StopReason::kRequested; };
+  // Instead of waiting on the stop request between probes (a test's
+  // simulated time); the request is looked at after it.
+  std::function<void(std::chrono::milliseconds)> pause;
 };
 
 struct StationSettings {
@@ -81,7 +82,9 @@ struct StationSummary {
 
 class Station {
  public:
-  Station(const KitFunctions& kit, DongleHandle handle, StationHooks hooks, StationSettings settings);
+  // `stop` outlives the station; its reason is the kStopped event's.
+  Station(const KitFunctions& kit, DongleHandle handle, StopRequest& stop, StationHooks hooks,
+          StationSettings settings);
 
   // next(): the target of the next round, nullopt when none is left.
   StationSummary Run(const std::function<std::optional<Target>()>& next, const RoundWork& work);
@@ -93,10 +96,12 @@ class Station {
   // Until none of `addresses` answers; false when stopped first.
   bool WaitUntilGone(const std::vector<std::uint8_t>& addresses);
   bool Probe(std::uint8_t address);
+  // Between probes; a stop request ends it at once.
   void Pause();
 
   const KitFunctions& kit_;
   DongleHandle handle_;
+  StopRequest& stop_;
   StationHooks hooks_;
   StationSettings settings_;
   std::optional<std::uint8_t> lastAddress_;
