@@ -2,6 +2,7 @@
 
 #include "device/i2c_transport.h"
 #include "device/wall_switch.h"
+#include "provision/targets.h"
 
 namespace tkr::provision {
 namespace {
@@ -13,13 +14,7 @@ std::chrono::milliseconds Since(Clock::time_point start) {
 }
 
 StationEventKind KindOf(const Attempt& attempt, bool audit) {
-  if (audit && attempt.Done()) return StationEventKind::kAudited;
-  switch (attempt.result) {
-    case Attempt::Result::kVerified: return StationEventKind::kVerified;
-    case Attempt::Result::kUnchanged: return StationEventKind::kUnchanged;
-    case Attempt::Result::kFailed: break;
-  }
-  return StationEventKind::kFailed;
+  return audit && attempt.Done() ? StationEventKind::kAudited : ResultKindOf(attempt);
 }
 
 StationEvent Event(StationEventKind kind, const std::string& location = {},
