@@ -1,8 +1,9 @@
-// Rows of the generated text tables (text_table_data.cpp.in).
+// Rows of the generated text tables (i18n/make_texts.py). Each program links
+// the table of the texts it says.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace tkr {
 
@@ -11,7 +12,7 @@ struct TextRow {
   std::string_view text;  // UTF-8
 };
 
-extern const std::vector<TextRow> kGermanTextRows;
-extern const std::vector<TextRow> kEnglishTextRows;
+extern const std::span<const TextRow> kGermanTextRows;
+extern const std::span<const TextRow> kEnglishTextRows;
 
 }  // namespace tkr

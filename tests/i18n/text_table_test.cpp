@@ -7,8 +7,8 @@
 namespace tkr::test {
 namespace {
 
-TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
-  for (const StringBlock& block : kLibraryStringBlocks) {
+TEST(TextTable, HoldsEveryTextInBothLanguages) {
+  for (const StringBlock& block : kTextStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id) {
       if (id == kStrErrorMessage) continue;
       EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
@@ -27,7 +27,7 @@ std::size_t Places(std::string_view text) {
 // A pattern filled with fewer or more arguments in one language would drop or
 // misplace a file name.
 TEST(TextTable, BothLanguagesHaveTheSamePlaces) {
-  for (const StringBlock& block : kLibraryStringBlocks) {
+  for (const StringBlock& block : kTextStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id) {
       EXPECT_EQ(Places(TextOf(UiLanguage::English, id)), Places(TextOf(UiLanguage::German, id))) << "id " << id;
     }
@@ -40,8 +40,8 @@ struct TextCase {
   std::string_view text;
 };
 
-// Umlauts arrive as UTF-8, a doubled quote of the resource script as one quote,
-// and "\n" as a line break.
+// Umlauts arrive as UTF-8, a quote of the catalog as one quote, and "\n" as a
+// line break.
 constexpr TextCase kTexts[] = {
     {UiLanguage::German, kStrTransmit, "\xC3\x9C" "bertragen"},
     {UiLanguage::English, kStrTransmit, "Transmit"},
@@ -50,7 +50,7 @@ constexpr TextCase kTexts[] = {
      "The file \"%s\" is not a valid configuration file.\nThe settings were not changed."},
 };
 
-TEST(TextTable, ReadsTheResourceScriptsLiterally) {
+TEST(TextTable, ReadsTheCatalogsLiterally) {
   for (const TextCase& c : kTexts) EXPECT_EQ(c.text, TextOf(c.language, c.id)) << "id " << c.id;
 }
 
