@@ -44,6 +44,7 @@ CATALOGS = [
      ["@said-by tool"], False),
 ]
 DEFAULT_CATALOG = "console"
+NEIGHBOURHOOD = 60  # how far from a text its comment's numbers may be to name its neighbours
 
 SWITCH_NUMBERS = set(range(109, 120)) | {128, 129, 130}
 COMMISSIONING_PREFIXES = ("kStrStation", "kStrJournal", "kStrResult", "kStrAdvice", "kStrState", "kStrAudit",
@@ -154,9 +155,23 @@ def read_ids(path):
     return entries, declarations, dropped
 
 
+def named_numbers(comment, number, names):
+    """A comment of a text whose number is generated speaks of its neighbours
+    by name, not by their old numbers: "405 detect" becomes "kStrAdviceDetect
+    detect". Only numbers of texts of the same catalog near this one count, so
+    a range such as "2..254" stays."""
+    def name_of(m):
+        old = int(m.group(0))
+        return names.get(old, m.group(0)) if abs(old - number) <= NEIGHBOURHOOD else m.group(0)
+    return re.sub(r"\b[1-9][0-9]{2}\b", name_of, comment)
+
+
 def write_catalog(path, header, directives, rows):
     lines = ["# " + h for h in header] + directives + [""]
+    names = {number: name for name, number, _, _, _, _, _ in rows}
     for name, number, comments, fixed, builtin, de, en in rows:
+        if not fixed:
+            comments = [named_numbers(c, number, names) for c in comments]
         lines += ["# " + c for c in comments]
         head = name + (f" = {number}" if fixed else "") + (" builtin" if builtin else "")
         lines.append(head)

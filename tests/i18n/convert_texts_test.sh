@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The converter of the old hand-kept text files puts each text into its
 # catalog by name and number, also texts it has never seen, keeps their
-# comments, and writes catalogs the generator takes.
+# comments (naming the neighbours they speak of by number), and writes
+# catalogs the generator takes.
 # Usage: convert_texts_test.sh <python3> <convert_texts.py> <make_texts.py> <scratch folder>
 set -euo pipefail
 python=$1 converter=$2 generator=$3 scratch=$4
@@ -28,7 +29,8 @@ inline constexpr unsigned kStrReportTitle = 147;
 // --- console tool ---
 inline constexpr unsigned kStrCliNewOption = 640;  // %s: the option
 inline constexpr unsigned kStrJournalNewWarning = 605;
-inline constexpr unsigned kStrDoctorNewCheck = 770;
+inline constexpr unsigned kStrDoctorNewCheck = 770;  // like 771, for addresses 2..254
+inline constexpr unsigned kStrDoctorOtherCheck = 771;
 inline constexpr unsigned kStrPlanNewFault = 815;
 inline constexpr unsigned kStrYes = 427;
 inline constexpr unsigned kStrUnheardOf = 845;
@@ -62,6 +64,7 @@ cat >"$scratch/old/german_texts.inc" <<'EOF'
   640, "die Option %s"
   605, "Journal ""neu"""
   770, "Prüfung"
+  771, "Prüfung zwei"
   815, "Planfehler"
   427, "ja"
   845, "unerhört"
@@ -90,6 +93,7 @@ else
   in_catalog commissioning "kStrJournalNewWarning"
   in_catalog commissioning '  en: journal "new"'
   in_catalog doctor "kStrDoctorNewCheck"
+  in_catalog doctor "# like kStrDoctorOtherCheck, for addresses 2..254"
   in_catalog plan "kStrPlanNewFault"
   in_catalog commissioning "kStrYes"
   in_catalog console "kStrUnheardOf"
