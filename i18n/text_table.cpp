@@ -1,7 +1,7 @@
 #include "i18n/text_table.h"
 
 #include "i18n/text_id.h"
-#include "i18n/text_rows.h"
+#include "i18n/text_table_data.h"
 
 namespace tkr {
 
@@ -32,9 +32,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 std::string_view TextOf(UiLanguage language, unsigned id) {
-  return TextIn(language == UiLanguage::German ? std::span<const TextRow>(kGermanTextRows)
-                                               : std::span<const TextRow>(kEnglishTextRows),
-                id);
+  return TextIn(language == UiLanguage::German ? kGermanProgramRows : kEnglishProgramRows, id);
 }
 
 std::string ModeNameOf(UiLanguage language, int mode) {

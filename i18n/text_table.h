@@ -1,7 +1,7 @@
-// The window's texts in both languages as UTF-8, without Windows: for the
-// console tool and the reports. They come from the same lines as the
-// program's own table, german.dll and english.dll, so no front end can word
-// a text differently.
+// The texts of the core and the console tool in both languages as UTF-8,
+// without Windows. They come from the same catalogs (i18n/texts/) as the
+// window's own table, german.dll and english.dll, so no front end can word a
+// text differently; each program links the table of the texts it says.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@ packages=(
   wine wine64 xvfb xauth fonts-wine fonts-liberation imagemagick zip nsis
   libcli11-dev nlohmann-json3-dev
   librsvg2-bin libxml2-utils fonts-liberation weasyprint poppler-utils
-  dpkg-dev lintian bash-completion p7zip-full
+  dpkg-dev lintian bash-completion p7zip-full python3
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// Compiled, never run, by the tests of tests/i18n/CMakeLists.txt: text 358
-// has four places, so giving it ARGUMENTS other than 4 must not build.
+// Compiled, never run, by the tests of tests/i18n/CMakeLists.txt: the text
+// kStrCliSetFollowsA has four places, so giving it ARGUMENTS other than 4 must
+// not build.
 #include <string>
 
 #include "i18n/string_ids.h"

@@ -11,8 +11,8 @@
 namespace tkr::test {
 namespace {
 
-TEST(TextTable, HoldsEveryLibraryTextInBothLanguages) {
-  for (const StringBlock& block : kLibraryStringBlocks) {
+TEST(TextTable, HoldsEveryTextInBothLanguages) {
+  for (const StringBlock& block : kTextStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id) {
       if (id == kStrErrorMessage) continue;
       EXPECT_FALSE(TextOf(UiLanguage::German, id).empty()) << "German id " << id;
@@ -50,7 +50,7 @@ TEST(TextTable, CountsThePlacesFormatTextFills) {
 // misplace a file name; a '%' FormatText does not fill would show as it is.
 // Every caller is held to the same count while compiling (i18n/text_id.h).
 TEST(TextTable, BothLanguagesHaveTheSamePlaces) {
-  for (const StringBlock& block : kLibraryStringBlocks) {
+  for (const StringBlock& block : kTextStringBlocks) {
     for (unsigned id = block.first; id <= block.last; ++id) {
       if (id == kStrErrorMessage) continue;
       const int german = PlacesOf(TextOf(UiLanguage::German, id));
@@ -70,8 +70,8 @@ struct TextCase {
   std::string_view text;
 };
 
-// Umlauts arrive as UTF-8, a doubled quote of the resource script as one quote,
-// and "\n" as a line break.
+// Umlauts arrive as UTF-8, a quote of the catalog as one quote, and "\n" as a
+// line break.
 constexpr TextCase kTexts[] = {
     {UiLanguage::German, kStrTransmit, "\xC3\x9C" "bertragen"},
     {UiLanguage::English, kStrTransmit, "Transmit"},
@@ -80,7 +80,7 @@ constexpr TextCase kTexts[] = {
      "The file \"%s\" is not a valid configuration file.\nThe settings were not changed."},
 };
 
-TEST(TextTable, ReadsTheResourceScriptsLiterally) {
+TEST(TextTable, ReadsTheCatalogsLiterally) {
   for (const TextCase& c : kTexts) EXPECT_EQ(c.text, TextOf(c.language, c.id)) << "id " << c.id;
 }
 
