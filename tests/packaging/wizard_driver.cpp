@@ -295,6 +295,9 @@ void Describe(HWND wizard, HWND page, int number, Page kind, const std::wstring&
   Picture picture = Capture(AreaOf(wizard));
   int share = TealShare(picture, shown);
   for (int attempt = 0; attempt < 100; ++attempt) {
+    // Painted again each time: a window of an earlier test that went away
+    // may have left part of the page unpainted.
+    ::RedrawWindow(wizard, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ::Sleep(20);
     picture = Capture(AreaOf(wizard));
     const int now = TealShare(picture, shown);
@@ -370,6 +373,9 @@ int wmain(int argc, wchar_t** argv) {
     Fail("cannot start " + Utf8(setup));
   }
   HWND wizard = WaitFor([&] { return FindTopWindow(setupProcess.dwProcessId, nullptr); }, "the setup's window");
+  // The pages are read off the screen, so nothing of another program may lie
+  // over them.
+  ::SetWindowPos(wizard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   HWND page = nullptr;
   bool installed = false;
