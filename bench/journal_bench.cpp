@@ -127,7 +127,7 @@ void BM_LoopRound(benchmark::State& state) {
   setup.keepLog = false;
   setup.switches.push_back({0x40, 13, {}});
   sim::Simulator simulator(setup);
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
   for (auto _ : state) {
@@ -159,7 +159,7 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   sim::Setup setup;
   setup.keepLog = false;
   sim::Simulator simulator(setup);
-  cli::KitObserver observer(sim::SimulatorKit(), nullptr);
+  cli::KitObserver observer(simulator.Kit(), nullptr);
   const KitFunctions& kit = observer.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);

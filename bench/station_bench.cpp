@@ -58,8 +58,8 @@ BENCHMARK(BM_PlanCheck1000)->Unit(benchmark::kMillisecond);
 // One switch on the simulated bus, zeroed again before each round.
 struct Bench {
   Bench() : simulator(Setup()) {
-    handle = sim::SimulatorKit().open();
-    EnableI2cMode(sim::SimulatorKit(), handle);
+    handle = simulator.Kit().open();
+    EnableI2cMode(simulator.Kit(), handle);
   }
   static sim::Setup Setup() {
     sim::Setup setup;
@@ -90,7 +90,7 @@ void BM_WorkPerSwitch(benchmark::State& state) {
     state.PauseTiming();
     bench.simulator.SetMemory(0x40, {});
     state.ResumeTiming();
-    const provision::Attempt attempt = provision::ProvisionSwitch(sim::SimulatorKit(), bench.handle, 0x40, planned);
+    const provision::Attempt attempt = provision::ProvisionSwitch(bench.simulator.Kit(), bench.handle, 0x40, planned);
     if (state.range(0) != 0) {
       provision::JournalEntry entry{provision::FormatUtc(0), "Raum 1", "", attempt.address, attempt.JournalResult(),
                                     attempt.before, attempt.after, "1.0.0"};
@@ -105,7 +105,7 @@ BENCHMARK(BM_WorkPerSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The bus steps of one provisioning alone, as the device layer makes them.
 void BM_BusStepsPerSwitch(benchmark::State& state) {
   Bench bench;
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = bench.simulator.Kit();
   for (auto _ : state) {
     ConfigBlock block{};
     ProbeSwitchAddress(kit, bench.handle, 0x40);
@@ -128,8 +128,9 @@ void BM_NoticeSwitch(benchmark::State& state) {
   for (auto _ : state) {
     sim::Setup setup;
     sim::Simulator simulator(setup);
-    DongleHandle handle = sim::SimulatorKit().open();
-    EnableI2cMode(sim::SimulatorKit(), handle);
+    const KitFunctions kit = simulator.Kit();
+    DongleHandle handle = kit.open();
+    EnableI2cMode(kit, handle);
     using Clock = std::chrono::steady_clock;
     Clock::time_point plugged{};
     Clock::time_point found{};
@@ -150,10 +151,10 @@ void BM_NoticeSwitch(benchmark::State& state) {
     };
     provision::StationSettings settings;
     settings.count = 1;
-    provision::Station station(sim::SimulatorKit(), handle, hooks, settings);
+    provision::Station station(kit, handle, hooks, settings);
     station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
                 [&](std::uint8_t address, const provision::Target& target) {
-                  return provision::ProvisionSwitch(sim::SimulatorKit(), handle, address, target.block);
+                  return provision::ProvisionSwitch(kit, handle, address, target.block);
                 });
     const double noticed = std::chrono::duration<double>(found - plugged).count();
     state.SetIterationTime(noticed);
@@ -161,7 +162,7 @@ void BM_NoticeSwitch(benchmark::State& state) {
     // Between the first probe and the one that found the switch: one probe per wait.
     pausesTotal += pauses;
     waited += std::chrono::duration<double>(found - start).count();
-    sim::SimulatorKit().close(handle);
+    kit.close(handle);
   }
   state.counters["probes_per_s_waiting"] = pausesTotal / waited;
   state.counters["slowest_ms"] = slowest * 1000;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/kit_forwarding.h"
 #include "sim/transaction_log.h"
 
 namespace tkr::cli {
@@ -28,7 +29,7 @@ std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::u
   return KitObserver::Active()->Read(handle, pipe, buffer, length);
 }
 
-constexpr KitFunctions kObservingKit{Open, Close, Read, Write, ProductId};
+constexpr KitFunctions kObservingKit{kFreeKitCalls<Open, Close, Read, Write, ProductId>, nullptr};
 
 }  // namespace
 

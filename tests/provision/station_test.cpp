@@ -41,7 +41,7 @@ StationRun RunStation(const std::vector<std::uint8_t>& addresses, const Schedule
   sim::Setup setup;
   for (std::uint8_t address : addresses) setup.switches.push_back(sim::SwitchSetup{address});
   sim::Simulator simulator(std::move(setup));
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
 
