@@ -135,6 +135,46 @@ TEST_F(RecordingTest, ARunPastTheEndOfTheRecordingDiffers) {
   EXPECT_EQ("open", replay.Mismatch()->actual);
 }
 
+// Two recorders, each round its own simulated dongle, recording at once:
+// each recording holds its own dongle's calls and replays its own block.
+TEST(RecordingWrapped, TwoRecordersOnTwoDonglesKeepTheirCallsApart) {
+  sim::Setup first;
+  first.switches.push_back({0x40, sim::kDefaultSwitchType, sim::DefaultMemory()});
+  sim::Setup second;
+  DeviceBlock otherMemory{};
+  otherMemory.fill(0x21);
+  second.switches.push_back({0x80, sim::kDefaultSwitchType, otherMemory});
+  sim::Simulator one(first);
+  sim::Simulator two(second);
+  std::ostringstream outOne;
+  std::ostringstream outTwo;
+  RecordingSink sinkOne;
+  sinkOne.out = &outOne;
+  RecordingSink sinkTwo;
+  sinkTwo.out = &outTwo;
+  RecorderOptions options;
+  options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
+  {
+    KitRecorder recorderOne(one.Kit(), sinkOne, options);
+    KitRecorder recorderTwo(two.Kit(), sinkTwo, options);
+    const KitFunctions kitOne = recorderOne.Kit();
+    const KitFunctions kitTwo = recorderTwo.Kit();
+    EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), ReadOut(kitOne));
+    EXPECT_EQ(ToKeySideOrder(otherMemory), ReadOut(kitTwo));
+  }
+  const Recording recordingOne = Parse(outOne.str());
+  const Recording recordingTwo = Parse(outTwo.str());
+  EXPECT_EQ(one.Counts().KitCalls(), static_cast<int>(recordingOne.calls.size()));
+  EXPECT_EQ(two.Counts().KitCalls(), static_cast<int>(recordingTwo.calls.size()));
+
+  KitReplay replayOne(recordingOne);
+  KitReplay replayTwo(recordingTwo);
+  EXPECT_EQ(ToKeySideOrder(otherMemory), ReadOut(replayTwo.Kit()));
+  EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), ReadOut(replayOne.Kit()));
+  EXPECT_FALSE(replayOne.Verdict());
+  EXPECT_FALSE(replayTwo.Verdict());
+}
+
 // A recording made by the console tool's read-out looks along the rest of
 // the bus for a second switch (and, here, reads one more type); the window's
 // read-out stops at the first switch.
