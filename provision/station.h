@@ -95,7 +95,7 @@ class Station {
   bool Probe(std::uint8_t address);
   void Pause();
 
-  const KitFunctions& kit_;
+  const KitFunctions kit_;  // a copy: a kit is small, and the caller's may be a temporary
   DongleHandle handle_;
   StationHooks hooks_;
   StationSettings settings_;
