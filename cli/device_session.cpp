@@ -6,7 +6,6 @@
 #include "cli/messages.h"
 #include "cli/step_failure.h"
 #include "device/i2c_transport.h"
-#include "device/switch_link.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
 
@@ -91,13 +90,9 @@ Status DeviceSession::CheckAlone(std::uint8_t address, SeveralSwitches several, 
   return CheckNoOtherSwitch(several, warnings);
 }
 
-// The window's choice was the lowest address that answers; a second TKR20
-// above it would go unnoticed, so the rest of the bus is probed too.
 Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings) {
-  std::vector<std::uint8_t> switches{address_};
-  for (const ScanEntry& entry : Scan(nullptr, static_cast<std::uint8_t>(address_ + 2))) {
-    if (entry.type == kSwitchTypeTkr20) switches.push_back(entry.address);
-  }
+  std::vector<ScanEntry> seen;
+  const std::vector<std::uint8_t> switches = Tkr20sFrom(observer_.Kit(), handle_, address_, ScanInto(nullptr, seen));
   if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
   if (switches.size() < 2) return std::nullopt;
   if (several == SeveralSwitches::kRefuse) {
@@ -110,6 +105,11 @@ Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& 
 
 std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
   std::vector<ScanEntry> found;
+  ScanBus(observer_.Kit(), handle_, first, ScanInto(progress, found));
+  return found;
+}
+
+ScanHooks DeviceSession::ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<ScanEntry>& found) {
   ScanHooks hooks;
   hooks.beforeProbe = progress;
   hooks.stopAfterSilence = [this] { return DeviceFault("").has_value(); };
@@ -121,8 +121,7 @@ std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t
     found.push_back(entry);
     return !entry.type && DeviceFault("");
   };
-  ScanBus(observer_.Kit(), handle_, first, hooks);
-  return found;
+  return hooks;
 }
 
 Result<ConfigBlock> DeviceSession::ReadBlock() {

@@ -63,4 +63,16 @@ void ScanBus(const KitFunctions& kit, DongleHandle handle, std::uint8_t first, c
   }
 }
 
+std::vector<std::uint8_t> Tkr20sFrom(const KitFunctions& kit, DongleHandle handle, std::uint8_t address,
+                                     const ScanHooks& hooks) {
+  std::vector<std::uint8_t> switches{address};
+  ScanHooks collecting = hooks;
+  collecting.found = [&switches, &hooks](const ScannedDevice& device) {
+    if (device.type == kSwitchTypeTkr20) switches.push_back(device.address);
+    return hooks.found && hooks.found(device);
+  };
+  ScanBus(kit, handle, static_cast<std::uint8_t>(address + 2), collecting);
+  return switches;
+}
+
 }  // namespace tkr

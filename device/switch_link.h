@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "device/kit.h"
 
@@ -57,5 +58,11 @@ struct ScanHooks {
 // Every even address from `first` to 254 probed, each device that answers
 // typed.
 void ScanBus(const KitFunctions& kit, DongleHandle handle, std::uint8_t first, const ScanHooks& hooks);
+
+// Connecting takes the lowest address that answers, so a second TKR20 above
+// it would go unnoticed: the rest of the bus is scanned for more. The TKR20
+// at `address` first, then any others; `hooks` see the scan as ScanBus's.
+std::vector<std::uint8_t> Tkr20sFrom(const KitFunctions& kit, DongleHandle handle, std::uint8_t address,
+                                     const ScanHooks& hooks);
 
 }  // namespace tkr

@@ -138,5 +138,20 @@ TEST(SwitchLink, AScanTypesEveryDeviceAndStopsWhenAHookSays) {
   EXPECT_EQ(0x10, probed.back());
 }
 
+TEST(SwitchLink, TheSecondSwitchCheckListsEveryTkr20FromTheOneTaken) {
+  sim::Simulator simulator(SetupOf("switch 0x20; switch 0x30 type 7; switch 0x60; switch 0xFE"));
+  const KitFunctions kit = simulator.Kit();
+  DongleHandle handle = nullptr;
+  ASSERT_TRUE(OpenLinkDongle(kit, handle));
+  int seen = 0;
+  ScanHooks hooks;
+  hooks.found = [&seen](const ScannedDevice&) { return ++seen, false; };
+  EXPECT_EQ((std::vector<std::uint8_t>{0x20, 0x60, 0xFE}), Tkr20sFrom(kit, handle, 0x20, hooks));
+  EXPECT_EQ(3, seen) << "the caller's hook sees every device above, of any type";
+  simulator.ClearLog();
+  EXPECT_EQ(std::vector<std::uint8_t>{0xFE}, Tkr20sFrom(kit, handle, 0xFE, {}));
+  EXPECT_EQ(0, simulator.Counts().Of(sim::Operation::kProbe)) << "nothing lies above the last address";
+}
+
 }  // namespace
 }  // namespace tkr::test
