@@ -18,8 +18,9 @@ inline constexpr std::uint32_t kSpecialModePipe = 1;
 inline constexpr int kDefaultReplyTimeoutMs = 1000;
 
 // The kit's five calls, each given the object that answers it: a recorder,
-// a replay, a Linux kit, a simulator or the loaded library. Nothing is shared
-// between two objects, so one process can hold links on two dongles.
+// a replay, a Linux kit, a simulator or the loaded library. No call reaches
+// for a process-wide object of its own, so one process can hold links on two
+// dongles.
 struct KitCalls {
   DongleHandle (*open)(void* context);                                                      // ordinal 1
   void (*close)(void* context, DongleHandle handle);                                        // ordinal 2
@@ -51,9 +52,6 @@ class KitFunctions {
   std::uint32_t productId(DongleHandle handle) const {
     return calls_ != nullptr ? calls_->productId(context_, handle) : 0;
   }
-
-  // The object the calls act on (null for the default kit).
-  void* Context() const { return context_; }
 
  private:
   const KitCalls* calls_ = nullptr;
