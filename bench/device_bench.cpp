@@ -37,7 +37,7 @@ void PerTransaction(benchmark::State& state, int transactionsPerIteration) {
 
 void EmptyBusScan(benchmark::State& state) {
   sim::Simulator simulator(BenchSetup(false, state.range(0) != 0));
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
   for (auto _ : state) {
@@ -50,7 +50,7 @@ BENCHMARK(EmptyBusScan)->Arg(0)->Arg(1);
 
 void BlockReadAndWrite(benchmark::State& state) {
   sim::Simulator simulator(BenchSetup(true, state.range(0) != 0));
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
   DeviceBlock device{};
@@ -71,8 +71,8 @@ struct LinuxRig {
     sysfs.Add({});
     kernel.AddNode({"iowarrior1", sim::Iowarrior56Info(), 0, &simulator});
     kit = std::make_unique<LinuxKit>(LinuxKitOptions{kernel.Calls(sysfs.Root()), {}, kDefaultReplyTimeoutMs, {}});
-    handle = LinuxKitFunctions().open();
-    EnableI2cMode(LinuxKitFunctions(), handle);
+    handle = kit->Kit().open();
+    EnableI2cMode(kit->Kit(), handle);
   }
   sim::Simulator simulator;
   sim::FakeSysfs sysfs;
@@ -85,7 +85,7 @@ struct LinuxRig {
 // backend's own share of a transaction.
 void LinuxKitTransaction(benchmark::State& state) {
   LinuxRig rig(true);
-  const KitFunctions& kit = LinuxKitFunctions();
+  const KitFunctions kit = rig.kit->Kit();
   for (auto _ : state) {
     char report[64] = {0x02, static_cast<char>(0xC2), 0x40, static_cast<char>(0xF0)};
     benchmark::DoNotOptimize(kit.write(rig.handle, kSpecialModePipe, report, 64));
@@ -97,14 +97,14 @@ BENCHMARK(LinuxKitTransaction);
 
 void LinuxKitEmptyBusScan(benchmark::State& state) {
   LinuxRig rig(false);
-  for (auto _ : state) benchmark::DoNotOptimize(FindSwitch(LinuxKitFunctions(), rig.handle));
+  for (auto _ : state) benchmark::DoNotOptimize(FindSwitch(rig.kit->Kit(), rig.handle));
   PerTransaction(state, kProbedAddressCount);
 }
 BENCHMARK(LinuxKitEmptyBusScan);
 
 void LinuxKitBlockReadAndWrite(benchmark::State& state) {
   LinuxRig rig(true);
-  const KitFunctions& kit = LinuxKitFunctions();
+  const KitFunctions kit = rig.kit->Kit();
   DeviceBlock device{};
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReadConfigBlock(kit, rig.handle, 0x40, device));
@@ -132,7 +132,7 @@ void LinuxKitConnect(benchmark::State& state) {
     return ready;
   };
   LinuxKit kit(LinuxKitOptions{calls, {}, kDefaultReplyTimeoutMs, {}, static_cast<int>(state.range(0))});
-  const KitFunctions& functions = LinuxKitFunctions();
+  const KitFunctions functions = kit.Kit();
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < state.range(1); ++i) node.HoldInDongle({0x02, 0x80});

@@ -18,12 +18,11 @@
 
 #include <unistd.h>
 
+#include "device/kit_observer.h"
 #include "cli/station_source.h"
 #include "device/i2c_transport.h"
-#include "device/kit_observer.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
-#include "provision/plan_status.h"
 #include "provision/provisioning.h"
 #include "provision/station.h"
 #include "sim/simulator.h"
@@ -112,7 +111,7 @@ void BM_Next(benchmark::State& state) {
     provision::Journal journal(building.JournalPath());
     long holder = 0;
     journal.OpenForRun(holder);
-    benchmark::DoNotOptimize(provision::NextOpenRow(plan, journal.Text()));
+    benchmark::DoNotOptimize(cli::NextOpenRow(plan, journal.Text()));
   }
 }
 BENCHMARK(BM_Next)->Unit(benchmark::kMillisecond);
@@ -128,16 +127,16 @@ void BM_LoopRound(benchmark::State& state) {
   setup.keepLog = false;
   setup.switches.push_back({0x40, 13, {}});
   sim::Simulator simulator(setup);
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
   for (auto _ : state) {
     state.PauseTiming();
     simulator.SetMemory(0x40, {});
     state.ResumeTiming();
-    const provision::PlanRow* row = provision::NextOpenRow(building.Plan(), journal.Text());
+    const provision::PlanRow* row = cli::NextOpenRow(building.Plan(), journal.Text());
     provision::Attempt attempt = provision::IdentifySwitch(kit, handle, 0x40);
-    benchmark::DoNotOptimize(provision::ConfiguredAs(building.Plan(), journal.Text(), *attempt.before));
+    benchmark::DoNotOptimize(cli::ConfiguredAs(building.Plan(), journal.Text(), *attempt.before));
     attempt = provision::WriteIdentified(kit, handle, attempt, row->block);
     // Journalled as a failure, so that every round has the same next location.
     journal.Append({provision::FormatUtc(0), row->location, "0000A1B2", 0x40, "failed:verify", attempt.before,
@@ -160,7 +159,7 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   sim::Setup setup;
   setup.keepLog = false;
   sim::Simulator simulator(setup);
-  KitObserver observer(sim::SimulatorKit(), nullptr);
+  KitObserver observer(simulator.Kit(), nullptr);
   const KitFunctions& kit = observer.Kit();
   DongleHandle handle = kit.open();
   EnableI2cMode(kit, handle);
@@ -169,14 +168,13 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   for (auto _ : state) {
     long pauses = 0;
     long before = 0;
-    provision::StopRequest stop;
     provision::StationHooks hooks;
     hooks.pause = [&](std::chrono::milliseconds) {
       if (++pauses == 10000) before = ResidentKiB();  // after the first allocations settled
-      if (pauses == probes) stop.Request();
     };
+    hooks.stopRequested = [&] { return pauses >= probes; };
     provision::StationSettings settings;
-    provision::Station station(kit, handle, stop, hooks, settings);
+    provision::Station station(kit, handle, hooks, settings);
     const provision::Target target{"Raum 1", ConfigBlock{}, 0x40};
     station.Run([&]() -> std::optional<provision::Target> { return target; },
                 [](std::uint8_t, const provision::Target&) { return provision::Attempt{}; });

@@ -60,8 +60,8 @@ BENCHMARK(BM_PlanCheck1000)->Unit(benchmark::kMillisecond);
 // One switch on the simulated bus, zeroed again before each round.
 struct Bench {
   Bench() : simulator(Setup()) {
-    handle = sim::SimulatorKit().open();
-    EnableI2cMode(sim::SimulatorKit(), handle);
+    handle = simulator.Kit().open();
+    EnableI2cMode(simulator.Kit(), handle);
   }
   static sim::Setup Setup() {
     sim::Setup setup;
@@ -92,7 +92,7 @@ void BM_WorkPerSwitch(benchmark::State& state) {
     state.PauseTiming();
     bench.simulator.SetMemory(0x40, {});
     state.ResumeTiming();
-    const provision::Attempt attempt = provision::ProvisionSwitch(sim::SimulatorKit(), bench.handle, 0x40, planned);
+    const provision::Attempt attempt = provision::ProvisionSwitch(bench.simulator.Kit(), bench.handle, 0x40, planned);
     if (state.range(0) != 0) {
       provision::JournalEntry entry{provision::FormatUtc(0), "Raum 1", "", attempt.address, attempt.JournalResult(),
                                     attempt.before, attempt.after, "1.0.0"};
@@ -107,7 +107,7 @@ BENCHMARK(BM_WorkPerSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The bus steps of one provisioning alone, as the device layer makes them.
 void BM_BusStepsPerSwitch(benchmark::State& state) {
   Bench bench;
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = bench.simulator.Kit();
   for (auto _ : state) {
     ConfigBlock block{};
     ProbeSwitchAddress(kit, bench.handle, 0x40);
@@ -130,8 +130,9 @@ void BM_NoticeSwitch(benchmark::State& state) {
   for (auto _ : state) {
     sim::Setup setup;
     sim::Simulator simulator(setup);
-    DongleHandle handle = sim::SimulatorKit().open();
-    EnableI2cMode(sim::SimulatorKit(), handle);
+    const KitFunctions kit = simulator.Kit();
+    DongleHandle handle = kit.open();
+    EnableI2cMode(kit, handle);
     using Clock = std::chrono::steady_clock;
     Clock::time_point plugged{};
     Clock::time_point found{};
@@ -153,10 +154,10 @@ void BM_NoticeSwitch(benchmark::State& state) {
     provision::StationSettings settings;
     settings.count = 1;
     provision::StopRequest stop;
-    provision::Station station(sim::SimulatorKit(), handle, stop, hooks, settings);
+    provision::Station station(kit, handle, stop, hooks, settings);
     station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
                 [&](std::uint8_t address, const provision::Target& target) {
-                  return provision::ProvisionSwitch(sim::SimulatorKit(), handle, address, target.block);
+                  return provision::ProvisionSwitch(kit, handle, address, target.block);
                 });
     const double noticed = std::chrono::duration<double>(found - plugged).count();
     state.SetIterationTime(noticed);
@@ -164,7 +165,7 @@ void BM_NoticeSwitch(benchmark::State& state) {
     // Between the first probe and the one that found the switch: one probe per wait.
     pausesTotal += pauses;
     waited += std::chrono::duration<double>(found - start).count();
-    sim::SimulatorKit().close(handle);
+    kit.close(handle);
   }
   state.counters["probes_per_s_waiting"] = pausesTotal / waited;
   state.counters["slowest_ms"] = slowest * 1000;
@@ -179,8 +180,9 @@ void BM_StopDuringWait(benchmark::State& state) {
   for (auto _ : state) {
     sim::Setup setup;
     sim::Simulator simulator(setup);
-    DongleHandle handle = sim::SimulatorKit().open();
-    EnableI2cMode(sim::SimulatorKit(), handle);
+    const KitFunctions kit = simulator.Kit();
+    DongleHandle handle = kit.open();
+    EnableI2cMode(kit, handle);
     using Clock = std::chrono::steady_clock;
     Clock::time_point stopped{};
     provision::StopRequest stop;
@@ -188,7 +190,7 @@ void BM_StopDuringWait(benchmark::State& state) {
     hooks.report = [&](const provision::StationEvent& event) {
       if (event.kind == provision::StationEventKind::kStopped) stopped = Clock::now();
     };
-    provision::Station station(sim::SimulatorKit(), handle, stop, hooks, provision::StationSettings{});
+    provision::Station station(kit, handle, stop, hooks, provision::StationSettings{});
     std::thread runner([&] {
       station.Run([] { return provision::Target{"Raum 1", Planned(), 0x40}; },
                   [](std::uint8_t, const provision::Target&) { return provision::Attempt{}; });
@@ -200,7 +202,7 @@ void BM_StopDuringWait(benchmark::State& state) {
     const double taken = std::chrono::duration<double>(stopped - requested).count();
     state.SetIterationTime(taken);
     slowest = std::max(slowest, taken);
-    sim::SimulatorKit().close(handle);
+    kit.close(handle);
   }
   state.counters["slowest_ms"] = slowest * 1000;
 }

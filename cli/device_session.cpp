@@ -36,51 +36,50 @@ Failure DeviceSession::StepFailure(const std::string& what, int resultCode) cons
 }
 
 Status DeviceSession::OpenDongle() {
-  const KitFunctions& kit = observer_.Kit();
-  handle_ = kit.open();
-  if (handle_ == nullptr) return backend_.openFailure();
-  const std::uint32_t product = kit.productId(handle_);
-  productId_ = product;
-  if (product != kProductIoWarrior56) {
-    return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {FormatHex(product, 4)})};
+  const LinkStep opened = OpenLinkDongle(observer_.Kit(), handle_);
+  productId_ = opened.productId;
+  switch (opened.problem) {
+    case LinkProblem::kNone:
+      return std::nullopt;
+    case LinkProblem::kNoDongle:
+      return backend_.openFailure();
+    case LinkProblem::kWrongProduct:
+      return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {FormatHex(opened.productId, 4)})};
+    default: {  // the I2C mode report was refused
+      const std::string what = Message(kStrCliWhatI2cMode);
+      if (Status fault = DeviceFault(what)) return fault;
+      return Failure{ExitCode::kDeviceFailed,
+                     Message(kStrCliI2cModeFailed, {what, DescribeStepFailure(observer_.Last(), kShortWrite)}),
+                     std::string(StepName(Step::kMode))};
+    }
   }
-  if (EnableI2cMode(kit, handle_) != kModeReportSize) {
-    const std::string what = Message(kStrCliWhatI2cMode);
-    if (Status fault = DeviceFault(what)) return fault;
-    return Failure{ExitCode::kDeviceFailed,
-                   Message(kStrCliI2cModeFailed, {what, DescribeStepFailure(observer_.Last(), kShortWrite)}),
-                   std::string(StepName(Step::kMode))};
-  }
-  return std::nullopt;
 }
 
 Status DeviceSession::ConnectSwitch(std::optional<std::uint8_t> address, SeveralSwitches several,
                                     std::ostream& warnings) {
-  const KitFunctions& kit = observer_.Kit();
   // A TKR20 this session's scan has just typed needs no second look: a
   // recording then holds each transaction once, as the window makes it.
   if (address && scannedSwitches_.count(*address) != 0) {
     address_ = *address;
     return std::nullopt;
   }
-  if (address) {
-    if (!ProbeSwitchAddress(kit, handle_, *address)) {
-      if (Status fault = DeviceFault(Message(kStrCliWhatProbe, {FormatAddress(*address)}))) return fault;
-      return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceAt, {FormatAddress(*address)})};
-    }
-    address_ = *address;
-  } else {
-    address_ = FindSwitch(kit, handle_);
-    if (address_ == 0) {
+  const LinkStep connected = ConnectTkr20(observer_.Kit(), handle_, address);
+  address_ = connected.address;
+  switch (connected.problem) {
+    case LinkProblem::kNone:
+      break;
+    case LinkProblem::kNoSwitch:
+      if (address) {
+        if (Status fault = DeviceFault(Message(kStrCliWhatProbe, {FormatAddress(*address)}))) return fault;
+        return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceAt, {FormatAddress(*address)})};
+      }
       if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
       return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
-    }
-  }
-  const int type = ReadSwitchType(kit, handle_, address_);
-  if (type < 0) return StepFailure(Message(kStrCliWhatType, {FormatAddress(address_)}), type);
-  if (type != kSwitchTypeTkr20) {
-    return Failure{ExitCode::kNoSwitch,
-                   Message(kStrCliNotTkr20, {FormatAddress(address_), std::to_string(type)})};
+    case LinkProblem::kTypeUnreadable:
+      return StepFailure(Message(kStrCliWhatType, {FormatAddress(address_)}), connected.type);
+    default:  // another type
+      return Failure{ExitCode::kNoSwitch,
+                     Message(kStrCliNotTkr20, {FormatAddress(address_), std::to_string(connected.type)})};
   }
   if (address) return std::nullopt;
   return CheckNoOtherSwitch(several, warnings);
@@ -91,13 +90,9 @@ Status DeviceSession::CheckAlone(std::uint8_t address, SeveralSwitches several, 
   return CheckNoOtherSwitch(several, warnings);
 }
 
-// The window's choice was the lowest address that answers; a second TKR20
-// above it would go unnoticed, so the rest of the bus is probed too.
 Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings) {
-  std::vector<std::uint8_t> switches{address_};
-  for (const ScanEntry& entry : Scan(nullptr, static_cast<std::uint8_t>(address_ + 2))) {
-    if (entry.type == kSwitchTypeTkr20) switches.push_back(entry.address);
-  }
+  std::vector<ScanEntry> seen;
+  const std::vector<std::uint8_t> switches = Tkr20sFrom(observer_.Kit(), handle_, address_, ScanInto(nullptr, seen));
   if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
   if (switches.size() < 2) return std::nullopt;
   if (several == SeveralSwitches::kRefuse) {
@@ -109,28 +104,24 @@ Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& 
 }
 
 std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
-  const KitFunctions& kit = observer_.Kit();
   std::vector<ScanEntry> found;
-  for (int n = first / 2; n >= 1 && n <= kProbedAddressCount; ++n) {
-    const auto address = static_cast<std::uint8_t>(2 * n);
-    if (progress) progress(address);
-    if (!ProbeSwitchAddress(kit, handle_, address)) {
-      if (DeviceFault("")) break;
-      continue;
-    }
-    ScanEntry entry;
-    entry.address = address;
-    const int type = ReadSwitchType(kit, handle_, address);
-    if (type >= 0) {
-      entry.type = type;
-      if (type == kSwitchTypeTkr20) scannedSwitches_.insert(address);
-    } else {
-      entry.typeFailure = DescribeStepFailure(observer_.Last(), type);
-    }
-    found.push_back(entry);
-    if (!entry.type && DeviceFault("")) break;
-  }
+  ScanBus(observer_.Kit(), handle_, first, ScanInto(progress, found));
   return found;
+}
+
+ScanHooks DeviceSession::ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<ScanEntry>& found) {
+  ScanHooks hooks;
+  hooks.beforeProbe = progress;
+  hooks.stopAfterSilence = [this] { return DeviceFault("").has_value(); };
+  hooks.found = [this, &found](const ScannedDevice& device) {
+    ScanEntry entry{device.address, device.type, {}};
+    if (device.type == kSwitchTypeTkr20) scannedSwitches_.insert(device.address);
+    // Worded now, while the observer still holds the failed read.
+    if (!device.type) entry.typeFailure = DescribeStepFailure(observer_.Last(), device.typeResult);
+    found.push_back(entry);
+    return !entry.type && DeviceFault("");
+  };
+  return hooks;
 }
 
 Result<ConfigBlock> DeviceSession::ReadBlock() {

@@ -14,7 +14,8 @@
 #include "block/config_block.h"
 #include "cli/exit_code.h"
 #include "cli/kit_choice.h"
-#include "cli/kit_observer.h"
+#include "device/kit_observer.h"
+#include "device/switch_link.h"
 
 namespace tkr::cli {
 
@@ -74,6 +75,9 @@ class DeviceSession {
  private:
   Failure StepFailure(const std::string& what, int resultCode) const;
   Status CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings);
+  // A scan's hooks: each device found goes into `found`, worded; a device
+  // fault ends the scan.
+  ScanHooks ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<ScanEntry>& found);
 
   const KitBackend& backend_;
   KitObserver observer_;

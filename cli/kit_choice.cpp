@@ -67,8 +67,9 @@ Result<KitBackend> SimulatorBackend() {
                    Message(kStrCliSimCannotStart, {sim::SetupErrorText(error, MessageLanguage())})};
   }
   KitBackend backend;
-  backend.owner = std::make_shared<sim::Simulator>(std::move(setup));
-  backend.functions = sim::SimulatorKit();
+  auto simulator = std::make_shared<sim::Simulator>(std::move(setup));
+  backend.functions = simulator->Kit();
+  backend.owner = std::move(simulator);
   backend.openFailure = [] {
     return Failure{ExitCode::kNoDongle, Message(kStrCliSimNoDongle)};
   };

@@ -31,7 +31,7 @@ Result<KitBackend> LinuxBackend(const KitOptions& options) {
   auto kit = std::make_shared<LinuxKit>(std::move(kitOptions));
 
   KitBackend backend;
-  backend.functions = LinuxKitFunctions();
+  backend.functions = kit->Kit();
   backend.openFailure = [kit] { return FailureOf(kit->LastFault()); };
   backend.deviceFault = [kit](const std::string& operation) -> std::optional<Failure> {
     if (!kit->LastFault()) return std::nullopt;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/kit_observer.h"
+#include "device/kit_observer.h"
 
 namespace tkr::cli {
 

@@ -1,7 +1,5 @@
-// A kit table whose five functions forward to the object that `T::Active()`
-// names at the time of the call. The kit table holds plain function pointers,
-// so a kit that is an object (a recorder, a replay) is reached through the
-// one instance active now.
+// The kit of an object that answers the five calls as Open, Close, Read,
+// Write and ProductId: a recorder, a replay, a Linux kit, a simulator.
 #pragma once
 
 #include <cstdint>
@@ -11,18 +9,22 @@
 namespace tkr {
 
 template <typename T>
-constexpr KitFunctions KitTableOf() {
-  return {
-      [] { return T::Active()->Open(); },
-      [](DongleHandle handle) { T::Active()->Close(handle); },
-      [](DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-        return T::Active()->Read(handle, pipe, buffer, length);
-      },
-      [](DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-        return T::Active()->Write(handle, pipe, buffer, length);
-      },
-      [](DongleHandle handle) { return T::Active()->ProductId(handle); },
-  };
+inline constexpr KitCalls kObjectKitCalls{
+    [](void* context) { return static_cast<T*>(context)->Open(); },
+    [](void* context, DongleHandle handle) { static_cast<T*>(context)->Close(handle); },
+    [](void* context, DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+      return static_cast<T*>(context)->Read(handle, pipe, buffer, length);
+    },
+    [](void* context, DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+      return static_cast<T*>(context)->Write(handle, pipe, buffer, length);
+    },
+    [](void* context, DongleHandle handle) { return static_cast<T*>(context)->ProductId(handle); },
+};
+
+template <typename T>
+KitFunctions KitOf(T& object) {
+  return {kObjectKitCalls<T>, &object};
 }
+
 
 }  // namespace tkr

@@ -28,11 +28,6 @@ constexpr std::uint32_t kSpecialModeInterfaceNumber = 1;
 constexpr int kMaxStaleReplies = 64;
 constexpr auto kMaxDrainTime = std::chrono::milliseconds(250);
 
-// Live kits, the active one last; a kit may end before one made after it.
-std::vector<LinuxKit*>& LiveKits() {
-  static std::vector<LinuxKit*> kits;
-  return kits;
-}
 const SystemCalls* g_calls = nullptr;
 
 std::string ErrorText(int error) { return std::strerror(error); }
@@ -72,14 +67,11 @@ struct LinuxKit::Session {
   std::array<std::uint8_t, 2> request{};  // report ID and count of the request written last
 };
 
-LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)) { LiveKits().push_back(this); }
+LinuxKit::LinuxKit(LinuxKitOptions options) : options_(std::move(options)) {}
 
 LinuxKit::~LinuxKit() {
   for (const auto& session : sessions_) options_.calls.close(session->fd);
-  std::erase(LiveKits(), this);
 }
-
-LinuxKit* LinuxKit::Active() { return LiveKits().empty() ? nullptr : LiveKits().back(); }
 
 Discovery LinuxKit::Discover() const { return DiscoverDongles(options_.calls.sysfsRoot); }
 
@@ -327,33 +319,5 @@ std::uint32_t LinuxKit::Read(DongleHandle handle, std::uint32_t pipe, char* buff
     return 0;
   }
 }
-
-namespace {
-
-DongleHandle KitOpen() {
-  LinuxKit* kit = LinuxKit::Active();
-  return kit != nullptr ? kit->Open() : nullptr;
-}
-void KitClose(DongleHandle handle) {
-  if (LinuxKit* kit = LinuxKit::Active()) kit->Close(handle);
-}
-std::uint32_t KitRead(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  LinuxKit* kit = LinuxKit::Active();
-  return kit != nullptr ? kit->Read(handle, pipe, buffer, length) : 0;
-}
-std::uint32_t KitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  LinuxKit* kit = LinuxKit::Active();
-  return kit != nullptr ? kit->Write(handle, pipe, buffer, length) : 0;
-}
-std::uint32_t KitProductId(DongleHandle handle) {
-  LinuxKit* kit = LinuxKit::Active();
-  return kit != nullptr ? kit->ProductId(handle) : 0;
-}
-
-constexpr KitFunctions kLinuxKit{KitOpen, KitClose, KitRead, KitWrite, KitProductId};
-
-}  // namespace
-
-const KitFunctions& LinuxKitFunctions() { return kLinuxKit; }
 
 }  // namespace tkr

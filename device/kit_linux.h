@@ -18,8 +18,8 @@
 // would otherwise be taken for the answer to the next request. Opening again
 // reads such replies away.
 //
-// One LinuxKit is active at a time: the latest of those alive.
-// LinuxKitFunctions() drives the active one (open gives null with none). Whenever a kit call fails, LastFault() says why.
+// Kit() is the kit table bound to this LinuxKit; two of them work two dongles
+// side by side. Whenever a kit call fails, LastFault() says why.
 #pragma once
 
 #include <poll.h>
@@ -36,6 +36,7 @@
 #include "device/dongle_discovery.h"
 #include "device/dongle_fault.h"
 #include "device/kit.h"
+#include "device/kit_forwarding.h"
 
 namespace tkr {
 
@@ -89,9 +90,10 @@ class LinuxKit {
   LinuxKit(const LinuxKit&) = delete;
   LinuxKit& operator=(const LinuxKit&) = delete;
 
-  static LinuxKit* Active();
+  // The kit bound to this LinuxKit.
+  KitFunctions Kit() { return KitOf(*this); }
 
-  // The kit functions, as the table in LinuxKitFunctions() calls them.
+  // The kit functions, as Kit() calls them.
   DongleHandle Open();
   void Close(DongleHandle handle);
   std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
@@ -124,7 +126,5 @@ class LinuxKit {
   std::vector<std::unique_ptr<Session>> sessions_;
   DongleFault fault_;
 };
-
-const KitFunctions& LinuxKitFunctions();
 
 }  // namespace tkr

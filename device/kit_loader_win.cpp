@@ -5,11 +5,20 @@
 namespace tkr {
 namespace {
 
-// x64 has one calling convention, so the kit's WINAPI functions match the
-// plain function pointers of KitFunctions.
+// The library's own functions. x64 has one calling convention, so the kit's
+// WINAPI functions match these plain function pointers.
+struct LibraryCalls {
+  DongleHandle (*open)();
+  void (*close)(DongleHandle handle);
+  std::uint32_t (*read)(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t (*write)(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t (*productId)(DongleHandle handle);
+};
+
+// One per process: the library itself keeps apart the dongles it opens.
 struct Library {
   HMODULE module = nullptr;
-  KitFunctions kit{};
+  LibraryCalls kit{};
 };
 
 Library& TheLibrary() {
@@ -34,7 +43,7 @@ bool TryLoad(Library& library) {
   SetThreadErrorMode(previousMode, nullptr);
   if (module == nullptr) return false;
 
-  KitFunctions kit{};
+  LibraryCalls kit{};
   const bool complete = Resolve(module, 1, kit.open) && Resolve(module, 2, kit.close) &&
                         Resolve(module, 3, kit.read) && Resolve(module, 4, kit.write) &&
                         Resolve(module, 11, kit.productId);
@@ -49,35 +58,38 @@ bool TryLoad(Library& library) {
 
 // A handle exists only after a successful open, so the functions other than
 // open find the library loaded whenever they get a handle to pass on.
-DongleHandle Open() {
-  Library& library = TheLibrary();
+DongleHandle Open(void* context) {
+  Library& library = *static_cast<Library*>(context);
   return TryLoad(library) ? library.kit.open() : nullptr;
 }
 
-void Close(DongleHandle handle) {
-  if (const Library& library = TheLibrary(); library.module != nullptr) library.kit.close(handle);
+void Close(void* context, DongleHandle handle) {
+  if (const Library& library = *static_cast<Library*>(context); library.module != nullptr) library.kit.close(handle);
 }
 
-std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  const Library& library = TheLibrary();
+std::uint32_t Read(void* context, DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  const Library& library = *static_cast<Library*>(context);
   return library.module != nullptr ? library.kit.read(handle, pipe, buffer, length) : 0;
 }
 
-std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  const Library& library = TheLibrary();
+std::uint32_t Write(void* context, DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+  const Library& library = *static_cast<Library*>(context);
   return library.module != nullptr ? library.kit.write(handle, pipe, buffer, length) : 0;
 }
 
-std::uint32_t ProductId(DongleHandle handle) {
-  const Library& library = TheLibrary();
+std::uint32_t ProductId(void* context, DongleHandle handle) {
+  const Library& library = *static_cast<Library*>(context);
   return library.module != nullptr ? library.kit.productId(handle) : 0;
 }
 
-constexpr KitFunctions kLoadedKit{Open, Close, Read, Write, ProductId};
+constexpr KitCalls kLibraryCalls{Open, Close, Read, Write, ProductId};
 
 }  // namespace
 
-const KitFunctions& LoadedKit() { return kLoadedKit; }
+const KitFunctions& LoadedKit() {
+  static const KitFunctions kit{kLibraryCalls, &TheLibrary()};
+  return kit;
+}
 
 bool KitLibraryLoaded() { return TheLibrary().module != nullptr; }
 

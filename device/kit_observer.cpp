@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "device/hex_text.h"
+#include "device/kit_forwarding.h"
 
 namespace tkr {
 namespace {
-
-KitObserver* g_activeObserver = nullptr;
 
 constexpr std::uint8_t kModeReportId = 0x01;
 constexpr std::uint8_t kWriteReportId = 0x02;
@@ -17,18 +16,6 @@ constexpr std::uint8_t kReadReportId = 0x03;
 constexpr std::uint8_t kCountBits = 0x3F;
 constexpr std::uint8_t kSelectCount = 2;  // address and register
 constexpr std::uint8_t kProbeCount = 2;
-
-DongleHandle Open() { return KitObserver::Active()->Inner().open(); }
-void Close(DongleHandle handle) { KitObserver::Active()->Inner().close(handle); }
-std::uint32_t ProductId(DongleHandle handle) { return KitObserver::Active()->Inner().productId(handle); }
-std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitObserver::Active()->Write(handle, pipe, buffer, length);
-}
-std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return KitObserver::Active()->Read(handle, pipe, buffer, length);
-}
-
-constexpr KitFunctions kObservingKit{Open, Close, Read, Write, ProductId};
 
 }  // namespace
 
@@ -43,15 +30,7 @@ Step StepOfRequest(const std::uint8_t* report, std::uint32_t length) {
 }
 
 KitObserver::KitObserver(const KitFunctions& inner, std::ostream* trace)
-    : inner_(inner), trace_(trace), previous_(g_activeObserver) {
-  g_activeObserver = this;
-}
-
-KitObserver::~KitObserver() { g_activeObserver = previous_; }
-
-KitObserver* KitObserver::Active() { return g_activeObserver; }
-
-const KitFunctions& KitObserver::Kit() const { return kObservingKit; }
+    : inner_(inner), trace_(trace), kit_(KitOf(*this)) {}
 
 std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   last_ = StepRecord{};

@@ -1,11 +1,7 @@
 // Watches every report that passes through a kit table: prints it in hex for
 // --trace, and remembers how the latest transaction went, so that a failed
-// operation can name the step that failed.
-//
-// The kit table is plain function pointers without a context argument, so
-// the observing table reaches its observer through one static pointer: one
-// observer at a time (each front end drives one link from one thread), the
-// one constructed last.
+// operation can name the step that failed. It wraps the kit it is given, as
+// a recorder or a replay does, so each link has an observer of its own.
 #pragma once
 
 #include <chrono>
@@ -37,23 +33,25 @@ class KitObserver {
 
   // trace: where each report goes in hex, or null for no trace.
   KitObserver(const KitFunctions& inner, std::ostream* trace);
-  ~KitObserver();
   KitObserver(const KitObserver&) = delete;
   KitObserver& operator=(const KitObserver&) = delete;
 
-  // The table that forwards to the inner kit and observes.
-  const KitFunctions& Kit() const;
+  // The kit that forwards to the inner kit and observes; as long-lived as
+  // the observer.
+  const KitFunctions& Kit() const { return kit_; }
   const StepRecord& Last() const { return last_; }
   // How long each of the latest kKeptTransactions took, from the write of its
   // request to the end of the read of its reply, in microseconds, in order.
   // Bounded: a station probes five times a second for days.
   const std::vector<std::int64_t>& TransactionMicros() const { return transactions_; }
 
-  // Used by the observing table.
+  // The kit's five calls.
+  DongleHandle Open() { return inner_.open(); }
+  void Close(DongleHandle handle) { inner_.close(handle); }
   std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
   std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
+  std::uint32_t ProductId(DongleHandle handle) { return inner_.productId(handle); }
   const KitFunctions& Inner() const { return inner_; }
-  static KitObserver* Active();
 
  private:
   void Trace(const char* direction, const char* buffer, std::uint32_t length, std::uint32_t moved) const;
@@ -63,7 +61,7 @@ class KitObserver {
   StepRecord last_;
   std::chrono::steady_clock::time_point requestStart_;
   std::vector<std::int64_t> transactions_;
-  KitObserver* previous_;
+  KitFunctions kit_;
 };
 
 // Which step a request report is, from its report ID and count byte.

@@ -4,12 +4,8 @@
 #include <chrono>
 #include <utility>
 
-#include "device/kit_forwarding.h"
-
 namespace tkr {
 namespace {
-
-KitRecorder* g_activeRecorder = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
@@ -20,22 +16,12 @@ std::int64_t MicrosSince(Clock::time_point start) {
 }  // namespace
 
 KitRecorder::KitRecorder(const KitFunctions& inner, RecordingSink& sink, RecorderOptions options)
-    : inner_(inner), sink_(sink), options_(std::move(options)), previous_(g_activeRecorder) {
-  g_activeRecorder = this;
-}
+    : inner_(inner), sink_(sink), options_(std::move(options)) {}
 
 KitRecorder::~KitRecorder() {
   // A kit chosen but never called (to list the dongles, say) leaves the
   // header to the recorder that calls it.
   if (!handles_.empty() || !waiting_.empty()) WriteHeader();
-  g_activeRecorder = previous_;
-}
-
-KitRecorder* KitRecorder::Active() { return g_activeRecorder; }
-
-const KitFunctions& KitRecorder::Kit() const {
-  static constexpr KitFunctions kKit = KitTableOf<KitRecorder>();
-  return kKit;
 }
 
 std::uint32_t KitRecorder::NumberOf(DongleHandle handle) {

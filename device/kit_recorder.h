@@ -2,10 +2,6 @@
 // arguments, result, bytes both ways and duration, as lines of a recording
 // (device/recording.h). The header goes out once the dongle's product ID is
 // known (or at the end, when no dongle answered); calls before it wait for it.
-//
-// The kit table is plain function pointers without a context argument, so the
-// recording table reaches its recorder through one static pointer: one
-// recorder at a time, the one constructed last.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "device/kit.h"
+#include "device/kit_forwarding.h"
 #include "device/recording.h"
 
 namespace tkr {
@@ -47,8 +44,8 @@ class KitRecorder {
   KitRecorder(const KitRecorder&) = delete;
   KitRecorder& operator=(const KitRecorder&) = delete;
 
-  static KitRecorder* Active();
-  const KitFunctions& Kit() const;
+  // The recording kit, bound to this recorder.
+  KitFunctions Kit() { return KitOf(*this); }
 
   // The recording table's calls.
   DongleHandle Open();
@@ -70,7 +67,6 @@ class KitRecorder {
   std::vector<std::string> waiting_;  // lines before the header
   std::map<DongleHandle, std::uint32_t> handles_;
   std::uint32_t lastHandle_ = 0;
-  KitRecorder* previous_;
 };
 
 }  // namespace tkr

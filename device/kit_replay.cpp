@@ -4,12 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "device/kit_forwarding.h"
-
 namespace tkr {
 namespace {
-
-KitReplay* g_activeReplay = nullptr;
 
 bool Matches(const RecordedCall& recorded, const RecordedCall& actual) {
   if (recorded.function != actual.function || recorded.handle != actual.handle) return false;
@@ -50,18 +46,9 @@ std::uint32_t ReplayHandleNumber(DongleHandle handle) {
 }
 
 KitReplay::KitReplay(Recording recording, ReplayPassing passing)
-    : recording_(std::move(recording)), passing_(passing), previous_(g_activeReplay) {
-  g_activeReplay = this;
-}
+    : recording_(std::move(recording)), passing_(passing) {}
 
-KitReplay::~KitReplay() { g_activeReplay = previous_; }
-
-KitReplay* KitReplay::Active() { return g_activeReplay; }
-
-const KitFunctions& KitReplay::Kit() const {
-  static constexpr KitFunctions kKit = KitTableOf<KitReplay>();
-  return kKit;
-}
+KitReplay::~KitReplay() = default;
 
 std::size_t KitReplay::Passable(std::size_t at) const {
   if (passing_ == ReplayPassing::kNothing || at >= recording_.calls.size()) return 0;

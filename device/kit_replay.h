@@ -10,8 +10,6 @@
 // the whole bus for a second switch; the window stops at the first): a probe
 // addresses a device without touching a register, and asking the product ID
 // changes nothing either. A select, a read or a write is never passed over.
-//
-// One replay is active at a time: the one constructed last.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "device/kit.h"
+#include "device/kit_forwarding.h"
 #include "device/recording.h"
 
 namespace tkr {
@@ -38,8 +37,8 @@ class KitReplay {
   KitReplay(const KitReplay&) = delete;
   KitReplay& operator=(const KitReplay&) = delete;
 
-  static KitReplay* Active();
-  const KitFunctions& Kit() const;
+  // The replaying kit, bound to this replay.
+  KitFunctions Kit() { return KitOf(*this); }
   const Recording& Source() const { return recording_; }
 
   // The first call that differed, if one did.
@@ -68,7 +67,6 @@ class KitReplay {
   std::size_t next_ = 0;
   std::optional<ReplayMismatch> mismatch_;
   DongleFaultKind lastFault_ = DongleFaultKind::kNone;
-  KitReplay* previous_;
 };
 
 // Handles the replay gives out stand for the recorded handle numbers.

@@ -99,7 +99,7 @@ class Station {
   // Between probes; a stop request ends it at once.
   void Pause();
 
-  const KitFunctions& kit_;
+  const KitFunctions kit_;  // a copy: a kit is small, and the caller's may be a temporary
   DongleHandle handle_;
   StopRequest& stop_;
   StationHooks hooks_;

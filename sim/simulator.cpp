@@ -18,8 +18,6 @@ constexpr std::uint8_t kNotAcknowledged = 0x80;  // no slave answered its addres
 constexpr std::uint8_t kRequestTooLong = 0x40;   // the report cannot carry what was asked
 constexpr std::uint8_t kCountMask = 0x3F;
 
-Simulator* g_active = nullptr;
-
 Operation Classify(const std::uint8_t* report) {
   const std::uint8_t count = report[1] & kCountMask;
   switch (report[0]) {
@@ -59,16 +57,13 @@ std::uint32_t SimulatedReportSize(std::uint32_t productId) {
 }
 
 Simulator::Simulator(Setup setup)
-    : setup_(std::move(setup)), reportSize_(SimulatedReportSize(setup_.productId)), previous_(g_active) {
+    : setup_(std::move(setup)), reportSize_(SimulatedReportSize(setup_.productId)) {
   for (const SwitchSetup& device : setup_.switches) switches_.emplace_back(device);
   if (!setup_.memoryFile.empty()) LoadMemoryFile(setup_.memoryFile, switches_);
   if (!setup_.logFile.empty()) logFile_.open(HostPath(setup_.logFile), std::ios::trunc);
-  g_active = this;
 }
 
-Simulator::~Simulator() {
-  if (g_active == this) g_active = previous_;
-}
+Simulator::~Simulator() = default;
 
 DongleHandle Simulator::Open() {
   ++counters_.opens;
@@ -309,25 +304,5 @@ void Simulator::KeepLog(bool keep) {
   setup_.keepLog = keep;
   if (!keep) log_ = {};
 }
-
-namespace {
-
-DongleHandle KitOpen() { return g_active != nullptr ? g_active->Open() : nullptr; }
-void KitClose(DongleHandle handle) {
-  if (g_active != nullptr) g_active->Close(handle);
-}
-std::uint32_t KitRead(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return g_active != nullptr ? g_active->Read(handle, pipe, buffer, length) : 0;
-}
-std::uint32_t KitWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  return g_active != nullptr ? g_active->Write(handle, pipe, buffer, length) : 0;
-}
-std::uint32_t KitProductId(DongleHandle handle) { return g_active != nullptr ? g_active->ProductId(handle) : 0; }
-
-constexpr KitFunctions kSimulatorKit{KitOpen, KitClose, KitRead, KitWrite, KitProductId};
-
-}  // namespace
-
-const KitFunctions& SimulatorKit() { return kSimulatorKit; }
 
 }  // namespace tkr::sim

@@ -1,9 +1,8 @@
 // A simulated IO-Warrior56 in I2C mode with TKR20 wall switches on its bus,
 // reached through the same five kit functions as the real dongle.
 //
-// One Simulator is active at a time: the one constructed last, until it is
-// destroyed. SimulatorKit() is the kit table that drives the active one; with
-// none active its open returns null. Every kit call is counted and logged,
+// Kit() is the kit table bound to this simulator: two simulators are two
+// dongles, worked side by side. Every kit call is counted and logged,
 // including calls with a null or closed handle: to the log file when the
 // set-up names one, and in memory only while the set-up or KeepLog asks.
 #pragma once
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "device/kit.h"
+#include "device/kit_forwarding.h"
 #include "sim/setup.h"
 #include "sim/simulated_switch.h"
 #include "sim/transaction_log.h"
@@ -42,7 +42,10 @@ class Simulator {
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  // The kit functions, as the table in SimulatorKit() calls them.
+  // The kit bound to this simulator.
+  KitFunctions Kit() { return KitOf(*this); }
+
+  // The kit functions, as Kit() calls them.
   DongleHandle Open();
   void Close(DongleHandle handle);
   std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length);
@@ -109,11 +112,7 @@ class Simulator {
   Counters counters_;
   std::vector<LogEntry> log_;
   std::ofstream logFile_;
-  Simulator* previous_;
 };
-
-// The kit table bound to the active simulator.
-const KitFunctions& SimulatorKit();
 
 // Report size the simulated dongle uses for a product ID: 8 for the
 // IO-Warrior40/24/28 IDs, 64 for the IO-Warrior56 and any other.

@@ -1,7 +1,7 @@
 // Connecting to the dongle and the wall switch, disconnecting, and the three
 // ways of quitting (close box, "Beenden", Escape).
 #include "device/i2c_transport.h"
-#include "device/wall_switch.h"
+#include "device/switch_link.h"
 #include "i18n/string_ids.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
@@ -20,31 +20,29 @@ constexpr UINT kFileMenuItems[] = {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONF
 }  // namespace
 
 void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
-  // A handle still held from an attempt that found no switch is released
-  // first, so repeated attempts do not pile up open handles.
-  CloseDongle(m_kit, m_dongle);
   m_switchConnected = false;
-  m_dongle = m_kit.open();
-  if (m_dongle == nullptr || m_kit.productId(m_dongle) != kProductIoWarrior56) {
+  const LinkStep opened = OpenLinkDongle(m_kit, m_dongle);
+  // A dongle that refused I2C mode still counts as found: the switch search
+  // that follows tells.
+  if (opened.problem == LinkProblem::kNoDongle || opened.problem == LinkProblem::kWrongProduct) {
     LocalMessageBox(kStrNoDongleFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     return;
   }
-  win::trace::Step("connect: dongle opened");
-  EnableI2cMode(m_kit, m_dongle);
+  win::trace::Step("connect: dongle opened, I2C mode");
   m_dongleIcon.SetIcon(m_hIconOk);
-  win::trace::Step("connect: I2C mode, dongle icon");
+  win::trace::Step("connect: dongle icon");
 
-  m_switchAddress = 0;
-  m_switchAddress = FindSwitch(m_kit, m_dongle);
-  win::trace::Step("connect: address scan");
-  if (m_switchAddress == 0 || ReadSwitchType(m_kit, m_dongle, m_switchAddress) != kSwitchTypeTkr20) {
+  const LinkStep connected = ConnectTkr20(m_kit, m_dongle);
+  m_switchAddress = connected.address;
+  win::trace::Step("connect: address scan, type");
+  if (!connected) {
     LocalMessageBox(kStrNoWallSwitchFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     m_switchIcon.SetIcon(m_hIconFailed);
     return;
   }
   m_switchIcon.SetIcon(m_hIconOk);
   m_switchConnected = true;
-  win::trace::Step("connect: type read, switch icon");
+  win::trace::Step("connect: switch icon");
 
   // One repaint for the connection and the read-out (hiding a window for a
   // refill costs as much as the refill).

@@ -108,7 +108,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   win::CBitmap m_exitBitmap;
 
   // ---- seams ----
-  const KitFunctions& m_kit;
+  const KitFunctions m_kit;  // bound to the kit object the caller keeps alive
   // Asks the user for a file; tests replace it to answer with a path.
   FileChooser m_chooseFile = ChooseFileWithShellDialog;
 

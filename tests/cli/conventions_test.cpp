@@ -188,7 +188,7 @@ TEST_F(Tkr20Test, FailuresWithJsonAreOneDocumentOnStandardOutput) {
   openFailure_ = [] { return cli::Failure{cli::ExitCode::kNoDongle, "no dongle in the simulator"}; };
   sim_.reset();
   Bus("");
-  kit_.open = []() -> DongleHandle { return nullptr; };
+  kit_ = KitFunctions{};  // a kit without a dongle
   for (const auto& c : cases) {
     const Tkr20Run run = Run(c.arguments);
     EXPECT_EQ(c.exit, run.code) << run.err;

@@ -2,6 +2,7 @@
 // device link, a fault at each step and a verification mismatch.
 #include <cstdlib>
 
+#include "device/kit_forwarding.h"
 #include "tests/cli/tkr20_fixture.h"
 
 namespace tkr::test {
@@ -157,22 +158,32 @@ TEST_F(Tkr20Test, RefusedFileStopsWriteBeforeTheDongle) {
 
 // A kit that hands the switch one byte other than the block written: the
 // function byte of 2B (device index 17, report offset 4 + 17).
-std::uint32_t g_corruptWrites = 0;
-std::uint32_t CorruptingWrite(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
-  std::string report(buffer, length);
-  if (length > 21 && report[0] == 0x02 && static_cast<std::uint8_t>(report[1]) == 0xE3) {
-    report[21] = static_cast<char>(report[21] ^ 0x10);
-    ++g_corruptWrites;
+struct CorruptingKit {
+  sim::Simulator& simulator;
+  std::uint32_t corruptWrites = 0;
+
+  DongleHandle Open() { return simulator.Open(); }
+  void Close(DongleHandle handle) { simulator.Close(handle); }
+  std::uint32_t ProductId(DongleHandle handle) { return simulator.ProductId(handle); }
+  std::uint32_t Read(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+    return simulator.Read(handle, pipe, buffer, length);
   }
-  return sim::SimulatorKit().write(handle, pipe, report.data(), length);
-}
+  std::uint32_t Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
+    std::string report(buffer, length);
+    if (length > 21 && report[0] == 0x02 && static_cast<std::uint8_t>(report[1]) == 0xE3) {
+      report[21] = static_cast<char>(report[21] ^ 0x10);
+      ++corruptWrites;
+    }
+    return simulator.Write(handle, pipe, report.data(), length);
+  }
+};
 
 TEST_F(Tkr20Test, VerificationMismatchNamesTheFirstFieldThatDiffers) {
-  kit_.write = CorruptingWrite;
-  g_corruptWrites = 0;
+  CorruptingKit corrupting{*sim_};
+  kit_ = KitOf(corrupting);
   const std::string file = WriteTkr("a.tkr", DefaultBlock());
   const Tkr20Run run = Run({"write", file, "--kit", "sim"});
-  EXPECT_EQ(1u, g_corruptWrites);
+  EXPECT_EQ(1u, corrupting.corruptWrites);
   EXPECT_EQ(7, run.code);
   EXPECT_EQ("tkr20: verification failed at the switch at 0x40: the key side 2B function byte reads 0x6E but 0x7E "
             "was written; write again, and if it repeats, the switch does not keep its configuration\n",

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ class Tkr20Test : public ::testing::Test {
   static ConfigBlock DefaultBlock() { return ToKeySideOrder(sim::DefaultMemory()); }
 
   // tkr20 with these arguments; --kit sim drives the test's simulator through
-  // the kit table `kit_` (the simulator's own unless a test replaces it).
+  // the kit `kit_` (the simulator's own unless a test sets one).
   Tkr20Run Run(const std::vector<std::string>& arguments, const std::string& input = "",
                bool errIsTerminal = false) {
     std::istringstream in(input);
@@ -84,7 +85,7 @@ class Tkr20Test : public ::testing::Test {
     context.chooseKit = [this](const cli::KitOptions& options) -> cli::Result<cli::KitBackend> {
       if (options.name != "sim") return cli::ChooseKit(options);
       cli::KitBackend backend;
-      backend.functions = kit_;
+      backend.functions = kit_ ? *kit_ : sim_ ? sim_->Kit() : KitFunctions{};
       backend.openFailure = openFailure_;
       return backend;
     };
@@ -117,7 +118,7 @@ class Tkr20Test : public ::testing::Test {
   ConfigBlock SwitchBlock(std::uint8_t address = 0x40) const { return ToKeySideOrder(*sim_->Memory(address)); }
 
   std::unique_ptr<sim::Simulator> sim_;
-  KitFunctions kit_ = sim::SimulatorKit();
+  std::optional<KitFunctions> kit_;
   std::function<cli::Failure()> openFailure_ = [] {
     return cli::Failure{cli::ExitCode::kNoDongle, "no dongle in the simulator"};
   };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/i2c_transport.h"
+#include "device/wall_switch.h"
 #include "tests/device/linux_kit_fixture.h"
 
 namespace tkr::test {
@@ -347,14 +348,43 @@ TEST_F(LinuxKitTest, WithoutAnActiveKitOpenFindsNothing) {
   EXPECT_EQ(0, kernel().OpenDescriptors());
 }
 
-TEST_F(LinuxKitTest, ActiveKitIsTheLatestAlive) {
-  auto first = std::make_unique<LinuxKit>();
-  auto second = std::make_unique<LinuxKit>();
-  EXPECT_EQ(second.get(), LinuxKit::Active());
-  first.reset();
-  EXPECT_EQ(second.get(), LinuxKit::Active());
-  second.reset();
-  EXPECT_EQ(nullptr, LinuxKit::Active());
+// Each kit works the dongle it chose, with the other's link open meanwhile.
+TEST_F(LinuxKitTest, TwoKitsWorkTwoDonglesAtOnce) {
+  sim::Setup atFirst;
+  atFirst.switches.push_back({0x40});
+  sim::Setup atSecond;
+  atSecond.switches.push_back({0x80});
+  sim::Simulator first(atFirst);
+  sim::Simulator second(atSecond);
+  sysfs().Add({.port = "1", .serial = "0000AAAA", .firstNode = 0});
+  kernel().AddNode({"iowarrior1", sim::Iowarrior56Info("0000AAAA"), 0, &first});
+  sysfs().Add({.port = "2", .serial = "0000BBBB", .firstNode = 2});
+  kernel().AddNode({"iowarrior3", sim::Iowarrior56Info("0000BBBB"), 0, &second});
+  {
+    const auto kitFor = [this](const char* serial) {
+      LinuxKitOptions options;
+      options.calls = kernel().Calls(sysfs().Root());
+      options.selector = *ParseDongleSelector(serial);
+      return std::make_unique<LinuxKit>(std::move(options));
+    };
+    const auto one = kitFor("0000AAAA");
+    const auto two = kitFor("0000BBBB");
+    const KitFunctions kitOne = one->Kit();
+    const KitFunctions kitTwo = two->Kit();
+    DongleHandle handleOne = kitOne.open();
+    DongleHandle handleTwo = kitTwo.open();
+    ASSERT_NE(nullptr, handleOne);
+    ASSERT_NE(nullptr, handleTwo);
+    EnableI2cMode(kitOne, handleOne);
+    EnableI2cMode(kitTwo, handleTwo);
+    EXPECT_EQ(0x80, FindSwitch(kitTwo, handleTwo));
+    EXPECT_EQ(0x40, FindSwitch(kitOne, handleOne));
+    EXPECT_EQ("0000AAAA", one->SerialOf(handleOne));
+    EXPECT_EQ("0000BBBB", two->SerialOf(handleTwo));
+    kitOne.close(handleOne);
+    kitTwo.close(handleTwo);
+  }
+  Reset();  // the nodes go before the simulators they answer from
 }
 
 TEST_F(LinuxKitTest, TraceNamesTheNodeAndWhatGetinfoSaid) {

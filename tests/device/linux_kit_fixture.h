@@ -26,7 +26,7 @@ class LinuxKitFixture : public ::testing::Test {
     sim::Setup setup;
     std::string error;
     ASSERT_TRUE(sim::ApplySetupText(setupText, setup, error)) << error;
-    simulator_.reset();  // one simulator at a time
+    simulator_.reset();  // the old one goes first; nodes plugged afterwards join the new
     simulator_ = std::make_unique<sim::Simulator>(std::move(setup));
   }
 
@@ -55,7 +55,8 @@ class LinuxKitFixture : public ::testing::Test {
     trace_.clear();
   }
 
-  const KitFunctions& kit() const { return LinuxKitFunctions(); }
+  // The kit made last; with none, a kit without a dongle.
+  KitFunctions kit() const { return kit_ ? kit_->Kit() : KitFunctions{}; }
   sim::FakeSysfs& sysfs() { return *sysfs_; }
   sim::FakeKernel& kernel() { return *kernel_; }
   DongleFaultKind FaultKind() const { return kit_->LastFault().kind; }

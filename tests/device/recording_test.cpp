@@ -49,7 +49,7 @@ class RecordingTest : public ::testing::Test {
     options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
     options.serialOf = [](DongleHandle) { return std::string("0000C0DE"); };
     {
-      KitRecorder recorder(sim::SimulatorKit(), sink, options);
+      KitRecorder recorder(simulator.Kit(), sink, options);
       if (askProductId) {
         recorded_ = ReadOut(recorder.Kit());
       } else {
@@ -92,7 +92,7 @@ TEST_F(RecordingTest, AReplayAnswersTheSameRunAsTheRecordingDid) {
 
 TEST_F(RecordingTest, TheFirstCallThatDiffersStopsTheReplay) {
   const Recording recording = Parse(RecordReadOut());
-  const KitFunctions* kit = nullptr;
+  KitFunctions kit;
   struct Case {
     const char* name;
     std::function<void()> run;
@@ -102,27 +102,27 @@ TEST_F(RecordingTest, TheFirstCallThatDiffersStopsTheReplay) {
   };
   const auto writeMode = [&](DongleHandle handle, char on) {
     char report[64] = {1, on};
-    kit->write(handle, kSpecialModePipe, report, sizeof report);
+    kit.write(handle, kSpecialModePipe, report, sizeof report);
   };
   const std::vector<Case> cases = {
-      {"another function", [&] { kit->productId(kit->open()); }, 2, "write h1 pipe 1 len 64: 01 01", "productId h1"},
-      {"other bytes", [&] { writeMode(kit->open(), 0); }, 2, "write h1 pipe 1 len 64: 01 01",
+      {"another function", [&] { kit.productId(kit.open()); }, 2, "write h1 pipe 1 len 64: 01 01", "productId h1"},
+      {"other bytes", [&] { writeMode(kit.open(), 0); }, 2, "write h1 pipe 1 len 64: 01 01",
        "write h1 pipe 1 len 64: 01"},
-      {"another handle", [&] { kit->open(); writeMode(ReplayHandle(2), 1); }, 2, "write h1 pipe 1 len 64: 01 01",
+      {"another handle", [&] { kit.open(); writeMode(ReplayHandle(2), 1); }, 2, "write h1 pipe 1 len 64: 01 01",
        "write h2 pipe 1 len 64: 01 01"},
-      {"the run ends first", [&] { kit->open(); }, 2, "write h1 pipe 1 len 64 -> 64: 01 01", ""},
+      {"the run ends first", [&] { kit.open(); }, 2, "write h1 pipe 1 len 64 -> 64: 01 01", ""},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     KitReplay replay(recording);
-    kit = &replay.Kit();
+    kit = replay.Kit();
     test.run();
     const std::optional<ReplayMismatch> verdict = replay.Verdict();
     ASSERT_TRUE(verdict);
     EXPECT_EQ(test.index, verdict->index);
     EXPECT_EQ(test.recorded, verdict->recorded);
     EXPECT_EQ(test.actual, verdict->actual);
-    EXPECT_EQ(nullptr, kit->open()) << "every call after the first that differs fails";
+    EXPECT_EQ(nullptr, kit.open()) << "every call after the first that differs fails";
   }
 }
 
@@ -133,6 +133,46 @@ TEST_F(RecordingTest, ARunPastTheEndOfTheRecordingDiffers) {
   ASSERT_TRUE(replay.Mismatch());
   EXPECT_EQ("", replay.Mismatch()->recorded);
   EXPECT_EQ("open", replay.Mismatch()->actual);
+}
+
+// Two recorders, each round its own simulated dongle, recording at once:
+// each recording holds its own dongle's calls and replays its own block.
+TEST(RecordingWrapped, TwoRecordersOnTwoDonglesKeepTheirCallsApart) {
+  sim::Setup first;
+  first.switches.push_back({0x40, sim::kDefaultSwitchType, sim::DefaultMemory()});
+  sim::Setup second;
+  DeviceBlock otherMemory{};
+  otherMemory.fill(0x21);
+  second.switches.push_back({0x80, sim::kDefaultSwitchType, otherMemory});
+  sim::Simulator one(first);
+  sim::Simulator two(second);
+  std::ostringstream outOne;
+  std::ostringstream outTwo;
+  RecordingSink sinkOne;
+  sinkOne.out = &outOne;
+  RecordingSink sinkTwo;
+  sinkTwo.out = &outTwo;
+  RecorderOptions options;
+  options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
+  {
+    KitRecorder recorderOne(one.Kit(), sinkOne, options);
+    KitRecorder recorderTwo(two.Kit(), sinkTwo, options);
+    const KitFunctions kitOne = recorderOne.Kit();
+    const KitFunctions kitTwo = recorderTwo.Kit();
+    EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), ReadOut(kitOne));
+    EXPECT_EQ(ToKeySideOrder(otherMemory), ReadOut(kitTwo));
+  }
+  const Recording recordingOne = Parse(outOne.str());
+  const Recording recordingTwo = Parse(outTwo.str());
+  EXPECT_EQ(one.Counts().KitCalls(), static_cast<int>(recordingOne.calls.size()));
+  EXPECT_EQ(two.Counts().KitCalls(), static_cast<int>(recordingTwo.calls.size()));
+
+  KitReplay replayOne(recordingOne);
+  KitReplay replayTwo(recordingTwo);
+  EXPECT_EQ(ToKeySideOrder(otherMemory), ReadOut(replayTwo.Kit()));
+  EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), ReadOut(replayOne.Kit()));
+  EXPECT_FALSE(replayOne.Verdict());
+  EXPECT_FALSE(replayTwo.Verdict());
 }
 
 // A recording made by the console tool's read-out looks along the rest of
@@ -150,7 +190,7 @@ class ReplayPassingTest : public ::testing::Test {
     sink.out = &out;
     RecorderOptions options;
     options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
-    KitRecorder recorder(sim::SimulatorKit(), sink, options);
+    KitRecorder recorder(simulator.Kit(), sink, options);
     const KitFunctions& kit = recorder.Kit();
     DongleHandle handle = kit.open();
     EnableI2cMode(kit, handle);

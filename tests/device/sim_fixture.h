@@ -31,7 +31,7 @@ class SimFixture : public ::testing::Test {
     sim_->ClearLog();
   }
 
-  const KitFunctions& kit() const { return sim::SimulatorKit(); }
+  KitFunctions kit() const { return sim_->Kit(); }
   sim::Simulator& simulator() { return *sim_; }
 
   std::unique_ptr<sim::Simulator> sim_;

@@ -123,7 +123,7 @@ TEST_F(SimulatorTest, SwitchKeepsItsMemoryInTheMemoryFile) {
 // A long run must not grow: the log stays in memory only while a test asks.
 TEST(SimulatorLog, IsKeptInMemoryOnlyWhenAsked) {
   sim::Simulator simulator{sim::DefaultSetup()};
-  const KitFunctions& kit = sim::SimulatorKit();
+  const KitFunctions kit = simulator.Kit();
   const struct Step { const char* name; std::function<void()> change; std::size_t entries; } steps[] = {
       {"by default", [] {}, 0},
       {"kept", [&] { simulator.KeepLog(true); }, 2},

@@ -45,7 +45,7 @@ class ProvisionTargetTest : public ::testing::Test {
     setup.switches.push_back(sim::SwitchSetup{0x40});
     return setup;
   }()};
-  const KitFunctions& kit_ = sim::SimulatorKit();
+  const KitFunctions kit_ = simulator_.Kit();
   DongleHandle handle_{};
   Plan plan_;
   JournalText journal_;

@@ -123,7 +123,7 @@ class StationTest : public ::testing::Test {
   }
 
   sim::Simulator simulator_;
-  const KitFunctions& kit_ = sim::SimulatorKit();
+  const KitFunctions kit_ = simulator_.Kit();
   DongleHandle handle_;
   provision::StopRequest stop_;
   std::vector<StationEvent> events_;

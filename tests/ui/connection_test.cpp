@@ -338,16 +338,17 @@ TEST(Disconnect, TheNextConnectScansAfresh) {
   MainDialogUi ui(test::OneSwitchHolding(kMemory));
   ASSERT_TRUE(ui.ClickAnswering(IDC_CONNECT).empty());
   ASSERT_TRUE(ui.ClickAnswering(IDC_DISCONNECT).empty());
-  sim::Setup emptyBus = test::OneSwitchHolding(kMemory);
-  emptyBus.switches.clear();
-  sim::Simulator switchGone(emptyBus);  // active while it lives
+  sim::Simulator& dongle = ui.Sim();
+  const std::uint8_t address = test::OneSwitchHolding(kMemory).switches.at(0).address;
+  ASSERT_TRUE(dongle.Unplug(address));
+  dongle.ClearLog();
   const auto boxes = ui.ClickAnswering(IDC_CONNECT);
   ASSERT_EQ(boxes.size(), 1u) << test::Describe(boxes);
   EXPECT_EQ(boxes[0].text, test::kNoSwitchText);
-  EXPECT_EQ(switchGone.Counts().Of(Operation::kProbe), kProbedAddressCount);
+  EXPECT_EQ(dongle.Counts().Of(Operation::kProbe), kProbedAddressCount);
   EXPECT_EQ(ui.State().SwitchAddress(), 0);
   ui.State().Exit();
-  EXPECT_EQ(switchGone.OpenHandles(), 0) << "quitting releases the handle of the failed attempt";
+  EXPECT_EQ(dongle.OpenHandles(), 0) << "quitting releases the handle of the failed attempt";
 }
 
 // Connected with an untransmitted edit: Cancel keeps everything, OK ends the

@@ -86,7 +86,7 @@ class Course : public testing::Test {
   void QuitWithBeenden();
 
   sim::Simulator simulator{test::OneSwitchHolding(kStart)};
-  CTKR20KonfiguratorDlg dialog{sim::SimulatorKit()};
+  CTKR20KonfiguratorDlg dialog{simulator.Kit()};
   fs::path folder;
   fs::path chosen;
   std::vector<SeenMessageBox> quitQuestions;

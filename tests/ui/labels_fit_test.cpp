@@ -196,7 +196,7 @@ class LabelsFit : public testing::Test {
 
 TEST_F(LabelsFit, MainDialogInBothLanguages) {
   sim::Simulator simulator{sim::Setup{}};
-  test::Modeless<CTKR20KonfiguratorDlg> ui(sim::SimulatorKit());
+  test::Modeless<CTKR20KonfiguratorDlg> ui(simulator.Kit());
   ASSERT_TRUE(ui.created);
   CTKR20KonfiguratorDlg& dialog = ui.dialog;
   // The key-side frames paint their captions in a font of their own.

@@ -52,7 +52,7 @@ TEST(MainDialogCommands, AboutBoxFromSystemMenuAndHelpMenu) {
                         {"menu ?", WM_COMMAND, MAKEWPARAM(ID_HELP_ABOUT, 0)}};
   sim::Simulator simulator;
   for (const Case& c : cases) {
-    CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+    CTKR20KonfiguratorDlg dialog(simulator.Kit());
     HWND about = nullptr;
     bool ownerDisabled = false;
     bool closed = false;
@@ -86,7 +86,7 @@ TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
 TEST(MainDialogLifetime, MenuAndFontGoWithTheDialogObject) {
   sim::Simulator simulator;
   test::InitCommonControlsForTests();
-  auto dialog = std::make_unique<CTKR20KonfiguratorDlg>(sim::SimulatorKit());
+  auto dialog = std::make_unique<CTKR20KonfiguratorDlg>(simulator.Kit());
   ASSERT_TRUE(dialog->Create());
   HMENU menu = ::GetMenu(dialog->GetSafeHwnd());
   const auto font =

@@ -93,13 +93,13 @@ LONG CALLBACK DebugOutput::Handler(EXCEPTION_POINTERS* info) {
 }
 
 bool DialogState::HoldDongle(bool switchConnected) {
-  m_dialog.m_dongle = sim::SimulatorKit().open();
+  m_dialog.m_dongle = m_dialog.m_kit.open();
   m_dialog.m_switchConnected = switchConnected && m_dialog.m_dongle != nullptr;
   return m_dialog.m_dongle != nullptr;
 }
 
 void DialogState::DropDongle() {
-  if (m_dialog.m_dongle != nullptr) sim::SimulatorKit().close(m_dialog.m_dongle);
+  if (m_dialog.m_dongle != nullptr) m_dialog.m_kit.close(m_dialog.m_dongle);
   m_dialog.m_dongle = nullptr;
   m_dialog.m_switchConnected = false;
 }
@@ -120,7 +120,7 @@ void PostQuit(HWND dialog, QuitPath path, HWND keyTarget) {
 }
 
 MainDialogUi::MainDialogUi(const sim::Setup& setup)
-    : SimulatorFirst(setup), Modeless<CTKR20KonfiguratorDlg>(sim::SimulatorKit()) {}
+    : SimulatorFirst(setup), Modeless<CTKR20KonfiguratorDlg>(simulator.Kit()) {}
 
 std::vector<SeenMessageBox> MainDialogUi::ClickAnswering(int id, std::vector<int> answers) {
   MessageBoxAnswerer answerer(std::move(answers));

@@ -34,7 +34,7 @@ TEST_F(QuitPaths, EnterDoesNotEndTheDialog) {
   };
   const Case cases[] = {{"no control focused", 0}, {"mode list focused", kModeListIds[Index(k1A)]}};
   for (const Case& c : cases) {
-    CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+    CTKR20KonfiguratorDlg dialog(bareSimulator->Kit());
     test::MessageBoxAnswerer answerer;
     const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
                                       HWND target = dlg;
@@ -81,7 +81,7 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
                                 (c.holdsDongle ? ", dongle held" : ", no dongle") +
                                 (c.answer == IDOK ? ", answer OK" : ", answer Cancel");
       bareSimulator->ClearLog();
-      CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+      CTKR20KonfiguratorDlg dialog(bareSimulator->Kit());
       test::MessageBoxAnswerer answerer({c.answer});
       const INT_PTR result = RunModal(dialog, {[&](HWND dlg) {
                                         if (c.holdsDongle) {
@@ -110,7 +110,7 @@ TEST_F(QuitPaths, AskOnlyWithUntransmittedChangesAndReleaseTheDongle) {
 }
 
 TEST_F(QuitPaths, EscapeWithAnOpenListOnlyClosesTheList) {
-  CTKR20KonfiguratorDlg dialog(sim::SimulatorKit());
+  CTKR20KonfiguratorDlg dialog(bareSimulator->Kit());
   test::MessageBoxAnswerer answerer;
   bool droppedBefore = false;
   bool droppedAfter = true;
