@@ -18,11 +18,12 @@
 
 #include <unistd.h>
 
-#include "device/kit_observer.h"
 #include "cli/station_source.h"
 #include "device/i2c_transport.h"
+#include "device/kit_observer.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
+#include "provision/plan_status.h"
 #include "provision/provisioning.h"
 #include "provision/station.h"
 #include "sim/simulator.h"
@@ -111,7 +112,7 @@ void BM_Next(benchmark::State& state) {
     provision::Journal journal(building.JournalPath());
     long holder = 0;
     journal.OpenForRun(holder);
-    benchmark::DoNotOptimize(cli::NextOpenRow(plan, journal.Text()));
+    benchmark::DoNotOptimize(provision::NextOpenRow(plan, journal.Text()));
   }
 }
 BENCHMARK(BM_Next)->Unit(benchmark::kMillisecond);
@@ -134,9 +135,9 @@ void BM_LoopRound(benchmark::State& state) {
     state.PauseTiming();
     simulator.SetMemory(0x40, {});
     state.ResumeTiming();
-    const provision::PlanRow* row = cli::NextOpenRow(building.Plan(), journal.Text());
+    const provision::PlanRow* row = provision::NextOpenRow(building.Plan(), journal.Text());
     provision::Attempt attempt = provision::IdentifySwitch(kit, handle, 0x40);
-    benchmark::DoNotOptimize(cli::ConfiguredAs(building.Plan(), journal.Text(), *attempt.before));
+    benchmark::DoNotOptimize(provision::ConfiguredAs(building.Plan(), journal.Text(), *attempt.before));
     attempt = provision::WriteIdentified(kit, handle, attempt, row->block);
     // Journalled as a failure, so that every round has the same next location.
     journal.Append({provision::FormatUtc(0), row->location, "0000A1B2", 0x40, "failed:verify", attempt.before,
@@ -168,13 +169,14 @@ void BM_StationWaitingMemory(benchmark::State& state) {
   for (auto _ : state) {
     long pauses = 0;
     long before = 0;
+    provision::StopRequest stop;
     provision::StationHooks hooks;
     hooks.pause = [&](std::chrono::milliseconds) {
       if (++pauses == 10000) before = ResidentKiB();  // after the first allocations settled
+      if (pauses == probes) stop.Request();
     };
-    hooks.stopRequested = [&] { return pauses >= probes; };
     provision::StationSettings settings;
-    provision::Station station(kit, handle, hooks, settings);
+    provision::Station station(kit, handle, stop, hooks, settings);
     const provision::Target target{"Raum 1", ConfigBlock{}, 0x40};
     station.Run([&]() -> std::optional<provision::Target> { return target; },
                 [](std::uint8_t, const provision::Target&) { return provision::Attempt{}; });

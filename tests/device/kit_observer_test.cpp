@@ -3,9 +3,11 @@
 // only so many transaction times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
+#include "device/kit_forwarding.h"
 #include "device/kit_observer.h"
 
 namespace tkr::test {
@@ -13,18 +15,19 @@ namespace {
 
 // A kit that takes every request whole and answers `replyLength` bytes
 // with status byte 0x05.
-std::uint32_t g_replyLength = 0;
+struct ReplyingKit {
+  std::uint32_t replyLength = 0;
 
-DongleHandle Open() { return reinterpret_cast<DongleHandle>(1); }
-void Close(DongleHandle) {}
-std::uint32_t ProductId(DongleHandle) { return 0x1503; }
-std::uint32_t Write(DongleHandle, std::uint32_t, char*, std::uint32_t length) { return length; }
-std::uint32_t Read(DongleHandle, std::uint32_t, char* buffer, std::uint32_t length) {
-  buffer[0] = 0x03;
-  buffer[1] = 0x05;
-  return std::min(g_replyLength, length);
-}
-constexpr KitFunctions kKit{Open, Close, Read, Write, ProductId};
+  DongleHandle Open() { return reinterpret_cast<DongleHandle>(1); }
+  void Close(DongleHandle) {}
+  std::uint32_t ProductId(DongleHandle) { return 0x1503; }
+  std::uint32_t Write(DongleHandle, std::uint32_t, char*, std::uint32_t length) { return length; }
+  std::uint32_t Read(DongleHandle, std::uint32_t, char* buffer, std::uint32_t length) {
+    buffer[0] = 0x03;
+    buffer[1] = 0x05;
+    return std::min(replyLength, length);
+  }
+};
 
 TEST(KitObserverTest, TellsTheStepOfEachRequest) {
   struct Case {
@@ -50,11 +53,12 @@ TEST(KitObserverTest, TellsTheStepOfEachRequest) {
 
 TEST(KitObserverTest, RemembersTheLatestTransactionAndTracesIt) {
   std::ostringstream trace;
-  KitObserver observer(kKit, &trace);
+  ReplyingKit inner;
+  KitObserver observer(KitOf(inner), &trace);
   const KitFunctions& kit = observer.Kit();
   char request[8] = {0x03, 0x02, 0x40};
   char reply[8] = {};
-  g_replyLength = 3;
+  inner.replyLength = 3;
   kit.write(kit.open(), 1, request, sizeof request);
   kit.read(nullptr, 1, reply, sizeof reply);
   const StepRecord& last = observer.Last();
@@ -65,18 +69,19 @@ TEST(KitObserverTest, RemembersTheLatestTransactionAndTracesIt) {
   EXPECT_EQ(3u, last.read);
   EXPECT_EQ(0, last.status) << "a short reply carries no status";
   EXPECT_EQ("trace write 8/8: 03 02 40\ntrace read 3/8: 03 05\n", trace.str());
-  g_replyLength = 8;
+  inner.replyLength = 8;
   kit.write(nullptr, 1, request, sizeof request);
   kit.read(nullptr, 1, reply, sizeof reply);
   EXPECT_EQ(0x05, observer.Last().status);
 }
 
 TEST(KitObserverTest, KeepsTheLatestTransactionTimesOnly) {
-  KitObserver observer(kKit, nullptr);
+  ReplyingKit inner;
+  KitObserver observer(KitOf(inner), nullptr);
   const KitFunctions& kit = observer.Kit();
   char request[4] = {0x03, 0x02, 0x40};
   char reply[4] = {};
-  g_replyLength = 4;
+  inner.replyLength = 4;
   for (std::size_t n = 0; n < KitObserver::kKeptTransactions + 10; ++n) {
     kit.write(nullptr, 1, request, sizeof request);
     kit.read(nullptr, 1, reply, sizeof reply);
