@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
 #include "i18n/string_ids.h"
 #include "provision/plan_status.h"
 

@@ -1,11 +1,11 @@
-#include "cli/station_output.h"
+#include "cli/output/station_output.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "cli/arguments.h"
-#include "cli/config_output.h"
+#include "cli/output/config_output.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "provision/attempt_words.h"

@@ -1,10 +1,10 @@
 // tkr20 diff: two configurations, each a .tkr file or the switch, field by field.
 #include <CLI/CLI.hpp>
 
-#include "cli/config_output.h"
 #include "cli/config_sources.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
+#include "cli/output/json_output.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 

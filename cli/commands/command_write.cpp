@@ -5,11 +5,11 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/interrupt.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
+#include "cli/output/json_output.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 

@@ -8,8 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/doctor.h"
 #include "cli/messages.h"
+#include "cli/output/doctor.h"
 #include "cli/problem_failure.h"
 #include "cli/scan_verdict.h"
 #include "cli/tool.h"

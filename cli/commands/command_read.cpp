@@ -2,10 +2,10 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
+#include "cli/output/config_output.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 

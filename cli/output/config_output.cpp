@@ -1,12 +1,12 @@
-#include "cli/config_output.h"
+#include "cli/output/config_output.h"
 
 #include <algorithm>
 #include <string>
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
-#include "cli/json_output.h"
 #include "cli/mode_keys.h"
+#include "cli/output/cli_texts.h"
+#include "cli/output/json_output.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {

@@ -4,17 +4,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/commands/building_report_command.h"
 #include "cli/config_source.h"
 #include "cli/config_sources.h"
-#include "cli/building_report_command.h"
 #include "cli/file_cause_text.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/option_checks.h"
+#include "cli/output/json_output.h"
 #include "cli/plan_session.h"
 #include "cli/tool.h"
-#include "i18n/string_ids.h"
 #include "device/i2c_transport.h"
+#include "i18n/string_ids.h"
 #include "report/report_file.h"
 
 namespace tkr::cli {

@@ -1,8 +1,8 @@
-#include "cli/config_view.h"
+#include "cli/output/config_view.h"
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
 #include "cli/mode_keys.h"
+#include "cli/output/cli_texts.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {

@@ -1,9 +1,9 @@
 // tkr20 show: a configuration file as a person reads it, or as JSON.
 #include <CLI/CLI.hpp>
 
-#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
 

@@ -2,11 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/config_output.h"
 #include "cli/config_source.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
 #include "cli/mode_keys.h"
+#include "cli/output/config_output.h"
+#include "cli/output/json_output.h"
 #include "cli/tool.h"
 #include "config/setting_edit.h"
 #include "i18n/string_ids.h"

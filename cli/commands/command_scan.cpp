@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/output/cli_texts.h"
+#include "cli/output/json_output.h"
 #include "cli/problem_failure.h"
 #include "cli/scan_verdict.h"
 #include "cli/tool.h"

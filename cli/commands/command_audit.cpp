@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.h"
-#include "cli/config_output.h"
 #include "cli/interrupt.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
+#include "cli/output/station_output.h"
 #include "cli/plan_session.h"
-#include "cli/station_output.h"
 #include "cli/station_source.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"

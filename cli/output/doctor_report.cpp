@@ -1,4 +1,4 @@
-#include "cli/doctor.h"
+#include "cli/output/doctor.h"
 
 #include <sstream>
 #include <string_view>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/cli_texts.h"
-#include "cli/config_output.h"
-#include "cli/config_view.h"
+#include "cli/output/cli_texts.h"
+#include "cli/output/config_output.h"
+#include "cli/output/config_view.h"
 #include "cli/problem_failure.h"
 #include "device/diagnosis_link.h"
 #include "i18n/string_ids.h"

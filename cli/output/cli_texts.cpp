@@ -1,4 +1,4 @@
-#include "cli/cli_texts.h"
+#include "cli/output/cli_texts.h"
 
 namespace tkr::cli {
 namespace {

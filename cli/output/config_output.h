@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/config_view.h"
+#include "cli/output/config_view.h"
 
 namespace tkr::cli {
 

@@ -1,13 +1,13 @@
-#include "cli/building_report_command.h"
+#include "cli/commands/building_report_command.h"
 
 #include <ctime>
 #include <filesystem>
 
-#include "cli/config_output.h"
 #include "cli/config_source.h"
 #include "cli/file_cause_text.h"
-#include "cli/json_output.h"
 #include "cli/messages.h"
+#include "cli/output/config_output.h"
+#include "cli/output/json_output.h"
 #include "cli/plan_session.h"
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
