@@ -4,8 +4,8 @@
 
 #include "cli/arguments.h"
 #include "cli/messages.h"
-#include "cli/step_failure.h"
 #include "device/i2c_transport.h"
+#include "device/step_failure.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
 
@@ -30,7 +30,7 @@ Status DeviceSession::DeviceFault(const std::string& what) const {
 Failure DeviceSession::StepFailure(const std::string& what, int resultCode) const {
   if (Status fault = DeviceFault(what)) return *fault;
   Failure failure{ExitCode::kDeviceFailed,
-                  Message(kStrCliStepFailed, {what, DescribeStepFailure(observer_.Last(), resultCode)})};
+                  Message(kStrCliStepFailed, {what, DescribeStepFailure(observer_.Last(), resultCode, MessageLanguage())})};
   if (observer_.Last().step != Step::kNone) failure.step = StepName(observer_.Last().step);
   return failure;
 }
@@ -49,7 +49,7 @@ Status DeviceSession::OpenDongle() {
       const std::string what = Message(kStrCliWhatI2cMode);
       if (Status fault = DeviceFault(what)) return fault;
       return Failure{ExitCode::kDeviceFailed,
-                     Message(kStrCliI2cModeFailed, {what, DescribeStepFailure(observer_.Last(), kShortWrite)}),
+                     Message(kStrCliI2cModeFailed, {what, DescribeStepFailure(observer_.Last(), kShortWrite, MessageLanguage())}),
                      std::string(StepName(Step::kMode))};
     }
   }
@@ -117,7 +117,7 @@ ScanHooks DeviceSession::ScanInto(const std::function<void(std::uint8_t)>& progr
     ScanEntry entry{device.address, device.type, {}};
     if (device.type == kSwitchTypeTkr20) scannedSwitches_.insert(device.address);
     // Worded now, while the observer still holds the failed read.
-    if (!device.type) entry.typeFailure = DescribeStepFailure(observer_.Last(), device.typeResult);
+    if (!device.type) entry.typeFailure = DescribeStepFailure(observer_.Last(), device.typeResult, MessageLanguage());
     found.push_back(entry);
     return !entry.type && DeviceFault("");
   };

@@ -1,8 +1,8 @@
 // The kit over the kernel's iowarrior driver (Linux).
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
-#include "cli/step_failure.h"
 #include "device/kit_linux.h"
+#include "device/step_failure.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -10,7 +10,7 @@ namespace {
 
 Failure FailureOf(const DongleFault& fault, const std::string& operation = {}) {
   Failure failure{static_cast<ExitCode>(ExitCodeOf(fault.kind)),
-                  DescribeDongleFault(fault, StepWord(operation), MessageLanguage())};
+                  DescribeDongleFault(fault, StepWord(operation, MessageLanguage()), MessageLanguage())};
   if (fault.step == TransferStep::kWrite) failure.step = "write";
   if (fault.step == TransferStep::kRead) failure.step = "read";
   if (!operation.empty() && operation != "none") failure.step = operation;

@@ -11,10 +11,10 @@
 #include "cli/file_cause_text.h"
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
-#include "cli/step_failure.h"
 #include "config/file_access.h"
 #include "config/whole_file.h"
 #include "device/kit_replay.h"
+#include "device/step_failure.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "tkr_version.h"
@@ -33,7 +33,7 @@ Failure FailureOfFault(DongleFaultKind kind, const std::string& operation) {
   DongleFault fault;
   fault.kind = kind;
   return Failure{static_cast<ExitCode>(ExitCodeOf(kind)),
-                 DescribeDongleFault(fault, StepWord(operation), MessageLanguage())};
+                 DescribeDongleFault(fault, StepWord(operation, MessageLanguage()), MessageLanguage())};
 }
 
 Failure MismatchFailure(const ReplayMismatch& mismatch, UiLanguage language) {

@@ -1,13 +1,13 @@
-#include "cli/step_failure.h"
+#include "device/step_failure.h"
 
 #include <array>
 #include <cstdio>
 
-#include "cli/messages.h"
 #include "device/result_codes.h"
 #include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 
-namespace tkr::cli {
+namespace tkr {
 namespace {
 
 std::string Hex2(unsigned value) {
@@ -26,15 +26,17 @@ TextId<0> MeaningOfResult(int resultCode) {
   }
 }
 
-std::string Reason(const StepRecord& record) {
+std::string Reason(const StepRecord& record, UiLanguage language) {
   if (record.written != record.writeLength) {
-    return Message(kStrCliReasonShortWrite, {std::to_string(record.written), std::to_string(record.writeLength)});
+    return TextWith(language, kStrCliReasonShortWrite,
+                    {std::to_string(record.written), std::to_string(record.writeLength)});
   }
-  if (!record.replyRead) return Message(kStrCliReasonNoReply);
+  if (!record.replyRead) return TextWith(language, kStrCliReasonNoReply);
   if (record.read != record.readLength) {
-    return Message(kStrCliReasonShortRead, {std::to_string(record.read), std::to_string(record.readLength)});
+    return TextWith(language, kStrCliReasonShortRead,
+                    {std::to_string(record.read), std::to_string(record.readLength)});
   }
-  return Message(kStrCliReasonI2cError, {Hex2(record.status)});
+  return TextWith(language, kStrCliReasonI2cError, {Hex2(record.status)});
 }
 
 constexpr std::array<std::string_view, 6> kStepNames = {"none", "mode", "select", "write", "read", "probe"};
@@ -43,21 +45,23 @@ constexpr std::array<std::string_view, 6> kStepNames = {"none", "mode", "select"
 
 std::string_view StepName(Step step) { return kStepNames[static_cast<std::size_t>(step)]; }
 
-std::string StepWord(std::string_view name) {
+std::string StepWord(std::string_view name, UiLanguage language) {
   constexpr std::array<TextId<0>, 5> kWords = {kStrCliStepMode, kStrCliStepSelect, kStrCliStepWrite, kStrCliStepRead,
                                                kStrCliStepProbe};
   if (name == kStepNames[0]) return {};
   for (std::size_t i = 1; i < kStepNames.size(); ++i) {
-    if (kStepNames[i] == name) return Message(kWords[i - 1]);
+    if (kStepNames[i] == name) return TextWith(language, kWords[i - 1]);
   }
   return std::string(name);
 }
 
-std::string DescribeStepFailure(const StepRecord& record, int resultCode) {
+std::string DescribeStepFailure(const StepRecord& record, int resultCode, UiLanguage language) {
   if (record.step == Step::kNone) {
-    return Message(kStrCliResultCode, {std::to_string(resultCode), Message(MeaningOfResult(resultCode))});
+    return TextWith(language, kStrCliResultCode,
+                    {std::to_string(resultCode), TextWith(language, MeaningOfResult(resultCode))});
   }
-  return Message(kStrCliStepReason, {StepWord(StepName(record.step)), Reason(record)});
+  return TextWith(language, kStrCliStepReason,
+                  {StepWord(StepName(record.step), language), Reason(record, language)});
 }
 
-}  // namespace tkr::cli
+}  // namespace tkr
