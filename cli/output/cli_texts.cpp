@@ -1,50 +1,26 @@
 #include "cli/output/cli_texts.h"
 
+#include "i18n/string_ids.h"
+
 namespace tkr::cli {
 namespace {
 
-constexpr CliTexts kGerman{
-    "folgt",
-    "ohne Bedeutung bei 1 Tastwippe",
-    "-",
-    "Adresse",
-    "Typ",
-    "Gerät",
-    "anderes Gerät",
-    "unbekannt",
-    "Dongle",
-    "Gerätedatei",
-    "Seriennummer",
-    "Tastwippen",
-    "in Gebrauch",
-    "Tastwippen-Byte",
-    "Adressbyte",
-    "Funktionsbyte",
-    "Platz",
-};
-
-constexpr CliTexts kEnglish{
-    "follows",
-    "no meaning with one rocker",
-    "-",
-    "address",
-    "type",
-    "device",
-    "other device",
-    "unknown",
-    "dongle",
-    "node",
-    "serial",
-    "rockers",
-    "in use",
-    "rocker byte",
-    "address byte",
-    "function byte",
-    "slot",
-};
+CliTexts Load(UiLanguage language) {
+  const auto word = [language](unsigned id) { return TextOf(language, id); };
+  return {word(kStrCliWordFollows),      word(kStrCliWordNoMeaning),   word(kStrCliWordNone),
+          word(kStrCliWordAddress),      word(kStrCliWordType),        word(kStrCliWordDevice),
+          word(kStrCliWordOtherDevice),  word(kStrCliWordTypeUnknown), word(kStrCliWordDongle),
+          word(kStrCliWordNode),         word(kStrCliWordSerial),      word(kStrCliWordRockersField),
+          word(kStrCliWordInUseField),   word(kStrCliWordRockerByte),  word(kStrCliWordAddressByte),
+          word(kStrCliWordFunctionByte), word(kStrCliWordSlot)};
+}
 
 }  // namespace
 
-const CliTexts& TextsOf(UiLanguage language) { return language == UiLanguage::German ? kGerman : kEnglish; }
+const CliTexts& TextsOf(UiLanguage language) {
+  static const CliTexts german = Load(UiLanguage::German);
+  static const CliTexts english = Load(UiLanguage::English);
+  return language == UiLanguage::German ? german : english;
+}
 
 }  // namespace tkr::cli

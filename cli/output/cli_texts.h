@@ -1,6 +1,7 @@
-// The few texts of tkr20's own output that the window has no string for, in
-// both languages. Everything the window also shows (captions, labels, mode
-// names, scene prefixes) comes from the window's text table.
+// The few words of tkr20's own tables and listings that the window has no
+// text for, from the console's catalog, gathered by what they label.
+// Everything the window also shows (captions, labels, mode names, scene
+// prefixes) comes from the texts the window carries.
 #pragma once
 
 #include <string_view>
