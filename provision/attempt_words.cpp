@@ -45,13 +45,13 @@ TextMessage StopMessage(StopReason reason) {
   return MessageOf(kStrStationPlanDone);
 }
 
-AttemptFailure FailureOf(const Attempt& attempt) {
-  if (attempt.Done()) return AttemptFailure::kNone;
+std::optional<ProblemKind> FailureOf(const Attempt& attempt) {
+  if (attempt.Done()) return std::nullopt;
   switch (attempt.step) {
     case Step::kDetect:
-    case Step::kType: return AttemptFailure::kNoSwitch;
-    case Step::kVerify: return attempt.code == kOk ? AttemptFailure::kMismatch : AttemptFailure::kDeviceFailed;
-    default: return AttemptFailure::kDeviceFailed;
+    case Step::kType: return ProblemKind::kNoSwitch;
+    case Step::kVerify: return attempt.code == kOk ? ProblemKind::kMismatch : ProblemKind::kDeviceFailed;
+    default: return ProblemKind::kDeviceFailed;
   }
 }
 

@@ -4,6 +4,9 @@
 // its exit code and a window into its own sign.
 #pragma once
 
+#include <optional>
+
+#include "block/problem.h"
 #include "i18n/text_id.h"
 #include "provision/provisioning.h"
 #include "provision/station.h"
@@ -22,10 +25,8 @@ TextMessage AdviceMessage(const Attempt& attempt);
 // The station's last line.
 TextMessage StopMessage(StopReason reason);
 
-// How an attempt failed: no switch (or another type) answered, the device
-// failed at a step, or the verification found other bytes.
-enum class AttemptFailure { kNone, kNoSwitch, kDeviceFailed, kMismatch };
-
-AttemptFailure FailureOf(const Attempt& attempt);
+// How an attempt failed, none when it did not: no switch (or another type)
+// answered, the device failed at a step, or the verification found other bytes.
+std::optional<ProblemKind> FailureOf(const Attempt& attempt);
 
 }  // namespace tkr::provision

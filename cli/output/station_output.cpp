@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/output/config_output.h"
+#include "cli/problem_failure.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "provision/attempt_words.h"
@@ -58,10 +59,8 @@ std::string AdviceText(UiLanguage language, const Attempt& attempt) {
 }
 
 ExitCode ExitCodeOf(const Attempt& attempt) {
-  // Indexed like provision::AttemptFailure.
-  constexpr std::array<ExitCode, 4> kCodes = {ExitCode::kSuccess, ExitCode::kNoSwitch, ExitCode::kDeviceFailed,
-                                              ExitCode::kMismatch};
-  return kCodes[static_cast<std::size_t>(provision::FailureOf(attempt))];
+  const std::optional<ProblemKind> failure = provision::FailureOf(attempt);
+  return failure ? ExitCodeOf(*failure) : ExitCode::kSuccess;
 }
 
 void StationOutput::Show(const StationEvent& event) {

@@ -25,23 +25,23 @@ TEST(AttemptWords, EachFailureHasItsResultAdviceAndKind) {
     Attempt attempt;
     const char* result;
     const char* advice;
-    AttemptFailure failure;
+    std::optional<ProblemKind> failure;
   } cases[] = {
       {"nothing answers", Failed(Step::kDetect, kNothingDone, 0), "failed (detect)",
-       "Unplug the switch, plug it in again and check its cable.", AttemptFailure::kNoSwitch},
+       "Unplug the switch, plug it in again and check its cable.", ProblemKind::kNoSwitch},
       {"nothing at the planned address", Failed(Step::kDetect, kNothingDone, 0x41), "failed (detect)",
-       "No switch answers at 0x41; check the address in the plan row or --address.", AttemptFailure::kNoSwitch},
+       "No switch answers at 0x41; check the address in the plan row or --address.", ProblemKind::kNoSwitch},
       {"another type", Failed(Step::kType, 7), "failed (type)",
-       "The device is no TKR20 (type 7) but a switch of another type; plug in a TKR20.", AttemptFailure::kNoSwitch},
+       "The device is no TKR20 (type 7) but a switch of another type; plug in a TKR20.", ProblemKind::kNoSwitch},
       {"read broken off", Failed(Step::kRead, 0), "failed (read)",
-       "The switch did not answer in full; unplug it and plug it in again to retry.", AttemptFailure::kDeviceFailed},
+       "The switch did not answer in full; unplug it and plug it in again to retry.", ProblemKind::kDeviceFailed},
       {"write broken off", Failed(Step::kWrite, 0), "failed (write)",
-       "The switch did not answer in full; unplug it and plug it in again to retry.", AttemptFailure::kDeviceFailed},
+       "The switch did not answer in full; unplug it and plug it in again to retry.", ProblemKind::kDeviceFailed},
       {"read-back broken off", Failed(Step::kVerify, 0), "failed (verify)",
-       "The switch did not answer in full; unplug it and plug it in again to retry.", AttemptFailure::kDeviceFailed},
+       "The switch did not answer in full; unplug it and plug it in again to retry.", ProblemKind::kDeviceFailed},
       {"other bytes read back", Failed(Step::kVerify, kOk), "failed (verify)",
        "The switch did not keep its configuration; plug it in again, and if it repeats, set it aside.",
-       AttemptFailure::kMismatch},
+       ProblemKind::kMismatch},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,7 +64,7 @@ TEST(AttemptWords, ADoneAttemptIsNoFailureWhateverItsStep) {
     attempt.result = c.result;
     attempt.configuredAs = c.configuredAs;
     EXPECT_EQ(c.words, English(ResultMessage(attempt, UiLanguage::English)));
-    EXPECT_EQ(AttemptFailure::kNone, FailureOf(attempt));
+    EXPECT_EQ(std::nullopt, FailureOf(attempt));
   }
 }
 
