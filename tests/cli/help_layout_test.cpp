@@ -91,8 +91,12 @@ TEST_F(HelpLayoutTest, SaysWhichOptionsExcludeEachOtherInTheUsersWords) {
     EXPECT_THAT(help, Not(HasSubstr("Excludes"))) << help;
     EXPECT_THAT(help, Not(HasSubstr("Schlie"))) << help;
     for (const std::string& line : LinesOf(help)) {
-      if (line.rfind("  -o,--output ", 0) == 0) EXPECT_THAT(line, HasSubstr(c.output)) << help;
-      if (line.rfind("  --json ", 0) == 0) EXPECT_THAT(line, HasSubstr(c.json)) << help;
+      if (line.rfind("  -o,--output ", 0) == 0) {
+        EXPECT_THAT(line, HasSubstr(c.output)) << help;
+      }
+      if (line.rfind("  --json ", 0) == 0) {
+        EXPECT_THAT(line, HasSubstr(c.json)) << help;
+      }
     }
   }
 }

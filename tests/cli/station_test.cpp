@@ -488,7 +488,9 @@ TEST_F(StationTest, SigtermDuringAWriteEndsAfterTheSwitchIsFinished) {
     EXPECT_EQ(0, run.code) << test.name << "\n" << run.err;
     EXPECT_EQ(2, sim_->Counts().Of(sim::Operation::kBlockRead)) << test.name << ": the write was verified";
     EXPECT_THAT(run.out + run.err, HasSubstr("Stopped")) << test.name << ": the stop is said";
-    if (test.journalled) EXPECT_EQ(1u, Results().size()) << test.name;
+    if (test.journalled) {
+      EXPECT_EQ(1u, Results().size()) << test.name;
+    }
   }
 }
 

@@ -213,7 +213,9 @@ TEST(Journal, ALineThatFailsItsCheckNeverCounts) {
   for (const Case& test : cases) {
     const JournalText read = ParseJournal(test.text);
     EXPECT_EQ(test.expected, StateOf(read, test.location, planned)) << test.name;
-    if (test.damaged != 0) EXPECT_EQ(std::vector<std::size_t>{test.damaged}, read.damagedLines) << test.name;
+    if (test.damaged != 0) {
+      EXPECT_EQ(std::vector<std::size_t>{test.damaged}, read.damagedLines) << test.name;
+    }
   }
 }
 
