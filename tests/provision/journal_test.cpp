@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_blocks.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -17,11 +18,7 @@
 namespace tkr::provision {
 namespace {
 
-ConfigBlock Block(std::uint8_t fill) {
-  ConfigBlock block;
-  block.fill(fill);
-  return block;
-}
+using test::FilledBlock;
 
 JournalEntry Entry(std::string location, std::string result, std::optional<ConfigBlock> after) {
   JournalEntry entry;
@@ -30,7 +27,7 @@ JournalEntry Entry(std::string location, std::string result, std::optional<Confi
   entry.dongle = "0000A1B2";
   entry.address = 0x40;
   entry.result = std::move(result);
-  entry.before = Block(0x00);
+  entry.before = FilledBlock(0x00);
   entry.after = after;
   entry.version = "1.0.0";
   return entry;
@@ -39,7 +36,7 @@ JournalEntry Entry(std::string location, std::string result, std::optional<Confi
 std::string Header() { return std::string(kJournalHeader) + "\n"; }
 
 TEST(Journal, LinesReadBackWholeWhateverTheLocationHolds) {
-  const JournalEntry written = Entry("B\xC3\xBCro \"1,04\" Ost", "verified", Block(0xA5));
+  const JournalEntry written = Entry("B\xC3\xBCro \"1,04\" Ost", "verified", FilledBlock(0xA5));
   const JournalText read = ParseJournal(Header() + FormatJournalLine(written));
   ASSERT_EQ(1u, read.entries);
   ASSERT_NE(nullptr, LastEntry(read, written.location));
@@ -51,27 +48,27 @@ TEST(Journal, LinesReadBackWholeWhateverTheLocationHolds) {
   EXPECT_EQ("0000A1B2", entry.dongle);
   EXPECT_FALSE(read.tornLastLine);
   // A name with a line break (a .tkr file may have one) still makes one line.
-  const std::string line = FormatJournalLine(Entry("a\nb\r.tkr", "verified", Block(0xA5)));
+  const std::string line = FormatJournalLine(Entry("a\nb\r.tkr", "verified", FilledBlock(0xA5)));
   EXPECT_EQ(line.size() - 1, line.find('\n'));
   EXPECT_NE(nullptr, LastEntry(ParseJournal(Header() + line), "a?b?.tkr"));
 }
 
 TEST(Journal, ATornLastLineIsIgnoredNeverMisread) {
   const std::string whole = FormatJournalLine(Entry("Flur", "failed:write", std::nullopt));
-  const std::string done = FormatJournalLine(Entry("Flur", "verified", Block(0x11)));
+  const std::string done = FormatJournalLine(Entry("Flur", "verified", FilledBlock(0x11)));
   // Every cut of the last line, but the one that leaves it whole.
   for (std::size_t cut = 1; cut < done.size(); ++cut) {
     const JournalText read = ParseJournal(Header() + whole + done.substr(0, cut));
     ASSERT_EQ(1u, read.entries) << "cut at " << cut;
     EXPECT_EQ("failed:write", LastEntry(read, "Flur")->result) << "cut at " << cut;
     EXPECT_TRUE(read.tornLastLine) << "cut at " << cut;
-    EXPECT_EQ(LocationState::kFailed, StateOf(read, "Flur", Block(0x11))) << "cut at " << cut;
+    EXPECT_EQ(LocationState::kFailed, StateOf(read, "Flur", FilledBlock(0x11))) << "cut at " << cut;
   }
 }
 
 TEST(Journal, ADamagedLineInTheMiddleIsNamedAndIgnored) {
   const JournalText read = ParseJournal(Header() + "2026-12-16T16:40:12Z,Flur,,0x40,verified,00,11,1.0.0\n" +
-                                        FormatJournalLine(Entry("Keller", "unchanged", Block(0x22))));
+                                        FormatJournalLine(Entry("Keller", "unchanged", FilledBlock(0x22))));
   EXPECT_EQ(std::vector<std::size_t>{2}, read.damagedLines);
   ASSERT_EQ(1u, read.entries);
   EXPECT_EQ(nullptr, LastEntry(read, "Flur"));
@@ -85,19 +82,20 @@ struct StateCase {
 };
 
 TEST(Journal, DoneMeansTheLastLineDoneForTheBlockThePlanGivesNow) {
-  const ConfigBlock planned = Block(0x33);
+  const ConfigBlock planned = FilledBlock(0x33);
   const StateCase cases[] = {
       {"no line", {Entry("Keller", "verified", planned)}, LocationState::kOpen},
       {"verified", {Entry("Flur", "verified", planned)}, LocationState::kDone},
       {"unchanged", {Entry("Flur", "unchanged", planned)}, LocationState::kDone},
-      {"failed after verified", {Entry("Flur", "verified", planned), Entry("Flur", "failed:verify", Block(1))},
+      {"failed after verified", {Entry("Flur", "verified", planned), Entry("Flur", "failed:verify", FilledBlock(1))},
        LocationState::kFailed},
       {"verified after failed", {Entry("Flur", "failed:detect", std::nullopt), Entry("Flur", "verified", planned)},
        LocationState::kDone},
-      {"plan row edited since", {Entry("Flur", "verified", Block(0x44))}, LocationState::kChanged},
+      {"plan row edited since", {Entry("Flur", "verified", FilledBlock(0x44))}, LocationState::kChanged},
       // The plan takes locations that differ only in letter case as one.
       {"journalled in other letter case", {Entry("FLUR", "verified", planned)}, LocationState::kDone},
-      {"failed in other letter case", {Entry("Flur", "verified", planned), Entry("flur", "failed:verify", Block(1))},
+      {"failed in other letter case",
+       {Entry("Flur", "verified", planned), Entry("flur", "failed:verify", FilledBlock(1))},
        LocationState::kFailed},
   };
   for (const StateCase& test : cases) {
@@ -114,16 +112,16 @@ TEST(Journal, AppendsBehindOneHeaderAndClosesATornLineForGood) {
   {
     Journal journal(path.native());
     ASSERT_FALSE(journal.OpenForRun(holder)) << "a missing journal is an empty one";
-    ASSERT_FALSE(journal.Append(Entry("Flur", "verified", Block(1))));
+    ASSERT_FALSE(journal.Append(Entry("Flur", "verified", FilledBlock(1))));
   }
   // Power lost inside the version field: the torn line looks like a whole
   // line of a journal without checks.
-  const std::string torn = FormatJournalLine(Entry("Keller", "verified", Block(3)));
+  const std::string torn = FormatJournalLine(Entry("Keller", "verified", FilledBlock(3)));
   std::ofstream(path, std::ios::app | std::ios::binary) << torn.substr(0, torn.size() - 12);
   Journal journal(path.native());
   ASSERT_FALSE(journal.OpenForRun(holder));
   EXPECT_TRUE(journal.Text().tornLastLine);
-  ASSERT_FALSE(journal.Append(Entry("Dach", "unchanged", Block(2))));
+  ASSERT_FALSE(journal.Append(Entry("Dach", "unchanged", FilledBlock(2))));
 
   Journal again(path.native());
   ASSERT_FALSE(again.Load());
@@ -146,10 +144,10 @@ TEST(Journal, AnUncheckedJournalStaysReadableAndKeepsItsForm) {
   const test::ScratchFolder folder("tkr-journal");
   const std::filesystem::path path = folder.path() / "plan.journal.csv";
   const std::string old = std::string(kUncheckedJournalHeader) + "\n" +
-                          FormatJournalLine(Entry("Flur", "verified", Block(1)), JournalFormat::kUnchecked);
+                          FormatJournalLine(Entry("Flur", "verified", FilledBlock(1)), JournalFormat::kUnchecked);
   // Power lost inside the version field: by the rules of these journals the
   // torn line would read as whole once a line break followed it.
-  const std::string dach = FormatJournalLine(Entry("Dach", "verified", Block(3)), JournalFormat::kUnchecked);
+  const std::string dach = FormatJournalLine(Entry("Dach", "verified", FilledBlock(3)), JournalFormat::kUnchecked);
   const std::string torn = dach.substr(0, dach.size() - 3);
   std::ofstream(path, std::ios::binary) << old << torn;
   long holder = 0;
@@ -157,23 +155,24 @@ TEST(Journal, AnUncheckedJournalStaysReadableAndKeepsItsForm) {
     Journal journal(path.native());
     ASSERT_FALSE(journal.OpenForRun(holder));
     EXPECT_EQ(JournalFormat::kUnchecked, journal.Text().format);
-    EXPECT_EQ(LocationState::kDone, StateOf(journal.Text(), "Flur", Block(1)));
-    ASSERT_FALSE(journal.Append(Entry("Keller", "verified", Block(2))));
+    EXPECT_EQ(LocationState::kDone, StateOf(journal.Text(), "Flur", FilledBlock(1)));
+    ASSERT_FALSE(journal.Append(Entry("Keller", "verified", FilledBlock(2))));
   }
   const std::vector<std::uint8_t> bytes = test::ReadAll(path);
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_EQ(old + torn + ",torn\n" + FormatJournalLine(Entry("Keller", "verified", Block(2)), JournalFormat::kUnchecked),
+  EXPECT_EQ(old + torn + ",torn\n" +
+                FormatJournalLine(Entry("Keller", "verified", FilledBlock(2)), JournalFormat::kUnchecked),
             text);
   const JournalText read = ParseJournal(text);
   EXPECT_EQ(2u, read.entries);
-  EXPECT_EQ(LocationState::kOpen, StateOf(read, "Dach", Block(3))) << "the torn line never counts";
+  EXPECT_EQ(LocationState::kOpen, StateOf(read, "Dach", FilledBlock(3))) << "the torn line never counts";
   EXPECT_EQ(std::vector<std::size_t>{3}, read.damagedLines);
 }
 
 // Damage of every kind, with the state of each location the damaged line
 // would have changed: never done by it.
 TEST(Journal, ALineThatFailsItsCheckNeverCounts) {
-  const ConfigBlock planned = Block(0x11);
+  const ConfigBlock planned = FilledBlock(0x11);
   const std::string flur = FormatJournalLine(Entry("Flur", "failed:write", std::nullopt));
   const std::string done = FormatJournalLine(Entry("Keller", "verified", planned));
   const std::string quoted = FormatJournalLine(Entry("Flur, links", "verified", planned), JournalFormat::kUnchecked);
@@ -220,7 +219,7 @@ TEST(Journal, ALineThatFailsItsCheckNeverCounts) {
 }
 
 TEST(Journal, AFileThatIsNoJournalIsNamedAsSuchAndNothingOfItIsRead) {
-  const std::string entry = FormatJournalLine(Entry("Flur", "verified", Block(1)));
+  const std::string entry = FormatJournalLine(Entry("Flur", "verified", FilledBlock(1)));
   const struct {
     std::string_view name;
     std::string text;

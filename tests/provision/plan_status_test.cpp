@@ -7,20 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_blocks.h"
+
 namespace tkr::provision {
 namespace {
 
-ConfigBlock Block(std::uint8_t fill) {
-  ConfigBlock block;
-  block.fill(fill);
-  return block;
-}
+using test::FilledBlock;
 
 PlanRow Row(std::size_t number, std::string location, std::uint8_t fill) {
   PlanRow row;
   row.row = number;
   row.location = std::move(location);
-  row.block = Block(fill);
+  row.block = FilledBlock(fill);
   return row;
 }
 
@@ -30,7 +28,7 @@ JournalEntry Entry(std::string location, std::string result, std::uint8_t after,
   entry.location = std::move(location);
   entry.address = 0x40;
   entry.result = std::move(result);
-  entry.after = Block(after);
+  entry.after = FilledBlock(after);
   entry.version = "1.0.0";
   return entry;
 }
@@ -106,7 +104,7 @@ TEST(PlanStatus, ASwitchIsConfiguredAsADoneRowWithItsBlockOnly) {
                         {0x99, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fill));
-    const PlanRow* row = ConfiguredAs(building.plan, building.journal, Block(c.fill));
+    const PlanRow* row = ConfiguredAs(building.plan, building.journal, FilledBlock(c.fill));
     if (c.location == nullptr) {
       EXPECT_EQ(nullptr, row);
     } else {

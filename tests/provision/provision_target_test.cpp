@@ -6,15 +6,12 @@
 #include "device/i2c_transport.h"
 #include "provision/targets.h"
 #include "sim/simulator.h"
+#include "tests/support/test_blocks.h"
 
 namespace tkr::provision {
 namespace {
 
-ConfigBlock Block(std::uint8_t fill) {
-  ConfigBlock block;
-  block.fill(fill);
-  return block;
-}
+using test::FilledBlock;
 
 class ProvisionTargetTest : public ::testing::Test {
  protected:
@@ -23,10 +20,10 @@ class ProvisionTargetTest : public ::testing::Test {
     EnableI2cMode(kit_, handle_);
     PlanRow flur;
     flur.location = "Flur";
-    flur.block = Block(0x11);
+    flur.block = FilledBlock(0x11);
     PlanRow keller;
     keller.location = "Keller";
-    keller.block = Block(0x22);
+    keller.block = FilledBlock(0x22);
     plan_.rows = {flur, keller};
     // Keller done: the switch on the bus got its block, and it stays plugged in.
     ASSERT_TRUE(ProvisionSwitch(kit_, handle_, 0x40, keller.block).Done());
@@ -57,9 +54,9 @@ TEST_F(ProvisionTargetTest, APickedRowLeavesASwitchConfiguredAsAnotherDoneRowAlo
                                           journal_, [&] { written = true; });
   EXPECT_EQ(Attempt::Result::kUnchanged, attempt.result);
   EXPECT_EQ("Keller", attempt.configuredAs);
-  EXPECT_EQ(Block(0x22), attempt.after);
+  EXPECT_EQ(FilledBlock(0x22), attempt.after);
   EXPECT_FALSE(written);
-  EXPECT_EQ(Block(0x22), SwitchHolds());
+  EXPECT_EQ(FilledBlock(0x22), SwitchHolds());
 }
 
 TEST_F(ProvisionTargetTest, ANamedRowIsWrittenWhatTheSwitchHolds) {
@@ -69,7 +66,7 @@ TEST_F(ProvisionTargetTest, ANamedRowIsWrittenWhatTheSwitchHolds) {
   EXPECT_EQ(Attempt::Result::kVerified, attempt.result);
   EXPECT_TRUE(attempt.configuredAs.empty());
   EXPECT_TRUE(written);
-  EXPECT_EQ(Block(0x11), SwitchHolds());
+  EXPECT_EQ(FilledBlock(0x11), SwitchHolds());
 }
 
 TEST_F(ProvisionTargetTest, ASwitchThatMatchesNoDoneRowIsWritten) {
@@ -77,7 +74,7 @@ TEST_F(ProvisionTargetTest, ASwitchThatMatchesNoDoneRowIsWritten) {
   const Attempt attempt =
       ProvisionTarget(kit_, handle_, 0x40, RowTarget(plan_.rows[0], std::nullopt), &plan_, journal_);
   EXPECT_EQ(Attempt::Result::kVerified, attempt.result);
-  EXPECT_EQ(Block(0x11), SwitchHolds());
+  EXPECT_EQ(FilledBlock(0x11), SwitchHolds());
 }
 
 TEST_F(ProvisionTargetTest, NoSwitchAnsweringIsAFailedDetectionWithoutBusTraffic) {

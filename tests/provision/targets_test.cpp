@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_blocks.h"
 
 namespace tkr::provision {
 namespace {
 
-ConfigBlock Block(std::uint8_t fill) {
-  ConfigBlock block;
-  block.fill(fill);
-  return block;
-}
+using test::FilledBlock;
 
 TEST(Targets, ARowsOwnAddressWinsOverTheUsersAndTheUsersFillsIn) {
   PlanRow row;
   row.location = "Flur";
-  row.block = Block(0x11);
+  row.block = FilledBlock(0x11);
   struct Case {
     std::optional<std::uint8_t> planned, user, expected;
   };
@@ -28,12 +25,12 @@ TEST(Targets, ARowsOwnAddressWinsOverTheUsersAndTheUsersFillsIn) {
     const Target target = RowTarget(row, c.user);
     EXPECT_EQ(c.expected, target.address);
     EXPECT_EQ("Flur", target.location);
-    EXPECT_EQ(Block(0x11), target.block);
+    EXPECT_EQ(FilledBlock(0x11), target.block);
   }
 }
 
 TEST(Targets, ASwitchFoundConfiguredIsJournalledForTheLocationItHas) {
-  const Target target{"Flur", Block(0x11), std::nullopt};
+  const Target target{"Flur", FilledBlock(0x11), std::nullopt};
   Attempt attempt;
   attempt.result = Attempt::Result::kUnchanged;
   EXPECT_EQ("Flur", RecordedLocation(target, attempt));
@@ -57,14 +54,14 @@ TEST(Targets, TheJournalLineCarriesWhatTheAttemptFound) {
   Attempt failed;
   failed.step = Step::kWrite;
   failed.address = 0x41;
-  failed.before = Block(0x00);
+  failed.before = FilledBlock(0x00);
   JournalEntry entry = EntryOf("Flur", failed, "0000A1B2", 1781628012, "1.2.3");
   EXPECT_EQ("2026-06-16T16:40:12Z", entry.time);
   EXPECT_EQ("Flur", entry.location);
   EXPECT_EQ("0000A1B2", entry.dongle);
   EXPECT_EQ(std::optional<std::uint8_t>(0x41), entry.address);
   EXPECT_EQ("failed:write", entry.result);
-  EXPECT_EQ(Block(0x00), entry.before);
+  EXPECT_EQ(FilledBlock(0x00), entry.before);
   EXPECT_EQ(std::nullopt, entry.after);
   EXPECT_EQ("1.2.3", entry.version);
 
@@ -86,11 +83,11 @@ TEST(Targets, TheRecorderJournalsEveryAttemptOfTheRun) {
     Attempt verified;
     verified.result = Attempt::Result::kVerified;
     verified.address = 0x40;
-    verified.after = Block(0x11);
+    verified.after = FilledBlock(0x11);
     EXPECT_TRUE(recorder.Record("Flur", verified));
     EXPECT_TRUE(recorder.Record("Keller", Attempt{}));
     EXPECT_FALSE(recorder.Lost());
-    EXPECT_EQ(LocationState::kDone, StateOf(journal.Text(), "Flur", Block(0x11)));
+    EXPECT_EQ(LocationState::kDone, StateOf(journal.Text(), "Flur", FilledBlock(0x11)));
   }
   Journal read(path.native());
   ASSERT_FALSE(read.Load());
@@ -99,7 +96,7 @@ TEST(Targets, TheRecorderJournalsEveryAttemptOfTheRun) {
   EXPECT_EQ("verified", LastEntry(read.Text(), "Flur")->result);
   EXPECT_EQ("0000A1B2", LastEntry(read.Text(), "Flur")->dongle);
   EXPECT_EQ("1.2.3", LastEntry(read.Text(), "Flur")->version);
-  EXPECT_EQ(LocationState::kFailed, StateOf(read.Text(), "Keller", Block(0x11)));
+  EXPECT_EQ(LocationState::kFailed, StateOf(read.Text(), "Keller", FilledBlock(0x11)));
 }
 
 }  // namespace

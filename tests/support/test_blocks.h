@@ -1,5 +1,6 @@
 // Configuration blocks for the tests: a block built from the bytes of
-// the four key sides, and the bytes of one side read back.
+// the four key sides, one filled with a single value, and the bytes of one
+// side read back.
 #pragma once
 
 #include <array>
@@ -27,6 +28,13 @@ inline ConfigBlock BlockOf(std::uint8_t rockerByte, const std::array<SlotBytes, 
     block[AddressByteIndex(slot)] = keySide ? sides[slot].address : static_cast<std::uint8_t>(0xC0 + slot);
     block[FunctionByteIndex(slot)] = keySide ? sides[slot].function : static_cast<std::uint8_t>(0x60 + slot);
   }
+  return block;
+}
+
+// A block that holds one byte value throughout: blocks a test tells apart.
+inline ConfigBlock FilledBlock(std::uint8_t fill) {
+  ConfigBlock block;
+  block.fill(fill);
   return block;
 }
 
