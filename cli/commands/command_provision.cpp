@@ -104,6 +104,9 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   const Result<std::uint8_t> found = AddressFor(dongle, target, SeveralSwitches::kRefuse, tool.err());
   if (auto* failure = std::get_if<Failure>(&found)) return *failure;
   const std::uint8_t address = std::get<std::uint8_t>(found);
+  // Nothing answers: no switch was there to attempt, so nothing is journalled
+  // and the location stays as it was; said as write says it.
+  if (address == 0) return Failure{ExitCode::kNoSwitch, Message(kStrCliNoDeviceOnBus)};
   const provision::Attempt attempt = Provision(dongle, address, target, source, journal, options.next, output);
   provision::AttemptRecorder recorder(journal, dongle.serial, TKR_VERSION_STRING);
   recorder.Record(provision::RecordedLocation(target, attempt), attempt);
@@ -111,7 +114,7 @@ Outcome RunOnce(Tool& tool, const ProvisionOptions& options, const StationSource
   provision::StationEvent result;
   result.kind = provision::ResultKindOf(attempt);
   result.location = target.location;
-  if (address != 0) result.address = address;
+  result.address = address;
   result.attempt = attempt;
   result.planned = target.block;
   result.taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

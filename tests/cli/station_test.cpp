@@ -176,6 +176,18 @@ TEST_F(StationTest, TwoSwitchesOnTheBusRefuseTheRound) {
   EXPECT_EQ(std::vector<std::string>{"Flur 1.OG verified"}, Results());
 }
 
+// With nothing on the bus no switch was attempted: said as write says it, and
+// the location stays open rather than failed.
+TEST_F(StationTest, AnEmptyBusIsNoAttemptAtTheNextLocation) {
+  Bus("dongle present");
+  const Tkr20Run run = Run({"--kit", "sim", "--lang", "en", "provision", plan_, "--next"});
+  EXPECT_EQ(5, run.code) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("no device answers on the I2C bus"));
+  EXPECT_TRUE(Results().empty());
+  const Tkr20Run check = Run({"--kit", "sim", "--lang", "en", "plan", "check", plan_});
+  EXPECT_THAT(check.out, HasSubstr("Flur 1.OG\topen"));
+}
+
 TEST_F(StationTest, ResumesWhereItStoppedAndRedoesAnEditedRow) {
   Bus("switch 0x40 memory " + kZero);
   ASSERT_EQ(0, Run({"--kit", "sim", "provision", plan_, "--next"}).code);
