@@ -4,6 +4,7 @@
 // file; the stream made here fails instead (badbit).
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 
@@ -11,6 +12,10 @@ namespace tkr::cli {
 
 // Standard input, read with the system's own calls; a read error sets badbit.
 std::unique_ptr<std::istream> OpenStandardInput();
+
+// The platform's read of the next piece of standard input into `buffer`: its
+// length, 0 at the end; throws std::system_error on a read error.
+std::size_t ReadStandardInput(char* buffer, std::size_t size);
 
 // A closed descriptor 0, 1 or 2 keeps its number taken by a node opened the
 // wrong way round, so reads or writes there still fail as on a closed one,
