@@ -3,22 +3,12 @@
 # carries its number and the count.
 #   cmake -DTKR20=<tkr20> -DWORK=<folder> -DWEASYPRINT=<weasyprint> -DPDFTOTEXT=<pdftotext>
 #         -P building_report_pages.cmake
-foreach(tool WEASYPRINT PDFTOTEXT)
-  if(NOT EXISTS "${${tool}}")
-    message(FATAL_ERROR "${tool} is missing; scripts/deps.sh installs it")
-  endif()
-endforeach()
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/printed_report.cmake)
 set(plan "location,rockers,1A\n")
 foreach(n RANGE 1 40)
   string(APPEND plan "Room-${n},2,mode=dim-2-button address=device:${n}\n")
 endforeach()
-file(WRITE ${WORK}/plan.csv "${plan}")
-execute_process(COMMAND ${TKR20} --lang de report plan.csv -o building.html WORKING_DIRECTORY ${WORK}
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${WEASYPRINT} -q building.html building.pdf WORKING_DIRECTORY ${WORK}
-                COMMAND_ERROR_IS_FATAL ANY)
+tkr_print_building_report("${plan}" de)
 
 function(page_text number out)
   execute_process(COMMAND ${PDFTOTEXT} -layout -f ${number} -l ${number} building.pdf -

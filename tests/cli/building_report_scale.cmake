@@ -3,19 +3,9 @@
 # page's width. The height of the "1A" on the rocker tells the scale.
 #   cmake -DTKR20=<tkr20> -DWORK=<folder> -DWEASYPRINT=<weasyprint> -DPDFTOTEXT=<pdftotext>
 #         -P building_report_scale.cmake
-foreach(tool WEASYPRINT PDFTOTEXT)
-  if(NOT EXISTS "${${tool}}")
-    message(FATAL_ERROR "${tool} is missing; scripts/deps.sh installs it")
-  endif()
-endforeach()
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/plan.csv "location,rockers,1A\nOne,1,mode=dim-1-button address=device:1\n"
-                            "Two,2,mode=dim-2-button address=device:2\n")
-execute_process(COMMAND ${TKR20} --lang en report plan.csv -o building.html WORKING_DIRECTORY ${WORK}
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${WEASYPRINT} -q building.html building.pdf WORKING_DIRECTORY ${WORK}
-                COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/printed_report.cmake)
+tkr_print_building_report(
+  "location,rockers,1A\nOne,1,mode=dim-1-button address=device:1\nTwo,2,mode=dim-2-button address=device:2\n" en)
 
 # The height of the first "1A" on the page, in thousandths of a point.
 function(rocker_label_height page out)
