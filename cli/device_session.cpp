@@ -91,7 +91,7 @@ Status DeviceSession::CheckAlone(std::uint8_t address, SeveralSwitches several, 
 }
 
 Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings) {
-  std::vector<ScanEntry> seen;
+  std::vector<BusDevice> seen;
   const std::vector<std::uint8_t> switches = Tkr20sFrom(observer_.Kit(), handle_, address_, ScanInto(nullptr, seen));
   if (Status fault = DeviceFault(Message(kStrCliWhatScan))) return fault;
   if (switches.size() < 2) return std::nullopt;
@@ -103,18 +103,18 @@ Status DeviceSession::CheckNoOtherSwitch(SeveralSwitches several, std::ostream& 
   return std::nullopt;
 }
 
-std::vector<ScanEntry> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
-  std::vector<ScanEntry> found;
+std::vector<BusDevice> DeviceSession::Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first) {
+  std::vector<BusDevice> found;
   ScanBus(observer_.Kit(), handle_, first, ScanInto(progress, found));
   return found;
 }
 
-ScanHooks DeviceSession::ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<ScanEntry>& found) {
+ScanHooks DeviceSession::ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<BusDevice>& found) {
   ScanHooks hooks;
   hooks.beforeProbe = progress;
   hooks.stopAfterSilence = [this] { return DeviceFault("").has_value(); };
   hooks.found = [this, &found](const ScannedDevice& device) {
-    ScanEntry entry{device.address, device.type, {}};
+    BusDevice entry{device.address, device.type, {}};
     if (device.type == kSwitchTypeTkr20) scannedSwitches_.insert(device.address);
     // Worded now, while the observer still holds the failed read.
     if (!device.type) entry.typeFailure = DescribeStepFailure(observer_.Last(), device.typeResult, MessageLanguage());

@@ -14,6 +14,7 @@
 #include "block/config_block.h"
 #include "cli/exit_code.h"
 #include "cli/kit_choice.h"
+#include "device/diagnosis.h"
 #include "device/kit_observer.h"
 #include "device/switch_link.h"
 
@@ -24,12 +25,6 @@ using Status = std::optional<Failure>;  // nullopt: success
 // More than one TKR20 answers and no --address names one: reading takes the
 // lowest, as the window does, and says so; writing refuses to guess.
 enum class SeveralSwitches { kWarnTakeLowest, kRefuse };
-
-struct ScanEntry {
-  std::uint8_t address = 0;
-  std::optional<int> type;  // nullopt: the type could not be read
-  std::string typeFailure;  // why, then
-};
 
 class DeviceSession {
  public:
@@ -53,7 +48,7 @@ class DeviceSession {
 
   // Every even address from `first` to 254; progress(address) before each
   // probe. Stops early when the kit reports a device fault (see DeviceFault).
-  std::vector<ScanEntry> Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first = 2);
+  std::vector<BusDevice> Scan(const std::function<void(std::uint8_t)>& progress, std::uint8_t first = 2);
 
   Result<ConfigBlock> ReadBlock();
   Status WriteBlock(const ConfigBlock& block);
@@ -77,7 +72,7 @@ class DeviceSession {
   Status CheckNoOtherSwitch(SeveralSwitches several, std::ostream& warnings);
   // A scan's hooks: each device found goes into `found`, worded; a device
   // fault ends the scan.
-  ScanHooks ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<ScanEntry>& found);
+  ScanHooks ScanInto(const std::function<void(std::uint8_t)>& progress, std::vector<BusDevice>& found);
 
   const KitBackend& backend_;
   KitObserver observer_;

@@ -11,7 +11,6 @@
 #include "cli/messages.h"
 #include "cli/output/doctor.h"
 #include "cli/problem_failure.h"
-#include "cli/scan_verdict.h"
 #include "cli/tool.h"
 #include "device/diagnosis_link.h"
 #include "device/kit_description.h"
@@ -37,7 +36,7 @@ class SessionLink : public DiagnosisLink {
 
   std::optional<Problem> OpenDongle() override { return ProblemIf(session_.OpenDongle()); }
   std::uint32_t ProductId() const override { return session_.ProductId(); }
-  std::vector<BusDevice> Scan() override { return BusDevicesOf(session_.Scan(nullptr)); }
+  std::vector<BusDevice> Scan() override { return session_.Scan(nullptr); }
   std::optional<Problem> ScanFault() override {
     return ProblemIf(session_.DeviceFault(std::string(TextOf(language_, kStrCliWhatScan))));
   }

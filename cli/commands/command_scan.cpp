@@ -7,10 +7,10 @@
 
 #include "cli/arguments.h"
 #include "cli/messages.h"
+#include "cli/output/bus_devices.h"
 #include "cli/output/cli_texts.h"
 #include "cli/output/json_output.h"
 #include "cli/problem_failure.h"
-#include "cli/scan_verdict.h"
 #include "cli/tool.h"
 #include "device/diagnosis_link.h"
 #include "device/wall_switch.h"
@@ -23,23 +23,9 @@ struct ScanOptions {
   bool json = false;
 };
 
-void PrintTable(std::ostream& out, const std::vector<ScanEntry>& found, UiLanguage language) {
-  const CliTexts& texts = TextsOf(language);
-  out << texts.address << '\t' << texts.type << '\t' << texts.device << '\n';
-  for (const ScanEntry& entry : found) {
-    out << FormatAddress(entry.address) << '\t' << (entry.type ? std::to_string(*entry.type) : texts.typeUnknown)
-        << '\t' << (IsTkr20(entry) ? "TKR20" : entry.type ? texts.otherDevice : texts.typeUnknown) << '\n';
-  }
-}
-
-nlohmann::json ScanJson(const std::vector<ScanEntry>& found) {
-  nlohmann::json devices = nlohmann::json::array();
-  for (const ScanEntry& entry : found) {
-    devices.push_back({{"address", FormatAddress(entry.address)},
-                       {"type", entry.type ? nlohmann::json(*entry.type) : nlohmann::json(nullptr)},
-                       {"tkr20", IsTkr20(entry)}});
-  }
-  return {{"devices", devices}};
+void PrintTable(std::ostream& out, const std::vector<BusDevice>& found, UiLanguage language) {
+  out << BusDeviceHeading(language) << '\n';
+  for (const BusDevice& device : found) out << BusDeviceRow(device, language) << '\n';
 }
 
 void PrintDongles(std::ostream& out, const std::vector<DongleListing>& dongles, UiLanguage language) {
@@ -87,23 +73,23 @@ Outcome RunScan(Tool& tool, const ScanOptions& options) {
   std::ostream& err = tool.err();
   // The trace shares the terminal line; progress would run into it.
   const bool progress = tool.context().errIsTerminal && tool.Trace() == nullptr;
-  const std::vector<ScanEntry> found = session.Scan([&](std::uint8_t address) {
+  const std::vector<BusDevice> found = session.Scan([&](std::uint8_t address) {
     if (progress) err << '\r' << Message(kStrCliScanning, {FormatAddress(address)}) << std::flush;
   });
   if (progress) err << '\r' << std::string(40, ' ') << '\r' << std::flush;
   if (Status fault = session.DeviceFault(Message(kStrCliWhatScan))) return *fault;
-  for (const ScanEntry& entry : found) {
+  for (const BusDevice& entry : found) {
     if (!entry.type) {
       err << "tkr20: " << Message(kStrCliNoTypeGiven, {FormatAddress(entry.address), entry.typeFailure}) << '\n';
     }
   }
 
   if (options.json) {
-    PrintJson(tool.out(), ScanJson(found));
+    PrintJson(tool.out(), nlohmann::json{{"devices", BusDevicesJson(found)}});
   } else {
     PrintTable(tool.out(), found, tool.Language());
   }
-  if (const std::optional<Problem> problem = JudgeBus(BusDevicesOf(found))) {
+  if (const std::optional<Problem> problem = JudgeBus(found)) {
     return FailureOf(*problem, tool.Language());
   }
   return ExitCode::kSuccess;

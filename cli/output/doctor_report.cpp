@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/output/cli_texts.h"
+#include "cli/output/bus_devices.h"
 #include "cli/output/config_output.h"
 #include "cli/output/config_view.h"
 #include "cli/problem_failure.h"
@@ -33,12 +33,8 @@ nlohmann::json JsonOf(const Fact::Value& value) {
 // as tkr20 read prints it.
 std::vector<std::string> Details(const Check& check, UiLanguage language) {
   std::vector<std::string> lines;
-  const CliTexts& texts = TextsOf(language);
   for (const BusDevice& device : check.devices.value_or(std::vector<BusDevice>())) {
-    const std::string_view kind = IsTkr20(device) ? "TKR20" : device.type ? texts.otherDevice : texts.typeUnknown;
-    lines.push_back(FormatAddress(device.address) + '\t' +
-                    (device.type ? std::to_string(*device.type) : std::string(texts.typeUnknown)) + '\t' +
-                    std::string(kind));
+    lines.push_back(BusDeviceRow(device, language));
   }
   if (check.block) {
     std::ostringstream printed;
@@ -50,15 +46,7 @@ std::vector<std::string> Details(const Check& check, UiLanguage language) {
 }
 
 void AddFound(nlohmann::json& entry, const Check& check) {
-  if (check.devices) {
-    nlohmann::json devices = nlohmann::json::array();
-    for (const BusDevice& device : *check.devices) {
-      devices.push_back({{"address", FormatAddress(device.address)},
-                         {"type", device.type ? nlohmann::json(*device.type) : nlohmann::json(nullptr)},
-                         {"tkr20", IsTkr20(device)}});
-    }
-    entry["devices"] = devices;
-  }
+  if (check.devices) entry["devices"] = BusDevicesJson(*check.devices);
   if (check.block) entry["configuration"] = ConfigJson(ViewOf(*check.block));
 }
 

@@ -1,0 +1,31 @@
+#include "cli/output/bus_devices.h"
+
+#include "cli/arguments.h"
+#include "cli/output/cli_texts.h"
+#include "device/diagnosis_link.h"
+
+namespace tkr::cli {
+
+std::string BusDeviceHeading(UiLanguage language) {
+  const CliTexts& texts = TextsOf(language);
+  return std::string(texts.address) + '\t' + std::string(texts.type) + '\t' + std::string(texts.device);
+}
+
+std::string BusDeviceRow(const BusDevice& device, UiLanguage language) {
+  const CliTexts& texts = TextsOf(language);
+  const std::string_view kind = IsTkr20(device) ? "TKR20" : device.type ? texts.otherDevice : texts.typeUnknown;
+  return FormatAddress(device.address) + '\t' +
+         (device.type ? std::to_string(*device.type) : std::string(texts.typeUnknown)) + '\t' + std::string(kind);
+}
+
+nlohmann::json BusDevicesJson(const std::vector<BusDevice>& devices) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const BusDevice& device : devices) {
+    list.push_back({{"address", FormatAddress(device.address)},
+                    {"type", device.type ? nlohmann::json(*device.type) : nlohmann::json(nullptr)},
+                    {"tkr20", IsTkr20(device)}});
+  }
+  return list;
+}
+
+}  // namespace tkr::cli
