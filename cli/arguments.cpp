@@ -1,16 +1,9 @@
 #include "cli/arguments.h"
 
-#include <cstdio>
 
 #include "config/mode_keys.h"
 
 namespace tkr::cli {
-
-std::string FormatHex(std::uint32_t value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
-  return text;
-}
 
 std::string FormatAddress(std::uint8_t address) { return FormatBusAddress(address); }
 

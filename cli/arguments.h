@@ -15,8 +15,6 @@ namespace tkr::cli {
 std::string FormatAddress(std::uint8_t address);
 // "0x40, 0x42": several of them, as the messages list them.
 std::string AddressList(const std::vector<std::uint8_t>& addresses);
-// Upper-case hex with "0x" and at least `digits` digits.
-std::string FormatHex(std::uint32_t value, int digits);
 
 // "0x40", "0X40" or "64": an even address 2..254; nullopt for anything else.
 std::optional<std::uint8_t> ParseAddress(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/messages.h"
+#include "device/hex_text.h"
 #include "device/i2c_transport.h"
 #include "device/step_failure.h"
 #include "device/wall_switch.h"
@@ -44,7 +45,7 @@ Status DeviceSession::OpenDongle() {
     case LinkProblem::kNoDongle:
       return backend_.openFailure();
     case LinkProblem::kWrongProduct:
-      return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {FormatHex(opened.productId, 4)})};
+      return Failure{ExitCode::kNoDongle, Message(kStrCliWrongProduct, {HexNumber(opened.productId, 4)})};
     default: {  // the I2C mode report was refused
       const std::string what = Message(kStrCliWhatI2cMode);
       if (Status fault = DeviceFault(what)) return fault;

@@ -108,10 +108,4 @@ void TimingCheck(Diagnosis& diagnosis, std::vector<std::int64_t> micros) {
                 {"maxMicros", micros.back()}});
 }
 
-std::string HexNumber(std::uint32_t value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
-  return text;
-}
-
 }  // namespace tkr

@@ -124,7 +124,4 @@ void AttachedDonglesCheck(Diagnosis& diagnosis);
 // shortest, the median and the longest. Nothing when there were none.
 void TimingCheck(Diagnosis& diagnosis, std::vector<std::int64_t> micros);
 
-// "0x1503" for a product ID or revision of `digits` hex digits.
-std::string HexNumber(std::uint32_t value, int digits);
-
 }  // namespace tkr

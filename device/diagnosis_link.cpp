@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/hex_text.h"
 #include "device/wall_switch.h"
 #include "i18n/string_ids.h"
 

@@ -10,6 +10,7 @@
 
 #include "device/diagnosis.h"
 #include "device/dongle_discovery.h"
+#include "device/hex_text.h"
 #include "device/i2c_transport.h"
 #include "device/iowarrior_info.h"
 #include "device/kit_linux.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "device/diagnosis_library.h"
+#include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
 namespace tkr {

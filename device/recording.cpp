@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/hex_text.h"
+
 namespace tkr {
 namespace {
 
@@ -36,17 +38,6 @@ constexpr std::array<std::pair<DongleFaultKind, std::string_view>, 12> kFaultNam
     {DongleFaultKind::kUnplugged, "unplugged"},
     {DongleFaultKind::kTransferFailed, "transfer-failed"},
 }};
-
-std::string Hex(const std::vector<std::uint8_t>& bytes, std::string_view separator) {
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", bytes[i]);
-    if (i != 0) text += separator;
-    text += digits;
-  }
-  return text;
-}
 
 std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
   if (text.size() % 2 != 0) return std::nullopt;
@@ -205,8 +196,8 @@ std::string CallLine(const RecordedCall& call) {
   if (HasBytes(call.function)) {
     line["pipe"] = call.pipe;
     line["length"] = call.length;
-    if (call.function == KitCall::kWrite) line["sent"] = Hex(call.sent, "");
-    if (call.function == KitCall::kRead) line["received"] = Hex(call.received, "");
+    if (call.function == KitCall::kWrite) line["sent"] = HexRun(call.sent);
+    if (call.function == KitCall::kRead) line["received"] = HexRun(call.received);
   }
   if (call.fault != DongleFaultKind::kNone) line["fault"] = FaultName(call.fault);
   return line.dump();
@@ -253,7 +244,7 @@ std::string DescribeCall(const RecordedCall& call, bool withResult) {
   std::vector<std::uint8_t> bytes = call.function == KitCall::kWrite ? call.sent : call.received;
   if (call.function == KitCall::kRead && !withResult) bytes.clear();
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
-  if (HasBytes(call.function) && !bytes.empty()) text += ": " + Hex(bytes, " ");
+  if (HasBytes(call.function) && !bytes.empty()) text += ": " + HexBytes(bytes);
   return text;
 }
 

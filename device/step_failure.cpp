@@ -1,20 +1,14 @@
 #include "device/step_failure.h"
 
 #include <array>
-#include <cstdio>
 
+#include "device/hex_text.h"
 #include "device/result_codes.h"
 #include "i18n/string_ids.h"
 #include "i18n/text_id.h"
 
 namespace tkr {
 namespace {
-
-std::string Hex2(unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
-  return text;
-}
 
 TextId<0> MeaningOfResult(int resultCode) {
   switch (resultCode) {
@@ -36,7 +30,7 @@ std::string Reason(const StepRecord& record, UiLanguage language) {
     return TextWith(language, kStrCliReasonShortRead,
                     {std::to_string(record.read), std::to_string(record.readLength)});
   }
-  return TextWith(language, kStrCliReasonI2cError, {Hex2(record.status)});
+  return TextWith(language, kStrCliReasonI2cError, {HexNumber(record.status, 2)});
 }
 
 constexpr std::array<std::string_view, 6> kStepNames = {"none", "mode", "select", "write", "read", "probe"};

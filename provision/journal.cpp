@@ -7,6 +7,7 @@
 
 #include "config/file_access.h"
 #include "config/mode_keys.h"
+#include "device/hex_text.h"
 #include "provision/csv_records.h"
 #include "provision/journal_file.h"
 #include "provision/location_names.h"
@@ -16,16 +17,7 @@ namespace {
 
 constexpr std::size_t kJournalFields = 8;
 
-std::string Hex(const std::optional<ConfigBlock>& block) {
-  if (!block) return {};
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (std::uint8_t byte : *block) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
-  return hex;
-}
+std::string Hex(const std::optional<ConfigBlock>& block) { return block ? HexRun(*block) : std::string(); }
 
 // nullopt in `block` for an empty field; false for anything but 66 hex digits.
 bool ParseHex(std::string_view text, std::optional<ConfigBlock>& block) {

@@ -11,6 +11,7 @@
 #include "cli/output/config_output.h"
 #include "cli/output/json_output.h"
 #include "cli/tool.h"
+#include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -59,7 +60,7 @@ Status Verify(DeviceSession& session, const ConfigBlock& written) {
   if (const std::optional<std::size_t> index = FirstDifference(written, read)) {
     return Failure{ExitCode::kMismatch,
                    Message(kStrCliVerifyMismatch, {FormatAddress(session.SwitchAddress()), FieldOfIndex(*index),
-                                                   FormatHex(read[*index], 2), FormatHex(written[*index], 2)})};
+                                                   HexNumber(read[*index], 2), HexNumber(written[*index], 2)})};
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "cli/mode_keys.h"
 #include "cli/output/cli_texts.h"
 #include "cli/output/json_output.h"
+#include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -21,11 +22,7 @@ std::size_t DisplayWidth(const std::string& text) {
   }));
 }
 
-std::string HexBlock(const ConfigBlock& block) {
-  std::string hex;
-  for (std::uint8_t byte : block) hex += FormatHex(byte, 2).substr(2);
-  return hex;
-}
+std::string HexBlock(const ConfigBlock& block) { return HexRun(block); }
 
 json SideJson(const ConfigView& view, const KeySideFacts& facts) {
   const std::size_t slot = Index(facts.side);
@@ -42,8 +39,8 @@ json SideJson(const ConfigView& view, const KeySideFacts& facts) {
       {"scene", scene ? json(facts.sceneNumber) : json(nullptr)},
       {"level", HasDimValue(facts.mode) ? json(facts.dimPercent) : json(nullptr)},
       {"address", address},
-      {"addressByte", FormatHex(view.block[AddressByteIndex(slot)], 2)},
-      {"functionByte", FormatHex(view.block[FunctionByteIndex(slot)], 2)},
+      {"addressByte", HexNumber(view.block[AddressByteIndex(slot)], 2)},
+      {"functionByte", HexNumber(view.block[FunctionByteIndex(slot)], 2)},
   };
 }
 

@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/mode_keys.h"
 #include "cli/output/cli_texts.h"
+#include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -64,7 +65,7 @@ ViewField AddressField(const KeySideFacts& facts, UiLanguage language, const std
 }
 
 ViewField ByteField(std::string scope, std::string key, std::string_view label, std::uint8_t value) {
-  const std::string hex = FormatHex(value, 2);
+  const std::string hex = HexNumber(value, 2);
   return {std::move(scope), std::move(key), std::string(label) + ":", hex, hex};
 }
 

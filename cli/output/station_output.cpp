@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/output/config_output.h"
 #include "cli/problem_failure.h"
+#include "device/hex_text.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
 #include "provision/attempt_words.h"
@@ -30,13 +31,6 @@ std::string Seconds(std::chrono::milliseconds taken, UiLanguage language) {
   std::string seconds = text;
   if (language == UiLanguage::German) std::replace(seconds.begin(), seconds.end(), '.', ',');
   return seconds;
-}
-
-std::string Hex(const std::optional<ConfigBlock>& block) {
-  if (!block) return {};
-  std::string hex;
-  for (std::uint8_t byte : *block) hex += FormatHex(byte, 2).substr(2);
-  return hex;
 }
 
 std::string_view StopKey(provision::StopReason reason) {
@@ -118,8 +112,8 @@ void StationOutput::ShowJson(const StationEvent& event) {
   if (const std::optional<Attempt>& attempt = event.attempt) {
     object["result"] = attempt->JournalResult();
     object["milliseconds"] = event.taken.count();
-    object["before"] = attempt->before ? nlohmann::json(Hex(attempt->before)) : nullptr;
-    object["after"] = attempt->after ? nlohmann::json(Hex(attempt->after)) : nullptr;
+    object["before"] = attempt->before ? nlohmann::json(HexRun(*attempt->before)) : nullptr;
+    object["after"] = attempt->after ? nlohmann::json(HexRun(*attempt->after)) : nullptr;
     if (!attempt->Done()) object["step"] = provision::StepKey(attempt->step);
     if (!attempt->configuredAs.empty()) object["configuredAs"] = attempt->configuredAs;
   }
