@@ -14,7 +14,7 @@
 # here even when its link was added to match it.
 set(TKR_ALLOWED_DEPENDENCIES
   "app: ui platform device i18n"
-  "ui: platform report config device i18n block"
+  "ui: platform provision report config device i18n block"
   "cli: provision report config device i18n sim block"
   "tools: device block"
   "provision: config device i18n block"

@@ -65,10 +65,12 @@ void CTKR20KonfiguratorDlg::ShowSwitchConnected() {
   win::trace::Step("connect: controls enabled, file menu");
 }
 
-void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
+void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() { Disconnect(); }
+
+bool CTKR20KonfiguratorDlg::Disconnect() {
   if (m_settingsChanged == 1 && LocalMessageBox(kStrDisconnectQuestion, kStrDisconnectCaption,
                                                 MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
-    return;
+    return false;
   }
   ShowStatus(StatusKind::Hidden);
   m_switchConnected = false;
@@ -85,6 +87,14 @@ void CTKR20KonfiguratorDlg::OnBnClickedDisconnect() {
   ShowPanels();
 
   CloseDongle(m_kit, m_dongle);
+  return true;
+}
+
+// A dongle opened by a connect that found no switch is let go of as well:
+// the window that follows needs it for itself.
+bool CTKR20KonfiguratorDlg::DisconnectForOwnWindow() {
+  if (m_dongle == nullptr && !m_switchConnected) return true;
+  return Disconnect();
 }
 
 // Inactive, not greyed: the items look as the menu resources draw them.

@@ -179,6 +179,12 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // ---- connection.cpp: connecting and the quit paths ----
   void OnBnClickedConnect();
   void OnBnClickedDisconnect();
+  // What "Trennen" does, asking first when changes are untransmitted; false
+  // when the user keeps the connection.
+  bool Disconnect();
+  // Before a window of its own that works with the dongle (commissioning, the
+  // hardware check): disconnects when connected; false when the user declined.
+  bool DisconnectForOwnWindow();
   // WM_CLOSE: true when the message is consumed (the dialog stays open).
   bool OnClose();
   void OnMenuExit();
@@ -191,6 +197,14 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // ---- config_files.cpp ----
   void OnSaveConfiguration();
   void OnOpenConfiguration();
+
+  // ---- commissioning_entry.cpp ----
+  // File > "Inbetriebnahme…": disconnects first, then the commissioning window.
+  void OnMenuCommissioning();
+
+  // ---- hardware_check_entry.cpp ----
+  // ? > "Hardware prüfen…": disconnects first, then the hardware check window.
+  void OnMenuCheckHardware();
 
   // ---- save_report.cpp ----
   // Saves an HTML report of the panels as they stand; changes nothing else.

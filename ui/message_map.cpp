@@ -45,7 +45,7 @@ struct DialogMessageMap {
   // Buttons (clicked) and menu commands. A connect repaints once only from the
   // found switch on (the scan before shows its indicator at once), so its
   // handler opens that repaint itself.
-  static constexpr std::array<CommandEntry, 11> kCommands = {{
+  static constexpr std::array<CommandEntry, 13> kCommands = {{
       {IDC_CONNECT, &CTKR20KonfiguratorDlg::OnBnClickedConnect, "connect", false},
       {IDC_DISCONNECT, &CTKR20KonfiguratorDlg::OnBnClickedDisconnect, nullptr, true},
       {IDC_READ_OUT, &CTKR20KonfiguratorDlg::OnBnClickedReadOut, "read-out", true},
@@ -57,6 +57,8 @@ struct DialogMessageMap {
       {ID_FILE_SAVE_REPORT, &CTKR20KonfiguratorDlg::OnSaveReport, nullptr, false},
       {ID_FILE_EXIT, &CTKR20KonfiguratorDlg::OnMenuExit, nullptr, false},
       {ID_HELP_ABOUT, &CTKR20KonfiguratorDlg::OnMenuAbout, nullptr, false},
+      {ID_FILE_COMMISSIONING, &CTKR20KonfiguratorDlg::OnMenuCommissioning, nullptr, false},
+      {ID_HELP_CHECK_HARDWARE, &CTKR20KonfiguratorDlg::OnMenuCheckHardware, nullptr, false},
   }};
 
   // The panels' drop-down lists (a changed selection).

@@ -30,6 +30,8 @@
 #define ID_FILE_EXIT                    32775
 #define ID_HELP_ABOUT                   32779
 #define ID_FILE_SAVE_REPORT             32780
+#define ID_FILE_COMMISSIONING           32781
+#define ID_HELP_CHECK_HARDWARE          32782
 
 // Controls of the main dialog outside the key-side panels
 #define IDC_CONNECT                     1011
