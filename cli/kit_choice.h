@@ -15,7 +15,7 @@
 #include "device/dongle_fault.h"
 #include "device/kit.h"
 #include "device/kit_description.h"
-#include "device/kit_recorder.h"
+#include "device/run_recording.h"
 #include "i18n/text_table.h"
 
 namespace CLI {
@@ -82,11 +82,10 @@ Result<KitBackend> SimulatorBackend();  // configured by the TKR_SIM_* variables
 Result<KitBackend> LinuxBackend(const KitOptions& options);  // kit_linux.cpp; elsewhere a refusal
 Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language);  // kit_recording.cpp
 
-// The file of --record, made or emptied only where a file may be: never a
-// folder, a FIFO (whose open would wait for a reader) or a device.
-Result<std::unique_ptr<std::ofstream>> OpenRecordingFile(const std::string& file, UiLanguage language);
+// The recording of --record, or why its file cannot be made.
+Result<std::unique_ptr<RunRecording>> OpenRunRecording(const std::string& file, UiLanguage language);
 
-// `backend` with every call recorded into `sink`; the header names `kitName`.
-KitBackend RecordedBackend(KitBackend backend, RecordingSink& sink, const std::string& kitName);
+// `backend` with every call recorded into `recording`; the header names `kitName`.
+KitBackend RecordedBackend(KitBackend backend, RunRecording& recording, const std::string& kitName);
 
 }  // namespace tkr::cli

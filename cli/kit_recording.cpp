@@ -1,8 +1,6 @@
 // --record FILE and --kit replay:FILE: the recording kit wrapped round any
 // other, and the kit that answers from a recording.
 #include <array>
-#include <cerrno>
-#include <filesystem>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -11,22 +9,15 @@
 #include "cli/file_cause_text.h"
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
-#include "config/file_access.h"
+#include "config/output_stream.h"
 #include "config/whole_file.h"
 #include "device/kit_replay.h"
 #include "device/step_failure.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
-#include "tkr_version.h"
 
 namespace tkr::cli {
 namespace {
-
-#ifdef _WIN32
-constexpr const char* kPlatform = "windows";
-#else
-constexpr const char* kPlatform = "linux";
-#endif
 
 // A recorded fault as the kit that recorded it would have told it.
 Failure FailureOfFault(DongleFaultKind kind, const std::string& operation) {
@@ -82,10 +73,8 @@ std::string RecordingErrorText(const RecordingError& error, UiLanguage language)
 }
 
 struct Recorded {
-  Recorded(KitBackend kit, RecordingSink& sink, RecorderOptions options)
-      : inner(std::move(kit)), recorder(inner.functions, sink, std::move(options)) {}
   KitBackend inner;
-  KitRecorder recorder;
+  std::shared_ptr<KitRecorder> recorder;
 };
 
 }  // namespace
@@ -127,28 +116,21 @@ Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language) {
   return backend;
 }
 
-Result<std::unique_ptr<std::ofstream>> OpenRecordingFile(const std::string& file, UiLanguage language) {
-  const auto refused = [&](const FileError& error) {
+Result<std::unique_ptr<RunRecording>> OpenRunRecording(const std::string& file, UiLanguage language) {
+  std::unique_ptr<std::ostream> out;
+  if (const FileError error = OpenOutputStream(PathFromUtf8(file).native(), out)) {
     return Failure{ExitCode::kFileFailed,
                    FormatText(TextOf(language, kStrRecordingCannotWrite), {file, FileErrorText(error)}), {}, file};
-  };
-  SaveTarget target;
-  if (const FileError error = FindSaveTarget(PathFromUtf8(file).native(), target)) return refused(error);
-  auto out = std::make_unique<std::ofstream>(std::filesystem::path(target.path), std::ios::binary | std::ios::trunc);
-  if (!*out) return refused(FileError{FileCauseOfErrno(errno), std::error_code(errno, std::generic_category())});
-  return out;
+  }
+  return std::make_unique<RunRecording>(std::move(out));
 }
 
-KitBackend RecordedBackend(KitBackend backend, RecordingSink& sink, const std::string& kitName) {
-  RecorderOptions options;
-  options.header.version = TKR_VERSION_STRING;
-  options.header.kit = kitName.rfind(kReplayPrefix, 0) == 0 ? "replay" : kitName;
-  options.header.platform = kPlatform;
-  options.serialOf = backend.serialOf;
-  options.faultOf = backend.faultKind;
-  auto recorded = std::make_shared<Recorded>(std::move(backend), sink, std::move(options));
+KitBackend RecordedBackend(KitBackend backend, RunRecording& recording, const std::string& kitName) {
+  auto recorded = std::make_shared<Recorded>();
+  recorded->recorder = recording.Record(backend.functions, kitName, {backend.serialOf, backend.faultKind});
+  recorded->inner = std::move(backend);
   KitBackend wrapped = recorded->inner;
-  wrapped.functions = recorded->recorder.Kit();
+  wrapped.functions = recorded->recorder->Kit();
   wrapped.owner = recorded;
   return wrapped;
 }

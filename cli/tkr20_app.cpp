@@ -127,25 +127,24 @@ Result<KitBackend> Tool::ChooseKit() {
 Result<KitBackend> Tool::Recorded(Result<KitBackend> kit, const std::string& kitName) {
   auto* backend = std::get_if<KitBackend>(&kit);
   if (backend == nullptr || options_.kit.record.empty()) return kit;
-  if (!recordFile_) {
-    Result<std::unique_ptr<std::ofstream>> opened = OpenRecordingFile(options_.kit.record, Language());
+  if (!recording_) {
+    Result<std::unique_ptr<RunRecording>> opened = OpenRunRecording(options_.kit.record, Language());
     if (auto* failure = std::get_if<Failure>(&opened)) return *failure;
-    recordFile_ = std::move(std::get<std::unique_ptr<std::ofstream>>(opened));
-    recordSink_.out = recordFile_.get();
+    recording_ = std::move(std::get<std::unique_ptr<RunRecording>>(opened));
     // Said at once: the run goes on, and a switch it writes must not look unwritten.
-    recordSink_.onFailure = [this] {
+    recording_->OnFailure([this] {
       const int code = errno;
       const std::string cause = FileErrorText({FileCauseOfErrno(code), std::error_code(code, std::generic_category())});
       const std::string& file = options_.kit.record;
       recordLoss_ = FormatText(TextOf(Language(), kStrRecordingCannotWrite), {file, cause});
       context_.err << "tkr20: " << FormatText(TextOf(Language(), kStrRecordingWriteFailed), {file, cause}) << '\n';
-    };
+    });
   }
-  return RecordedBackend(std::move(*backend), recordSink_, kitName);
+  return RecordedBackend(std::move(*backend), *recording_, kitName);
 }
 
 std::optional<Failure> Tool::RecordingVerdict(const Outcome& outcome) const {
-  if (!recordSink_.failed || outcome.switchWritten || !outcome.failure.message.empty()) return std::nullopt;
+  if (!recording_ || !recording_->Failed() || outcome.switchWritten || !outcome.failure.message.empty()) return std::nullopt;
   return Failure{ExitCode::kFileFailed, recordLoss_, {}, options_.kit.record};
 }
 

@@ -93,8 +93,7 @@ class Tool {
   CommonOptions options_;
   // One recording file and one replay per run, however often a command
   // opens the kit.
-  std::unique_ptr<std::ofstream> recordFile_;
-  RecordingSink recordSink_;
+  std::unique_ptr<RunRecording> recording_;
   std::string recordLoss_;  // why the recording was cut, once it was
   std::optional<KitBackend> replay_;
 };
