@@ -14,6 +14,10 @@
 //   tkr_course_driver <program.exe> empty-bus
 //       start and connect against a bus without a switch (the scan of all
 //       addresses), then quit
+//   tkr_course_driver <program.exe> failed-connect
+//       start and connect against a set-up that fails (its message box
+//       answered), and leave the program running with what its status line
+//       then offers
 //   tkr_course_driver <exe> start [argument]
 //       start any dialog program (with one argument), print the time until
 //       its window shows, then close it as the close box would
@@ -256,6 +260,18 @@ int EmptyBus(const std::wstring& exe) {
   return 0;
 }
 
+void PrintBox(const std::wstring& text) { std::printf("box %s\n", Utf8(text).c_str()); }
+
+int FailedConnect(const std::wstring& exe) {
+  Program program = Start(exe);
+  std::wstring box;
+  ClickUntilMessage(program, IDC_CONNECT, &box);
+  PrintBox(box);
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
 int StartOnly(const std::wstring& exe, const std::wstring& argument) {
   Program program = Start(exe, argument);
   std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
@@ -265,8 +281,6 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
   ::CloseHandle(program.process.hProcess);
   return 0;
 }
-
-void PrintBox(const std::wstring& text) { std::printf("box %s\n", Utf8(text).c_str()); }
 
 int Course(const std::wstring& exe, const std::vector<std::wstring>& arguments) {
   Program program = Start(exe, arguments);
@@ -303,7 +317,7 @@ int StartWithBox(const std::wstring& exe, const std::vector<std::wstring>& argum
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
     Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus"
-         " | start [argument] | course [argument...] | start-box [argument...]");
+         " | failed-connect | start [argument] | course [argument...] | start-box [argument...]");
   }
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
@@ -311,6 +325,7 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"connect") return ConnectOnly(exe, argc > 3 && std::wstring(argv[3]) == L"english");
   if (mode == L"smoke") return Smoke(exe);
   if (mode == L"empty-bus") return EmptyBus(exe);
+  if (mode == L"failed-connect") return FailedConnect(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   const std::vector<std::wstring> rest(argv + 3, argv + argc);
   if (mode == L"course") return Course(exe, rest);
