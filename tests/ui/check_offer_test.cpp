@@ -139,11 +139,15 @@ TEST_F(ReadOutOffer, TheOfferFollowsTheLanguage) {
 }
 
 // A click and Enter on the link both post the menu's command, which lets go
-// of the dongle as the hardware check needs.
+// of the dongle as the hardware check needs. The link had the focus: the
+// keyboard goes on to a control it can use.
 TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
   for (const UINT code : {static_cast<UINT>(NM_CLICK), static_cast<UINT>(NM_RETURN)}) {
     if (ui->State().Dongle() == nullptr) SetUp();
     ASSERT_NE(nullptr, ui->State().Dongle());
+    ::SetForegroundWindow(dlg);
+    ::SetFocus(Item(dlg, IDC_CHECK_OFFER));
+    ASSERT_EQ(Item(dlg, IDC_CHECK_OFFER), ::GetFocus());
     NMHDR header{Item(dlg, IDC_CHECK_OFFER), IDC_CHECK_OFFER, code};
     ::SendMessageW(dlg, WM_NOTIFY, IDC_CHECK_OFFER, reinterpret_cast<LPARAM>(&header));
     MSG posted{};
@@ -152,6 +156,8 @@ TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
     Pump(&ui->dialog);
     EXPECT_EQ(nullptr, ui->State().Dongle()) << code;
     EXPECT_EQ(L"", Offer(dlg)) << code;
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(::IsChild(dlg, focus) && ::IsWindowVisible(focus) && ::IsWindowEnabled(focus)) << code;
   }
 }
 
