@@ -73,15 +73,16 @@ bool OrdinalsCheck(Diagnosis& diagnosis, const fs::path& library) {
 
 }  // namespace
 
-bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion) {
+bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const std::string& program,
+                   const FileVersionOf& fileVersion) {
   const std::optional<Found> found = FindLibrary(diagnosis, folders);
   if (!found) {
-    diagnosis.Fail("library", ProblemKind::kNoDongle, Said(kStrDoctorKitMissing), {{"path", nullptr}});
+    diagnosis.Fail("library", ProblemKind::kNoDongle, Said(kStrDoctorKitMissing, {program, program}), {{"path", nullptr}});
     return false;
   }
   const fs::path library = found->folder->folder / "iowkit.dll";
   const std::string path = PathText(library);
-  diagnosis.Ok("library", Said(kStrDoctorKitFound, {path, Said(found->folder->name)}),
+  diagnosis.Ok("library", Said(kStrDoctorKitFound, {path, found->folder->name}),
                {{"path", path}, {"folder", found->folder->key}});
 
   if (const std::optional<std::string> version = fileVersion(library)) {
@@ -98,7 +99,7 @@ bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, 
   }
   const std::string name = MachineName(machine.machine);
   if (machine.machine != kMachineAmd64) {
-    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
+    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitWrongImage, {name, program}), {{"machine", name}});
     return false;
   }
   diagnosis.Ok("image", Said(kStrDoctorKitImage, {name}), {{"machine", name}});

@@ -19,12 +19,14 @@ namespace tkr {
 struct KitFolder {
   std::filesystem::path folder;
   const char* key;  // for --json: "program", "system"
-  unsigned name;    // its text: kStrDoctorProgramFolder, kStrDoctorSystemFolder
+  Words name;       // kStrDoctorProgramFolder (with the program's file name), kStrDoctorSystemFolder
 };
 
 using FileVersionOf = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
 
-// The folders in the loader's order. False when the kit cannot load.
-bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion);
+// The folders in the loader's order; `program` the file name of the program
+// that loads the kit, which the advice names. False when the kit cannot load.
+bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const std::string& program,
+                   const FileVersionOf& fileVersion);
 
 }  // namespace tkr

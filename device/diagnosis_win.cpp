@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder() {
+fs::path ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -27,7 +27,13 @@ fs::path ProgramFolder() {
     }
     path.resize(path.size() * 2);
   }
-  return fs::path(path).parent_path();
+  return fs::path(path);
+}
+
+// "tkr20.exe" or the window's: the program the advice names.
+std::string ProgramFile() {
+  const std::u8string name = ProgramPath().filename().u8string();
+  return std::string(name.begin(), name.end());
 }
 
 fs::path SystemFolder() {
@@ -60,10 +66,11 @@ Pointer Function(HMODULE module, const char* name) {
 }  // namespace
 
 bool PlatformChecks(Diagnosis& diagnosis) {
-  return LibraryChecks(
-      diagnosis,
-      {{ProgramFolder(), "program", kStrDoctorProgramFolder}, {SystemFolder(), "system", kStrDoctorSystemFolder}},
-      FileVersion);
+  const std::string program = ProgramFile();
+  return LibraryChecks(diagnosis,
+                       {{ProgramPath().parent_path(), "program", Said(kStrDoctorProgramFolder, {program})},
+                        {SystemFolder(), "system", Said(kStrDoctorSystemFolder)}},
+                       program, FileVersion);
 }
 
 void AttachedDonglesCheck(Diagnosis& diagnosis) {
@@ -94,7 +101,7 @@ void AttachedDonglesCheck(Diagnosis& diagnosis) {
   const std::vector<Fact> facts = {{"dongles", count}, {"productIds", products}};
   const std::string number = std::to_string(count);
   if (count > 1) {
-    diagnosis.Warn("dongles", Said(kStrDoctorSeveralDongles, {number, list}), facts);
+    diagnosis.Warn("dongles", Said(kStrDoctorSeveralDongles, {number, list, ProgramFile()}), facts);
   } else {
     diagnosis.Ok("dongles", Said(kStrDoctorDongles, {number, list}), facts);
   }

@@ -86,7 +86,7 @@ TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
         "ok\tiowkit.dll has the kit's functions"}},
       {"32-bit beside the program only", {i386, std::nullopt}, false, kNoDongle,
        {"ok\tiowkit.dll found: <program>/iowkit.dll",
-        "failure\tiowkit.dll is an image for 32-bit x86 (i386), which tkr20 (64-bit) cannot load"}},
+        "failure\tiowkit.dll is an image for 32-bit x86 (i386), which tkr20.exe (64-bit) cannot load"}},
       {"32-bit in both", {i386, i386}, false, kNoDongle,
        {"ok\tiowkit.dll found: <program>/iowkit.dll", "failure\tiowkit.dll is an image for 32-bit x86 (i386)"}},
       {"no image beside the program", {std::string("#!/bin/sh\n"), Kit(kAllFive).Bytes()}, false, kNoDongle,
@@ -104,7 +104,10 @@ TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
     }
     Diagnosis diagnosis;
     const bool loads = LibraryChecks(
-        diagnosis, {{program, "program", kStrDoctorProgramFolder}, {system, "system", kStrDoctorSystemFolder}},
+        diagnosis,
+        {{program, "program", Said(kStrDoctorProgramFolder, {"tkr20.exe"})},
+         {system, "system", Said(kStrDoctorSystemFolder)}},
+        "tkr20.exe",
         [](const std::filesystem::path&) { return std::nullopt; });
     EXPECT_EQ(library.loads, loads);
     EXPECT_EQ(library.failure, diagnosis.FirstFailure());
