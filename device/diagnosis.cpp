@@ -59,6 +59,10 @@ std::string Word(const Words& words, const Wording& wording) {
   }
 }
 
+Wording WordingOf(UiLanguage language) {
+  return {[language](unsigned text) { return TextOf(language, text); }, language == UiLanguage::German ? ',' : '.'};
+}
+
 Check& Diagnosis::Add(std::string name, CheckStatus status, ProblemKind kind, Words line, std::vector<Fact> facts) {
   Check& check = checks_.emplace_back();
   check.name = std::move(name);

@@ -15,6 +15,7 @@
 
 #include "block/config_block.h"
 #include "block/problem.h"
+#include "i18n/text_table.h"
 
 namespace tkr {
 
@@ -48,6 +49,10 @@ struct Wording {
 };
 
 std::string Word(const Words& words, const Wording& wording);
+
+// The texts of `language` from the program's table, its decimals as that
+// language writes them: how the console and the window word alike.
+Wording WordingOf(UiLanguage language);
 
 // One fact of a check, for a front end that lists them (tkr20's --json).
 struct Fact {

@@ -11,11 +11,16 @@ unsigned StatusText(CheckStatus status) {
   return kWords[static_cast<int>(status)];
 }
 
-std::string BusDeviceRow(const BusDevice& device, const Wording& wording) {
+std::array<std::string, 3> BusDeviceCells(const BusDevice& device, const Wording& wording) {
   const std::string unknown(wording.text(kStrCliWordTypeUnknown));
   const std::string kind =
       IsTkr20(device) ? std::string("TKR20") : device.type ? std::string(wording.text(kStrCliWordOtherDevice)) : unknown;
-  return HexNumber(device.address, 2) + '\t' + (device.type ? std::to_string(*device.type) : unknown) + '\t' + kind;
+  return {HexNumber(device.address, 2), device.type ? std::to_string(*device.type) : unknown, kind};
+}
+
+std::string BusDeviceRow(const BusDevice& device, const Wording& wording) {
+  const std::array<std::string, 3> cells = BusDeviceCells(device, wording);
+  return cells[0] + '\t' + cells[1] + '\t' + cells[2];
 }
 
 std::vector<std::string> FoundLines(const Check& check, const Wording& wording, const CheckDetails& details) {

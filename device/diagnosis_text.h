@@ -4,6 +4,7 @@
 // tab. What a front end shows of a switch's configuration is its own.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace tkr {
 // The text of a status word: kStrDoctorOk, kStrDoctorWarning, kStrDoctorFailure.
 unsigned StatusText(CheckStatus status);
 
-// "0x40\t13\tTKR20": a device of the bus as tkr20 scan lists it.
+// A device of the bus as tkr20 scan lists it: its address, its type and
+// what it is ("0x40", "13", "TKR20"), and those joined by tabs.
+std::array<std::string, 3> BusDeviceCells(const BusDevice& device, const Wording& wording);
 std::string BusDeviceRow(const BusDevice& device, const Wording& wording);
 
 // The lines a front end shows below a check beside the bus's devices (a

@@ -1,13 +1,10 @@
 // Saving the configuration block to a ".tkr" file and opening one. Neither
 // talks to the switch or touches the status line; a failure changes nothing
 // and says which file and why.
-#include <cstdint>
-#include <system_error>
-
 #include "config/tkr_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
-#include "i18n/system_message.h"
+#include "ui/file_cause_words.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -29,14 +26,7 @@ unsigned MessageOf(TkrFileStatus status) {
 // Our own words for the common causes; for the rest the system's text in the
 // window's language, or its number when the system has none in that language.
 std::wstring CTKR20KonfiguratorDlg::FileCauseText(const TkrFileResult& result) const {
-  const auto index = static_cast<std::size_t>(result.cause);
-  if (index < kStrFileCauses.size()) return LocalText(kStrFileCauses[index]);
-  const auto code = static_cast<std::uint32_t>(result.error.value());
-  std::wstring text;
-  if (result.error.category() == std::system_category()) {
-    text = SystemMessageText(code, LanguageIdOf(m_language));
-  }
-  return text.empty() ? L"Code " + std::to_wstring(code) : text;
+  return FileCauseWords(result.cause, result.error, m_language);
 }
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {

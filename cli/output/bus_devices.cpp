@@ -14,7 +14,7 @@ std::string BusDeviceHeading(UiLanguage language) {
 }
 
 std::string BusDeviceRow(const BusDevice& device, UiLanguage language) {
-  return tkr::BusDeviceRow(device, ConsoleWording(language));
+  return tkr::BusDeviceRow(device, WordingOf(language));
 }
 
 nlohmann::json BusDevicesJson(const std::vector<BusDevice>& devices) {

@@ -58,7 +58,7 @@ std::string_view StatusName(CheckStatus status) {
 
 }  // namespace
 
-DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(ConsoleWording(language)) {}
+DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(WordingOf(language)) {}
 
 ExitCode DoctorReport::FirstFailure() const {
   const std::optional<ProblemKind> failed = diagnosis_.FirstFailure();

@@ -14,6 +14,9 @@
 //   tkr_course_driver <program.exe> empty-bus
 //       start and connect against a bus without a switch (the scan of all
 //       addresses), then quit
+//   tkr_course_driver <program.exe> hardware-check
+//       start, open ? > "Hardware prüfen…", wait until its check has ended,
+//       and leave the program running; prints where that window lies
 //   tkr_course_driver <exe> start [argument]
 //       start any dialog program (with one argument), print the time until
 //       its window shows, then close it as the close box would
@@ -232,6 +235,24 @@ int EmptyBus(const std::wstring& exe) {
   return 0;
 }
 
+int HardwareCheck(const std::wstring& exe) {
+  Program program = Start(exe);
+  ::PostMessageW(program.window, WM_COMMAND, MAKEWPARAM(ID_HELP_CHECK_HARDWARE, 0), 0);
+  const HWND check = WaitForWindow(program.process.dwProcessId, program.window);
+  if (check == nullptr) Fail("the hardware check did not show");
+  // "Check again" is offered once the check has ended.
+  for (int attempt = 0; attempt < 60000 && !::IsWindowEnabled(::GetDlgItem(check, IDC_CHECK_AGAIN)); ++attempt) {
+    ::Sleep(1);
+  }
+  if (!::IsWindowEnabled(::GetDlgItem(check, IDC_CHECK_AGAIN))) Fail("the hardware check did not end");
+  RECT rc{};
+  ::GetWindowRect(check, &rc);
+  std::printf("window %ld %ld %ld %ld\n", rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
 int StartOnly(const std::wstring& exe, const std::wstring& argument) {
   Program program = Start(exe, argument);
   std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
@@ -247,7 +268,7 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
     Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus"
-         " | start [argument]");
+         " | hardware-check | start [argument]");
   }
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
@@ -255,6 +276,7 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"connect") return ConnectOnly(exe, argc > 3 && std::wstring(argv[3]) == L"english");
   if (mode == L"smoke") return Smoke(exe);
   if (mode == L"empty-bus") return EmptyBus(exe);
+  if (mode == L"hardware-check") return HardwareCheck(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   Fail("unknown mode");
 }

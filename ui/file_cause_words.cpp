@@ -1,0 +1,22 @@
+#include "ui/file_cause_words.h"
+
+#include <cstdint>
+
+#include "i18n/localized_string.h"
+#include "i18n/system_message.h"
+#include "i18n/text_lists.h"
+
+namespace tkr {
+
+std::wstring FileCauseWords(FileCause cause, const std::error_code& error, UiLanguage language) {
+  const auto index = static_cast<std::size_t>(cause);
+  if (index < kStrFileCauses.size()) {
+    return LoadLocalizedString(kStrFileCauses[index], std::wstring(LanguageLibraryOf(language)));
+  }
+  const auto code = static_cast<std::uint32_t>(error.value());
+  std::wstring text;
+  if (error.category() == std::system_category()) text = SystemMessageText(code, LanguageIdOf(language));
+  return text.empty() ? L"Code " + std::to_wstring(code) : text;
+}
+
+}  // namespace tkr

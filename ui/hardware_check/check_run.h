@@ -1,0 +1,51 @@
+// One run of the hardware check on a worker thread, so the window stays
+// responsive while the whole bus is scanned: the worker owns its link to
+// the dongle (and the recording, when one was asked for) for the whole run,
+// and hands the result to the window through its inbox.
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "device/diagnosis.h"
+#include "device/kit.h"
+#include "device/run_recording.h"
+#include "i18n/text_table.h"
+#include "platform/result_inbox.h"
+#include "ui/hardware_check/window_link.h"
+
+namespace tkr {
+
+struct CheckOutcome {
+  Diagnosis diagnosis;
+  bool recorded = false;
+  bool recordingCut = false;  // a line did not reach the file
+};
+
+struct CheckJob {
+  KitFunctions kit;
+  PlatformCheck platform;  // null: the kit is none of the platform's
+  LinkTexts texts;
+  UiLanguage language = UiLanguage::English;
+  std::unique_ptr<RunRecording> recording;  // every kit call of the run goes there; null: none
+};
+
+class CheckRun {
+ public:
+  CheckRun() = default;
+  ~CheckRun() { Wait(); }
+  CheckRun(const CheckRun&) = delete;
+  CheckRun& operator=(const CheckRun&) = delete;
+
+  // Starts `job`; its outcome goes to `sender`. The recording is closed
+  // before the outcome is posted, so the file is whole when it arrives.
+  void Start(CheckJob job, win::ResultSender<CheckOutcome> sender);
+  // Until the worker has ended (a scan takes a fraction of a second).
+  void Wait();
+  bool Running() const { return m_worker.joinable(); }
+
+ private:
+  std::thread m_worker;
+};
+
+}  // namespace tkr
