@@ -22,7 +22,7 @@ import struct
 import sys
 
 SHORTEST = 16
-WINDOW_ONLY = ["window.txt"]
+WINDOW_ONLY = ["window.txt", "hardware_check_window.txt"]
 NOT_IN_THE_WINDOW = ["console.txt", "plan.txt", "commissioning.txt"]
 
 

@@ -143,8 +143,7 @@ void CHardwareCheckDlg::StartCheck(std::unique_ptr<RunRecording> recording, std:
   const RowWording wording = Wording();
   CheckJob job{m_kit,
                m_platform,
-               {wording.window(kStrHwNoDongle), wording.window(kStrHwWrongProduct), wording.window(kStrHwModeFailed),
-                wording.window(kStrHwReadFailed)},
+               {wording.window(kStrHwNoDongle), wording.window(kStrHwModeFailed), wording.window(kStrHwReadFailed)},
                m_language,
                std::move(recording)};
   m_run.Start(std::move(job), m_inbox.Sender());

@@ -9,6 +9,8 @@
 #include "device/switch_link.h"
 #include "device/wall_switch.h"
 #include "i18n/format_text.h"
+#include "i18n/string_ids.h"
+#include "i18n/text_id.h"
 
 namespace tkr {
 namespace {
@@ -38,7 +40,8 @@ std::optional<Problem> WindowLink::OpenDongle() {
     case LinkProblem::kNoDongle:
       return Worded(ProblemKind::kNoDongle, Step::kNone, texts_.noDongle);
     case LinkProblem::kWrongProduct:
-      return Worded(ProblemKind::kNoDongle, Step::kNone, FormatText(texts_.wrongProduct, {HexNumber(productId_, 4)}));
+      return Worded(ProblemKind::kNoDongle, Step::kNone,
+                    TextWith(language_, kStrCliWrongProduct, {HexNumber(productId_, 4)}));
     default:  // the I2C mode report was refused
       return Worded(ProblemKind::kDeviceFailed, Step::kMode, FormatText(texts_.modeFailed, {StepFailure(kShortWrite)}));
   }

@@ -21,7 +21,6 @@ namespace tkr {
 // window's thread, since the link runs on a worker.
 struct LinkTexts {
   std::string noDongle;      // no %s
-  std::string wrongProduct;  // %s: the product ID
   std::string modeFailed;    // %s: the step and why
   std::string readFailed;    // %s: the step and why
 };
