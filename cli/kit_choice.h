@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "cli/file_cause_text.h"
 #include "cli/kit_choice.h"
 #include "cli/messages.h"
-#include "config/output_stream.h"
+#include "config/output_file.h"
 #include "config/whole_file.h"
 #include "device/kit_replay.h"
 #include "device/step_failure.h"
@@ -117,12 +117,12 @@ Result<KitBackend> ReplayBackend(const std::string& file, UiLanguage language) {
 }
 
 Result<std::unique_ptr<RunRecording>> OpenRunRecording(const std::string& file, UiLanguage language) {
-  std::unique_ptr<std::ostream> out;
-  if (const FileError error = OpenOutputStream(PathFromUtf8(file).native(), out)) {
+  auto out = std::make_shared<OutputFile>();
+  if (const FileError error = out->Open(PathFromUtf8(file).native())) {
     return Failure{ExitCode::kFileFailed,
                    FormatText(TextOf(language, kStrRecordingCannotWrite), {file, FileErrorText(error)}), {}, file};
   }
-  return std::make_unique<RunRecording>(std::move(out));
+  return std::make_unique<RunRecording>([out](std::string_view text) { return !out->Write(text); });
 }
 
 KitBackend RecordedBackend(KitBackend backend, RunRecording& recording, const std::string& kitName) {

@@ -44,30 +44,31 @@ RecordedCall KitRecorder::Begin(KitCall function, DongleHandle handle) {
 void KitRecorder::Finish(RecordedCall& call, std::int64_t micros, bool failed) {
   call.micros = micros;
   if (failed && options_.faultOf) call.fault = options_.faultOf();
-  if (sink_.out == nullptr) return;
+  if (!sink_.write) return;
   std::string line = CallLine(call);
   if (sink_.headerWritten) {
-    *sink_.out << line << '\n' << std::flush;
-    CheckWritten();
+    Put(line + '\n');
   } else {
     waiting_.push_back(std::move(line));
   }
 }
 
 void KitRecorder::WriteHeader() {
-  if (sink_.out == nullptr) return;
+  if (!sink_.write) return;
+  std::string text;
   if (!sink_.headerWritten) {
-    *sink_.out << HeaderLine(options_.header) << '\n';
+    text = HeaderLine(options_.header) + '\n';
     sink_.headerWritten = true;
   }
-  for (const std::string& line : waiting_) *sink_.out << line << '\n';
+  for (const std::string& line : waiting_) text += line + '\n';
   waiting_.clear();
-  sink_.out->flush();
-  CheckWritten();
+  if (!text.empty()) Put(text);
 }
 
-void KitRecorder::CheckWritten() {
-  if (*sink_.out || sink_.failed) return;
+// Once a write failed nothing more goes out: the recording ends there, without
+// a gap in the middle.
+void KitRecorder::Put(const std::string& text) {
+  if (sink_.failed || sink_.write(text)) return;
   sink_.failed = true;
   if (sink_.onFailure) sink_.onFailure();
 }

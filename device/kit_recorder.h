@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "device/kit.h"
@@ -20,7 +20,10 @@ namespace tkr {
 // Where the lines of one run go; several recorders in a row (one per
 // connection) share it, so the header comes once and the calls count on.
 struct RecordingSink {
-  std::ostream* out = nullptr;  // null: nothing written, timing only
+  // Takes whole lines, each handed on at once (a crash keeps what came
+  // before); false when they did not all arrive. Null: nothing written,
+  // timing only.
+  std::function<bool(std::string_view text)> write;
   bool headerWritten = false;
   std::size_t nextIndex = 1;
   // Called once, at the first line that does not reach `out` (a full disk):
@@ -58,7 +61,7 @@ class KitRecorder {
   RecordedCall Begin(KitCall function, DongleHandle handle);
   void Finish(RecordedCall& call, std::int64_t micros, bool failed);
   void WriteHeader();
-  void CheckWritten();
+  void Put(const std::string& text);
   std::uint32_t NumberOf(DongleHandle handle);
 
   KitFunctions inner_;

@@ -10,34 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "device/hex_text.h"
+#include "device/recording_names.h"
 
 namespace tkr {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr std::array<std::pair<KitCall, std::string_view>, 5> kCallNames = {{
-    {KitCall::kOpen, "open"},
-    {KitCall::kClose, "close"},
-    {KitCall::kProductId, "productId"},
-    {KitCall::kWrite, "write"},
-    {KitCall::kRead, "read"},
-}};
-
-constexpr std::array<std::pair<DongleFaultKind, std::string_view>, 12> kFaultNames = {{
-    {DongleFaultKind::kNone, ""},
-    {DongleFaultKind::kNoDongle, "no-dongle"},
-    {DongleFaultKind::kNoDriver, "no-driver"},
-    {DongleFaultKind::kNoPermission, "no-permission"},
-    {DongleFaultKind::kBusy, "busy"},
-    {DongleFaultKind::kSeveralDongles, "several-dongles"},
-    {DongleFaultKind::kNoSuchDongle, "no-such-dongle"},
-    {DongleFaultKind::kWrongInterface, "wrong-interface"},
-    {DongleFaultKind::kOpenFailed, "open-failed"},
-    {DongleFaultKind::kTimeout, "timeout"},
-    {DongleFaultKind::kUnplugged, "unplugged"},
-    {DongleFaultKind::kTransferFailed, "transfer-failed"},
-}};
+using namespace recording_names;
 
 std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
   if (text.size() % 2 != 0) return std::nullopt;
@@ -52,8 +31,6 @@ std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
   }
   return bytes;
 }
-
-bool HasBytes(KitCall call) { return call == KitCall::kWrite || call == KitCall::kRead; }
 
 // The fields of one line, each checked for its kind; the first that is wrong
 // ends the reading with a RecordingError naming line and field.
@@ -159,49 +136,6 @@ RecordedCall ParseCall(const LineFields& line) {
 }
 
 }  // namespace
-
-std::string_view KitCallName(KitCall call) {
-  for (const auto& [value, name] : kCallNames) {
-    if (value == call) return name;
-  }
-  return "?";
-}
-
-std::string_view FaultName(DongleFaultKind kind) {
-  for (const auto& [value, name] : kFaultNames) {
-    if (value == kind) return name;
-  }
-  return "";
-}
-
-std::string HeaderLine(const RecordingHeader& header) {
-  char productId[8];
-  if (header.productId) std::snprintf(productId, sizeof productId, "0x%04X", *header.productId);
-  const Json line = {{"schema", kRecordingSchema},
-                     {"format", kRecordingFormat},
-                     {"version", header.version},
-                     {"kit", header.kit},
-                     {"platform", header.platform},
-                     {"productId", header.productId ? Json(productId) : Json(nullptr)},
-                     {"serial", header.serial.empty() ? Json(nullptr) : Json(header.serial)}};
-  return line.dump();
-}
-
-std::string CallLine(const RecordedCall& call) {
-  Json line = {{"call", call.index},
-               {"function", KitCallName(call.function)},
-               {"result", call.result},
-               {"micros", call.micros}};
-  if (call.function != KitCall::kOpen) line["handle"] = call.handle;
-  if (HasBytes(call.function)) {
-    line["pipe"] = call.pipe;
-    line["length"] = call.length;
-    if (call.function == KitCall::kWrite) line["sent"] = HexRun(call.sent);
-    if (call.function == KitCall::kRead) line["received"] = HexRun(call.received);
-  }
-  if (call.fault != DongleFaultKind::kNone) line["fault"] = FaultName(call.fault);
-  return line.dump();
-}
 
 std::variant<Recording, RecordingError> ParseRecording(std::istream& in) {
   Recording recording;

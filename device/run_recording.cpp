@@ -15,7 +15,7 @@ std::string_view RecordingPlatform() {
 #endif
 }
 
-RunRecording::RunRecording(std::unique_ptr<std::ostream> out) : out_(std::move(out)) { sink_.out = out_.get(); }
+RunRecording::RunRecording(std::function<bool(std::string_view text)> write) { sink_.write = std::move(write); }
 
 std::shared_ptr<KitRecorder> RunRecording::Record(const KitFunctions& inner, std::string_view kitName,
                                                   KitFacts facts) {

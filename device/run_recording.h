@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -26,13 +25,15 @@ struct KitFacts {
 
 class RunRecording {
  public:
-  // The lines go to `out`, which this object keeps open until it ends.
-  explicit RunRecording(std::unique_ptr<std::ostream> out);
+  // The lines go to `write` (a file's, as config/output_file.h opens one):
+  // whole lines, each to be handed on at once; false when they did not all
+  // arrive.
+  explicit RunRecording(std::function<bool(std::string_view text)> write);
   RunRecording(const RunRecording&) = delete;
   RunRecording& operator=(const RunRecording&) = delete;
 
   // Called once, at the first line that does not reach the file (a full
-  // disk): the run goes on, but the recording is cut there.
+  // disk): the run goes on, but the recording ends there.
   void OnFailure(std::function<void()> onFailure) { sink_.onFailure = std::move(onFailure); }
   bool Failed() const { return sink_.failed; }
 
@@ -42,7 +43,6 @@ class RunRecording {
   std::shared_ptr<KitRecorder> Record(const KitFunctions& inner, std::string_view kitName, KitFacts facts = {});
 
  private:
-  std::unique_ptr<std::ostream> out_;
   RecordingSink sink_;
 };
 

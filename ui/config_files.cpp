@@ -4,7 +4,7 @@
 #include "config/tkr_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
-#include "ui/file_cause_words.h"
+#include "ui/file_cause_text.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -23,10 +23,8 @@ unsigned MessageOf(TkrFileStatus status) {
 
 }  // namespace
 
-// Our own words for the common causes; for the rest the system's text in the
-// window's language, or its number when the system has none in that language.
 std::wstring CTKR20KonfiguratorDlg::FileCauseText(const TkrFileResult& result) const {
-  return FileCauseWords(result.cause, result.error, m_language);
+  return FileCauseTextIn(m_language, result.cause, result.error);
 }
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {

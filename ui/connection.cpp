@@ -25,6 +25,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   // A dongle that refused I2C mode still counts as found: the switch search
   // that follows tells.
   if (opened.problem == LinkProblem::kNoDongle || opened.problem == LinkProblem::kWrongProduct) {
+    OfferHardwareCheck(CheckOffer::AfterConnect);
     LocalMessageBox(kStrNoDongleFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     return;
   }
@@ -36,6 +37,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedConnect() {
   m_switchAddress = connected.address;
   win::trace::Step("connect: address scan, type");
   if (!connected) {
+    OfferHardwareCheck(CheckOffer::AfterConnect);
     LocalMessageBox(kStrNoWallSwitchFound, kStrWarningCaption, MB_OK | MB_ICONERROR);
     m_switchIcon.SetIcon(m_hIconFailed);
     return;

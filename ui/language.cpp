@@ -99,6 +99,7 @@ void CTKR20KonfiguratorDlg::SetLanguageTexts() {
     for (int id : *entry.controls) ShowText(id, text);
   }
   ShowText(IDC_STATUS_TEXT, LocalText(StatusTextId()));
+  if (m_checkOffer != CheckOffer::None) ShowText(IDC_CHECK_OFFER, LocalText(CheckOfferTextId()));
 }
 
 // A new text repaints its control (a frame, its whole area), even when it is

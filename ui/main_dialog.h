@@ -72,6 +72,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   std::wstring m_configFolder;
   int m_settingsChanged = 0;
   StatusKind m_status = StatusKind::Hidden;
+  // After a failed connect or read-out the status line offers the hardware
+  // check instead; the next status shown takes its place.
+  enum class CheckOffer { None, AfterConnect, AfterReadOut };
+  CheckOffer m_checkOffer = CheckOffer::None;
   std::array<win::CComboBox, kKeySideCount> m_modeCombo;
   win::CStatic m_switchIcon;
   win::CStatic m_dongleIcon;
@@ -151,6 +155,10 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // ---- status_line.cpp ----
   // Shows `kind` and sets the unsaved-changes flag: 1 for ChangesMade, else 0.
   void ShowStatus(StatusKind kind);
+  // Offers the hardware check in the status line; the flag stays as it is.
+  void OfferHardwareCheck(CheckOffer offer);
+  // The offer's link, clicked or pressed: the "?" menu's command.
+  void OnCheckOfferClicked();
 
   // ---- panel_view.cpp: the panels show m_panels ----
   // Makes the panel controls show the model: list contents, selections and
@@ -222,6 +230,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
  private:
   bool OnCommand(UINT id, UINT code);
   bool OnPanelCommand(UINT id, UINT code);
+  bool OnNotify(const NMHDR& header);
   void AddAboutToSystemMenu();
   void FillNumberLists();
   void CreateBoldFont();
@@ -238,6 +247,7 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // status_line.cpp: the icon and text of m_status, and the number of its text.
   void DrawStatus();
   unsigned StatusTextId() const;
+  unsigned CheckOfferTextId() const;
   // connection.cpp
   // The controls, frames and menu items a found switch makes usable.
   void ShowSwitchConnected();

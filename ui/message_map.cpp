@@ -1,6 +1,9 @@
 // The main dialog's message map: each entry only unpacks a message and calls
 // the handler that owns it. Every user command runs inside one CommandScope,
 // opened here, so no handler opens its own trace, text hold or repaint.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <array>
 #include <optional>
 
@@ -95,6 +98,8 @@ bool CTKR20KonfiguratorDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT&
     }
     case WM_COMMAND:
       return OnCommand(LOWORD(w), HIWORD(w));
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(l));
     default:
       return false;
   }
@@ -112,6 +117,13 @@ bool CTKR20KonfiguratorDlg::OnCommand(UINT id, UINT code) {
   }
   const CommandScope scope(m_hWnd, nullptr, false);
   return OnPanelCommand(id, code);
+}
+
+// The link control tells a click and Enter apart; both follow the link.
+bool CTKR20KonfiguratorDlg::OnNotify(const NMHDR& header) {
+  if (header.idFrom != IDC_CHECK_OFFER || (header.code != NM_CLICK && header.code != NM_RETURN)) return false;
+  OnCheckOfferClicked();
+  return true;
 }
 
 bool CTKR20KonfiguratorDlg::OnPanelCommand(UINT id, UINT code) {

@@ -21,8 +21,9 @@ void TraceNumber(int value) { ::OutputDebugStringA((std::to_string(value) + "\r\
 
 }  // namespace
 
-// A failed read-out keeps the status line and the unsaved-changes flag:
-// edits that were never transmitted are still untransmitted.
+// A failed read-out keeps the unsaved-changes flag: edits that were never
+// transmitted are still untransmitted. The status line offers the hardware
+// check meanwhile.
 void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
   if (ReadOutConfig(m_kit, m_dongle, m_switchAddress, m_configBlock) == kOk) {
     win::trace::Step("read-out: block read");
@@ -33,6 +34,7 @@ void CTKR20KonfiguratorDlg::OnBnClickedReadOut() {
   }
   // After a connect, what connecting made usable.
   ShowPanels();
+  OfferHardwareCheck(CheckOffer::AfterReadOut);
   LocalMessageBox(kStrReadOutFailed, kStrWarningCaption, MB_OK | MB_ICONERROR);
 }
 

@@ -51,6 +51,9 @@
 #define IDC_ROCKER2_FRAME               1071
 #define IDC_ROCKER_COUNT_FRAME          1072
 
+// The hardware check offered in the status line after a failed connect or read-out
+#define IDC_CHECK_OFFER                 1451
+
 // The About dialog's link control
 #define IDC_ABOUT_LINK                  1067
 

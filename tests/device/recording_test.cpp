@@ -30,6 +30,14 @@ ConfigBlock ReadOut(const KitFunctions& kit) {
   return block;
 }
 
+// The lines of a recording, kept in `text`.
+void WriteInto(RecordingSink& sink, std::string& text) {
+  sink.write = [&text](std::string_view line) {
+    text.append(line);
+    return true;
+  };
+}
+
 Recording Parse(const std::string& text) {
   std::istringstream in(text);
   auto parsed = ParseRecording(in);
@@ -42,9 +50,9 @@ class RecordingTest : public ::testing::Test {
   // A read-out of the default switch recorded, as JSON Lines.
   std::string RecordReadOut(bool askProductId = true) {
     sim::Simulator simulator;
-    std::ostringstream out;
+    std::string out;
     RecordingSink sink;
-    sink.out = &out;
+    WriteInto(sink, out);
     RecorderOptions options;
     options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
     options.serialOf = [](DongleHandle) { return std::string("0000C0DE"); };
@@ -57,7 +65,7 @@ class RecordingTest : public ::testing::Test {
         recorder.Kit().close(handle);
       }
     }
-    return out.str();
+    return out;
   }
   ConfigBlock recorded_{};
 };
@@ -146,12 +154,12 @@ TEST(RecordingWrapped, TwoRecordersOnTwoDonglesKeepTheirCallsApart) {
   second.switches.push_back({0x80, sim::kDefaultSwitchType, otherMemory});
   sim::Simulator one(first);
   sim::Simulator two(second);
-  std::ostringstream outOne;
-  std::ostringstream outTwo;
+  std::string outOne;
+  std::string outTwo;
   RecordingSink sinkOne;
-  sinkOne.out = &outOne;
+  WriteInto(sinkOne, outOne);
   RecordingSink sinkTwo;
-  sinkTwo.out = &outTwo;
+  WriteInto(sinkTwo, outTwo);
   RecorderOptions options;
   options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
   {
@@ -162,8 +170,8 @@ TEST(RecordingWrapped, TwoRecordersOnTwoDonglesKeepTheirCallsApart) {
     EXPECT_EQ(ToKeySideOrder(sim::DefaultMemory()), ReadOut(kitOne));
     EXPECT_EQ(ToKeySideOrder(otherMemory), ReadOut(kitTwo));
   }
-  const Recording recordingOne = Parse(outOne.str());
-  const Recording recordingTwo = Parse(outTwo.str());
+  const Recording recordingOne = Parse(outOne);
+  const Recording recordingTwo = Parse(outTwo);
   EXPECT_EQ(one.Counts().KitCalls(), static_cast<int>(recordingOne.calls.size()));
   EXPECT_EQ(two.Counts().KitCalls(), static_cast<int>(recordingTwo.calls.size()));
 
@@ -185,9 +193,9 @@ class ReplayPassingTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(sim::ApplySetupText("switch 0x40; switch 0x80 type 7", setup, error)) << error;
     sim::Simulator simulator(std::move(setup));
-    std::ostringstream out;
+    std::string out;
     RecordingSink sink;
-    sink.out = &out;
+    WriteInto(sink, out);
     RecorderOptions options;
     options.header = {"9.9.9", "sim", "linux", std::nullopt, ""};
     KitRecorder recorder(simulator.Kit(), sink, options);
@@ -200,7 +208,7 @@ class ReplayPassingTest : public ::testing::Test {
     ConfigBlock block{};
     EXPECT_EQ(kOk, ReadOutConfig(kit, handle, address, block));
     CloseDongle(kit, handle);
-    return out.str();
+    return out;
   }
   // The window's read-out: find, type, block, close.
   static std::optional<ReplayMismatch> WindowReplay(const std::string& recording, ReplayPassing passing) {

@@ -15,18 +15,18 @@ namespace tkr::test {
 namespace {
 
 struct StreamRecording {
-  StreamRecording() {
-    auto stream = std::make_unique<std::ostringstream>();
-    out = stream.get();
-    recording = std::make_unique<RunRecording>(std::move(stream));
-  }
+  StreamRecording()
+      : recording(std::make_unique<RunRecording>([this](std::string_view line) {
+          text.append(line);
+          return true;
+        })) {}
   Recording Parsed() const {
-    std::istringstream in(out->str());
+    std::istringstream in(text);
     auto parsed = ParseRecording(in);
-    EXPECT_TRUE(std::holds_alternative<Recording>(parsed)) << out->str();
+    EXPECT_TRUE(std::holds_alternative<Recording>(parsed)) << text;
     return std::holds_alternative<Recording>(parsed) ? std::get<Recording>(parsed) : Recording{};
   }
-  std::ostringstream* out = nullptr;  // owned by the recording
+  std::string text;
   std::unique_ptr<RunRecording> recording;
 };
 
@@ -52,7 +52,7 @@ TEST(RunRecording, ConnectionsInARowShareOneHeaderAndCountOn) {
     Connect(recorder->Kit());
   }
   const Recording recording = run.Parsed();
-  const std::string text = run.out->str();
+  const std::string& text = run.text;
   EXPECT_EQ(recording.calls.size() + 1, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   EXPECT_EQ(1u, CountOf(text, "tkr20-recording"));
   EXPECT_EQ(static_cast<std::size_t>(simulator.Counts().KitCalls()), recording.calls.size());

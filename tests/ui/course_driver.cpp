@@ -20,6 +20,14 @@
 //   tkr_course_driver <exe> start [argument]
 //       start any dialog program (with one argument), print the time until
 //       its window shows, then close it as the close box would
+//   tkr_course_driver <program.exe> course [argument...]
+//       start the program with these arguments; connect (and read out), read
+//       out again, transmit, disconnect and quit, printing each message box
+//       ("box <text>"); fails when connecting fails
+//   tkr_course_driver <program.exe> start-box [argument...]
+//       start the program with these arguments, expecting a message box
+//       before its window: print it ("box <text>"), answer OK, wait for the
+//       window, print its title, quit
 #include <windows.h>
 
 #include <algorithm>
@@ -93,10 +101,20 @@ struct Program {
   double startMs = 0;
 };
 
-Program Start(const std::wstring& exe, const std::wstring& argument = {}) {
+// A message box's own text (its static control 0xFFFF); empty for a window
+// that has none.
+std::wstring BoxText(HWND window) {
+  wchar_t text[1024] = {};
+  ::GetDlgItemTextW(window, 0xFFFF, text, 1024);
+  return text;
+}
+
+// Starts the program with each argument quoted; waits for its first window
+// (a message box, when `boxFirst`).
+Program Start(const std::wstring& exe, const std::vector<std::wstring>& arguments, bool boxFirst = false) {
   std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/"));
   std::wstring commandLine = L"\"" + exe + L"\"";
-  if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
+  for (const std::wstring& argument : arguments) commandLine += L" \"" + argument + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   Program program;
@@ -108,7 +126,12 @@ Program Start(const std::wstring& exe, const std::wstring& argument = {}) {
   program.window = WaitForWindow(program.process.dwProcessId, nullptr);
   program.startMs = clock.Milliseconds();
   if (program.window == nullptr) Fail("the window did not show");
+  if (BoxText(program.window).empty() == boxFirst) Fail(boxFirst ? "no message box first" : "a message box first");
   return program;
+}
+
+Program Start(const std::wstring& exe, const std::wstring& argument = {}) {
+  return Start(exe, argument.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{argument});
 }
 
 HWND Button(const Program& program, int id) { return ::GetDlgItem(program.window, id); }
@@ -138,12 +161,13 @@ Timing SendAndPaint(HWND target, const Program& program, UINT message, WPARAM w)
 Timing Click(const Program& program, int id) { return SendAndPaint(Button(program, id), program, BM_CLICK, 0); }
 
 // A click that ends in a message box: the time until the box shows; then OK.
-double ClickUntilMessage(const Program& program, int id) {
+double ClickUntilMessage(const Program& program, int id, std::wstring* text = nullptr) {
   Stopwatch clock;
   ::PostMessageW(Button(program, id), BM_CLICK, 0, 0);
   HWND box = WaitForWindow(program.process.dwProcessId, program.window);
   const double ms = clock.Milliseconds();
   if (box == nullptr) Fail("no message box");
+  if (text != nullptr) *text = BoxText(box);
   ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   while (::IsWindow(box)) ::Sleep(1);
   return ms;
@@ -263,12 +287,44 @@ int StartOnly(const std::wstring& exe, const std::wstring& argument) {
   return 0;
 }
 
+void PrintBox(const std::wstring& text) { std::printf("box %s\n", Utf8(text).c_str()); }
+
+int Course(const std::wstring& exe, const std::vector<std::wstring>& arguments) {
+  Program program = Start(exe, arguments);
+  Click(program, IDC_CONNECT);
+  if (!IsConnected(program)) Fail("connecting failed");
+  std::printf("connected\n");
+  Click(program, IDC_READ_OUT);
+  std::wstring box;
+  ClickUntilMessage(program, IDC_TRANSMIT, &box);
+  PrintBox(box);
+  Click(program, IDC_DISCONNECT);
+  Quit(program);
+  std::printf("done\n");
+  return 0;
+}
+
+int StartWithBox(const std::wstring& exe, const std::vector<std::wstring>& arguments) {
+  Program program = Start(exe, arguments, true);
+  PrintBox(BoxText(program.window));
+  const HWND box = program.window;
+  ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  while (::IsWindow(box)) ::Sleep(1);
+  program.window = WaitForWindow(program.process.dwProcessId, nullptr);
+  if (program.window == nullptr || !BoxText(program.window).empty()) Fail("the window did not show after the box");
+  wchar_t title[128] = {};
+  ::GetWindowTextW(program.window, title, 128);
+  std::printf("window: %s\n", Utf8(title).c_str());
+  Quit(program);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
     Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus"
-         " | hardware-check | start [argument]");
+         " | hardware-check | start [argument] | course [argument...] | start-box [argument...]");
   }
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
@@ -278,5 +334,8 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"empty-bus") return EmptyBus(exe);
   if (mode == L"hardware-check") return HardwareCheck(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
+  const std::vector<std::wstring> rest(argv + 3, argv + argc);
+  if (mode == L"course") return Course(exe, rest);
+  if (mode == L"start-box") return StartWithBox(exe, rest);
   Fail("unknown mode");
 }

@@ -388,7 +388,7 @@ TEST(HardwareCheck, SaysWhyARecordingCannotBeWritten) {
   Click(ui.dialog, IDC_CHECK_SAVE_RECORDING);
   ASSERT_EQ(1u, answerer.Seen().size());
   EXPECT_EQ(MB_ICONERROR, answerer.Seen()[0].icon);
-  EXPECT_THAT(Utf8(answerer.Seen()[0].text), HasSubstr("kann nicht geschrieben werden"));
+  EXPECT_THAT(Utf8(answerer.Seen()[0].text), HasSubstr("kann nicht angelegt werden"));
   // Nothing ran: the check waits for a file it can write.
   EXPECT_EQ(reads, simulator.Counts().Of(sim::Operation::kBlockRead));
   EXPECT_TRUE(IsEnabled(ui.hwnd(), IDC_CHECK_SAVE_RECORDING));

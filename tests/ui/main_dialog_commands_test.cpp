@@ -179,7 +179,8 @@ TEST_F(MainDialog, TabOrderFollowsTheTemplate) {
       expected.push_back((*kind)[Index(side)]);
     }
   }
-  expected.insert(expected.end(), {IDC_TRANSMIT, IDC_READ_OUT});
+  // The hardware check offered in the status line, reached after the buttons beside it.
+  expected.insert(expected.end(), {IDC_TRANSMIT, IDC_READ_OUT, IDC_CHECK_OFFER});
   for (KeySide side : {k1A, k1B, k2A}) expected.push_back(kValueTextIds[Index(side)]);
   std::vector<int> actual;
   for (HWND child = ::GetWindow(dlg, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {

@@ -312,8 +312,11 @@ TEST_P(FailingReadOut, ChangesNothingButSaysSo) {
   EXPECT_EQ(ui->PanelState(), panels);
   EXPECT_EQ(ui->State().Block(), block);
   EXPECT_EQ(ui->State().SettingsChanged(), 1);
+  // The edits stay marked as changed; the line offers the hardware check meanwhile.
+  EXPECT_EQ(ui->State().Status(), StatusKind::ChangesMade);
   EXPECT_EQ(ui->StatusText(), kChangesMade);
-  EXPECT_EQ(ui->StatusIcon(), Icon::Changed);
+  EXPECT_EQ(ui->StatusIcon(), Icon::Error);
+  EXPECT_TRUE(IsVisible(dlg, IDC_CHECK_OFFER));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingReadOut,

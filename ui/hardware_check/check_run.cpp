@@ -9,22 +9,11 @@ namespace {
 
 std::unique_ptr<CheckOutcome> RunCheck(CheckJob& job) {
   auto outcome = std::make_unique<CheckOutcome>();
-  std::shared_ptr<KitRecorder> recorder;
-  KitFunctions kit = job.kit;
-  if (job.recording) {
-    // The window talks to the dongle through iowkit.dll.
-    recorder = job.recording->Record(job.kit, "iowkit");
-    kit = recorder->Kit();
-  }
+  const KitFunctions kit = job.recording ? job.recording->Kit() : job.kit;
   Diagnose(outcome->diagnosis, job.platform, [&]() -> std::variant<std::unique_ptr<DiagnosisLink>, Problem> {
     return std::make_unique<WindowLink>(kit, job.texts, job.language);
   });
-  if (job.recording) {
-    recorder.reset();
-    outcome->recorded = true;
-    outcome->recordingCut = job.recording->Failed();
-    job.recording.reset();
-  }
+  outcome->recording = std::move(job.recording);
   return outcome;
 }
 

@@ -9,17 +9,18 @@
 
 #include "device/diagnosis.h"
 #include "device/kit.h"
-#include "device/run_recording.h"
 #include "i18n/text_table.h"
 #include "platform/result_inbox.h"
 #include "ui/hardware_check/window_link.h"
+#include "ui/window_recording.h"
 
 namespace tkr {
 
 struct CheckOutcome {
   Diagnosis diagnosis;
-  bool recorded = false;
-  bool recordingCut = false;  // a line did not reach the file
+  // The recording of the run, handed back to the window, which says where
+  // it is; null when none was asked for.
+  std::unique_ptr<WindowRecording> recording;
 };
 
 struct CheckJob {
@@ -27,7 +28,7 @@ struct CheckJob {
   PlatformCheck platform;  // null: the kit is none of the platform's
   LinkTexts texts;
   UiLanguage language = UiLanguage::English;
-  std::unique_ptr<RunRecording> recording;  // every kit call of the run goes there; null: none
+  std::unique_ptr<WindowRecording> recording;  // every kit call of the run goes there; null: none
 };
 
 class CheckRun {
@@ -37,8 +38,8 @@ class CheckRun {
   CheckRun(const CheckRun&) = delete;
   CheckRun& operator=(const CheckRun&) = delete;
 
-  // Starts `job`; its outcome goes to `sender`. The recording is closed
-  // before the outcome is posted, so the file is whole when it arrives.
+  // Starts `job`; its outcome goes to `sender`. Each line of a recording is
+  // in the file as soon as it is written.
   void Start(CheckJob job, win::ResultSender<CheckOutcome> sender);
   // Until the worker has ended (a scan takes a fraction of a second).
   void Wait();

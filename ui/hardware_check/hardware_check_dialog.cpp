@@ -2,12 +2,11 @@
 
 #include <cstring>
 #include <utility>
+#include <variant>
 
-#include "config/output_stream.h"
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
-#include "ui/file_cause_words.h"
 #include "ui/resource.h"
 
 namespace tkr {
@@ -135,9 +134,8 @@ void CHardwareCheckDlg::EnableButtons(bool enable) {
   for (int id : {IDC_CHECK_AGAIN, IDC_CHECK_COPY, IDC_CHECK_SAVE_RECORDING}) EnableDlgItem(id, enable);
 }
 
-void CHardwareCheckDlg::StartCheck(std::unique_ptr<RunRecording> recording, std::wstring recordTo) {
+void CHardwareCheckDlg::StartCheck(std::unique_ptr<WindowRecording> recording) {
   m_result.reset();
-  m_recordingPath = std::move(recordTo);
   EnableButtons(false);
   SetDlgItemText(IDC_CHECK_VERDICT, LocalText(kStrHwRunning));
   const RowWording wording = Wording();
@@ -155,7 +153,7 @@ void CHardwareCheckDlg::OnCheckEnded(std::unique_ptr<CheckOutcome> outcome) {
   ShowRows();
   SetDlgItemText(IDC_CHECK_VERDICT, Wide(Verdict(m_result->diagnosis, Wording())));
   EnableButtons(true);
-  if (m_result->recorded) SayWhereTheRecordingIs(*m_result);
+  if (m_result->recording) SayWhereTheRecordingIs(std::move(m_result->recording));
 }
 
 void CHardwareCheckDlg::ShowRows() {
@@ -186,21 +184,22 @@ void CHardwareCheckDlg::OnSaveRecording() {
   const std::optional<std::wstring> path =
       m_chooseFile(m_hWnd, FileChoice{true, {}, L"tkr20-hardware-check.jsonl", FileKind::kRecording});
   if (!path) return;
-  std::unique_ptr<std::ostream> out;
-  if (const FileError error = OpenOutputStream(*path, out)) {
+  auto started = StartWindowRecording(*path, m_kit, m_language);
+  if (const std::wstring* refused = std::get_if<std::wstring>(&started)) {
     ReleaseHeldLanguageLibraries();
-    MessageBox(FormatText(LocalText(kStrHwRecordingNotSaved), {*path, FileCauseWords(error.cause, error.code, m_language)}),
-               LocalText(kStrHwRecordingFailedCaption), MB_OK | MB_ICONERROR);
+    MessageBox(*refused, LocalText(kStrHwRecordingFailedCaption), MB_OK | MB_ICONERROR);
     return;
   }
-  StartCheck(std::make_unique<RunRecording>(std::move(out)), *path);
+  StartCheck(std::move(std::get<std::unique_ptr<WindowRecording>>(started)));
 }
 
-void CHardwareCheckDlg::SayWhereTheRecordingIs(const CheckOutcome& outcome) {
-  const std::wstring path = std::exchange(m_recordingPath, {});
-  if (outcome.recordingCut) {
-    MessageBox(FormatText(LocalText(kStrHwRecordingCut), {path}), LocalText(kStrHwRecordingFailedCaption),
-               MB_OK | MB_ICONWARNING);
+void CHardwareCheckDlg::SayWhereTheRecordingIs(std::unique_ptr<WindowRecording> recording) {
+  const std::wstring path = recording->Path();
+  const std::wstring cut = recording->CutText(m_language);
+  recording.reset();  // the file closes before the user goes to it
+  ReleaseHeldLanguageLibraries();
+  if (!cut.empty()) {
+    MessageBox(cut, LocalText(kStrHwRecordingFailedCaption), MB_OK | MB_ICONWARNING);
     return;
   }
   MessageBox(FormatText(LocalText(kStrHwRecordingSaved), {path}), LocalText(kStrHwRecordingCaption),

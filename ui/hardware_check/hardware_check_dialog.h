@@ -51,14 +51,14 @@ class CHardwareCheckDlg : public win::CDialog {
   RowWording Wording() const;
   void SetTexts();
   void SetUpList();
-  // Starts a check, recorded into the file at `recordTo` when given.
-  void StartCheck(std::unique_ptr<RunRecording> recording, std::wstring recordTo = {});
+  // Starts a check, every kit call recorded when `recording` is given.
+  void StartCheck(std::unique_ptr<WindowRecording> recording);
   void OnCheckEnded(std::unique_ptr<CheckOutcome> outcome);
   void ShowRows();
   void EnableButtons(bool enable);
   void OnCopy();
   void OnSaveRecording();
-  void SayWhereTheRecordingIs(const CheckOutcome& outcome);
+  void SayWhereTheRecordingIs(std::unique_ptr<WindowRecording> recording);
 
   const KitFunctions m_kit;
   const UiLanguage m_language;
@@ -70,7 +70,6 @@ class CHardwareCheckDlg : public win::CDialog {
   win::ResultInbox<CheckOutcome> m_inbox;
   CheckRun m_run;
   std::unique_ptr<CheckOutcome> m_result;  // null while a check runs
-  std::wstring m_recordingPath;            // of the run in progress; empty: not recorded
 };
 
 }  // namespace tkr

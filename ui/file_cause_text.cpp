@@ -1,14 +1,14 @@
-#include "ui/file_cause_words.h"
+#include "ui/file_cause_text.h"
 
 #include <cstdint>
 
 #include "i18n/localized_string.h"
+#include "i18n/string_ids.h"
 #include "i18n/system_message.h"
-#include "i18n/text_lists.h"
 
 namespace tkr {
 
-std::wstring FileCauseWords(FileCause cause, const std::error_code& error, UiLanguage language) {
+std::wstring FileCauseTextIn(UiLanguage language, FileCause cause, const std::error_code& error) {
   const auto index = static_cast<std::size_t>(cause);
   if (index < kStrFileCauses.size()) {
     return LoadLocalizedString(kStrFileCauses[index], std::wstring(LanguageLibraryOf(language)));
