@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,12 +104,16 @@ TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
       if (bytes) std::ofstream(folder / "iowkit.dll", std::ios::binary) << *bytes;
     }
     Diagnosis diagnosis;
-    const bool loads = LibraryChecks(
-        diagnosis,
-        {{program, "program", Said(kStrDoctorProgramFolder, {"tkr20.exe"})},
-         {system, "system", Said(kStrDoctorSystemFolder)}},
-        "tkr20.exe",
-        [](const std::filesystem::path&) { return std::nullopt; });
+    const LibraryFiles files{[](const std::string& path) -> std::optional<std::string> {
+                               std::ifstream file(path, std::ios::binary);
+                               if (!file) return std::nullopt;
+                               return std::string(std::istreambuf_iterator<char>(file), {});
+                             },
+                             [](const std::string&) { return std::nullopt; }};
+    const bool loads = LibraryChecks(diagnosis,
+                                     {{program.string(), "program", Said(kStrDoctorProgramFolder, {"tkr20.exe"})},
+                                      {system.string(), "system", Said(kStrDoctorSystemFolder)}},
+                                     "tkr20.exe", files);
     EXPECT_EQ(library.loads, loads);
     EXPECT_EQ(library.failure, diagnosis.FirstFailure());
     std::string text = Lines(diagnosis);

@@ -125,9 +125,9 @@ std::string ProgramFile() {
 PlatformCheck LibraryIn(const std::filesystem::path& program, const std::filesystem::path& system) {
   return [program, system](Diagnosis& diagnosis) {
     return LibraryChecks(diagnosis,
-                         {{program, "program", Said(kStrDoctorProgramFolder, {ProgramFile()})},
-                          {system, "system", Said(kStrDoctorSystemFolder)}},
-                         ProgramFile(), [](const std::filesystem::path&) { return std::nullopt; });
+                         {{Utf8(program.wstring()), "program", Said(kStrDoctorProgramFolder, {ProgramFile()})},
+                          {Utf8(system.wstring()), "system", Said(kStrDoctorSystemFolder)}},
+                         ProgramFile(), PlatformLibraryFiles());
   };
 }
 

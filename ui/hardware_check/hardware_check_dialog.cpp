@@ -39,17 +39,10 @@ constexpr std::pair<unsigned, int> kColumns[] = {{kStrHwColumnCheck, 22}, {kStrH
 // The icons of ok, warning and failure, in the order of CheckStatus.
 constexpr int kStatusIcons[] = {IDI_STATUS_OK, IDI_STATUS_WARNING, IDI_STATUS_ERROR};
 
-std::wstring Wide(const std::string& text) {
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
 // Plain text on the clipboard has Windows line ends.
 std::wstring ClipboardText(const std::string& text) {
   std::wstring lines;
-  for (wchar_t c : Wide(text)) {
+  for (wchar_t c : WideOf(text)) {
     if (c == L'\n') lines += L'\r';
     lines += c;
   }
@@ -151,7 +144,7 @@ void CHardwareCheckDlg::OnCheckEnded(std::unique_ptr<CheckOutcome> outcome) {
   m_run.Wait();
   m_result = std::move(outcome);
   ShowRows();
-  SetDlgItemText(IDC_CHECK_VERDICT, Wide(Verdict(m_result->diagnosis, Wording())));
+  SetDlgItemText(IDC_CHECK_VERDICT, WideOf(Verdict(m_result->diagnosis, Wording())));
   EnableButtons(true);
   if (m_result->recording) SayWhereTheRecordingIs(std::move(m_result->recording));
 }
@@ -160,7 +153,7 @@ void CHardwareCheckDlg::ShowRows() {
   m_list.DeleteAllItems();
   int index = 0;
   for (const CheckRow& row : RowsOf(m_result->diagnosis, Wording())) {
-    const std::wstring check = Wide(row.check);
+    const std::wstring check = WideOf(row.check);
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_INDENT;
     item.iItem = index;
@@ -169,8 +162,8 @@ void CHardwareCheckDlg::ShowRows() {
     item.iImage = row.status ? static_cast<int>(*row.status) : I_IMAGENONE;
     item.iIndent = row.status ? 0 : 1;
     const int inserted = static_cast<int>(m_list.SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    m_list.SetItemText(inserted, 1, Wide(row.found));
-    m_list.SetItemText(inserted, 2, Wide(row.toDo));
+    m_list.SetItemText(inserted, 1, WideOf(row.found));
+    m_list.SetItemText(inserted, 2, WideOf(row.toDo));
     ++index;
   }
 }

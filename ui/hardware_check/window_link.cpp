@@ -23,7 +23,7 @@ Problem Worded(ProblemKind kind, Step step, std::string message) {
 }  // namespace
 
 WindowLink::WindowLink(const KitFunctions& kit, LinkTexts texts, UiLanguage language)
-    : observer_(kit, nullptr), texts_(std::move(texts)), language_(language) {}
+    : observer_(kit), texts_(std::move(texts)), language_(language) {}
 
 WindowLink::~WindowLink() { CloseDongle(observer_.Kit(), handle_); }
 
