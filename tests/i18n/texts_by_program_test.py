@@ -23,7 +23,7 @@ import sys
 
 SHORTEST = 16
 WINDOW_ONLY = ["window.txt", "hardware_check_window.txt"]
-NOT_IN_THE_WINDOW = ["console.txt", "plan.txt", "commissioning.txt"]
+NOT_IN_THE_WINDOW = ["console.txt", "doctor_linux.txt", "plan.txt", "commissioning.txt"]
 
 
 def texts_of(catalog_dir, names):
