@@ -11,6 +11,7 @@
 
 #include "device/kit_forwarding.h"
 #include "sim/simulator.h"
+#include "tests/ui/hardware_check_closer.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
@@ -139,8 +140,9 @@ TEST_F(ReadOutOffer, TheOfferFollowsTheLanguage) {
 }
 
 // A click and Enter on the link both post the menu's command, which lets go
-// of the dongle as the hardware check needs.
+// of the dongle as the hardware check needs and opens it.
 TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
+  HardwareCheckCloser closer;
   for (const UINT code : {static_cast<UINT>(NM_CLICK), static_cast<UINT>(NM_RETURN)}) {
     if (ui->State().Dongle() == nullptr) SetUp();
     ASSERT_NE(nullptr, ui->State().Dongle());
@@ -153,6 +155,7 @@ TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
     EXPECT_EQ(nullptr, ui->State().Dongle()) << code;
     EXPECT_EQ(L"", Offer(dlg)) << code;
   }
+  EXPECT_EQ(2u, closer.Seen().size());
 }
 
 }  // namespace

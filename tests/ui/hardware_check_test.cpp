@@ -30,6 +30,8 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/utf8.h"
 #include "tests/ui/dialog_harness.h"
+#include "tests/ui/hardware_check_closer.h"
+#include "tests/ui/main_dialog_fixture.h"
 #include "ui/hardware_check/hardware_check_dialog.h"
 #include "ui/resource.h"
 
@@ -249,6 +251,22 @@ TEST(HardwareCheck, OnlyReadsAndChecksAgainOnRequest) {
   EXPECT_EQ(0, simulator.Counts().Of(sim::Operation::kBlockWrite));
   EXPECT_EQ(0, simulator.Counts().Of(sim::Operation::kOtherWrite));
   EXPECT_EQ(L"All checks passed", Text(ui.hwnd(), IDC_CHECK_VERDICT));
+}
+
+TEST(HardwareCheck, TheMenuItemLetsGoOfTheDongleAndOpensTheCheckInTheWindowsLanguage) {
+  for (UiLanguage language : {UiLanguage::German, UiLanguage::English}) {
+    MainDialogUi ui;
+    ui.State().SwitchLanguage(language);
+    ui.ClickAnswering(IDC_CONNECT);
+    ASSERT_NE(nullptr, ui.State().Dongle());
+    HardwareCheckCloser closer;
+    ui.CommandAnswering(ID_HELP_CHECK_HARDWARE);
+    EXPECT_EQ(nullptr, ui.State().Dongle());
+    ASSERT_EQ(1u, closer.Seen().size());
+    EXPECT_EQ(language == UiLanguage::German ? L"Hardware prüfen" : L"Check hardware", closer.Seen()[0]);
+    // Its check ran on the dongle the main window let go of.
+    EXPECT_GT(ui.Sim().Counts().Of(sim::Operation::kBlockRead), 1);
+  }
 }
 
 // ---- what the console tool says of the same bus ----

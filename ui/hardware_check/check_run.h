@@ -43,7 +43,6 @@ class CheckRun {
   void Start(CheckJob job, win::ResultSender<CheckOutcome> sender);
   // Until the worker has ended (a scan takes a fraction of a second).
   void Wait();
-  bool Running() const { return m_worker.joinable(); }
 
  private:
   std::thread m_worker;

@@ -205,7 +205,7 @@ void CHardwareCheckDlg::OnCancel() {
   win::CDialog::OnCancel();
 }
 
-bool CHardwareCheckDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+bool CHardwareCheckDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& /*result*/) {
   switch (message) {
     case kCheckEnded:
       if (std::unique_ptr<CheckOutcome> outcome = m_inbox.Take(w, l)) OnCheckEnded(std::move(outcome));
@@ -228,7 +228,6 @@ bool CHardwareCheckDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& res
         default: return false;
       }
     default:
-      (void)result;
       return false;
   }
 }

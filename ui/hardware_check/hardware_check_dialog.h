@@ -36,8 +36,6 @@ class CHardwareCheckDlg : public win::CDialog {
 
   // Asks where to save a recording; tests answer with a path of their own.
   void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
-  // True while a check runs.
-  bool Checking() const { return m_run.Running() && !m_result; }
   // The latest result, once a check has ended.
   const Diagnosis* Result() const { return m_result ? &m_result->diagnosis : nullptr; }
 
