@@ -9,7 +9,7 @@
 
 #include "device/diagnosis_library.h"
 #include "device/hex_text.h"
-#include "i18n/localized_string.h"
+#include "i18n/wide_text.h"
 #include "i18n/string_ids.h"
 #include "i18n/text_table.h"
 

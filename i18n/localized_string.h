@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tkr {
 
@@ -42,8 +41,5 @@ std::wstring LoadBuiltinString(unsigned id);
 // Directory of the running executable without a trailing backslash; empty
 // when it cannot be determined.
 std::wstring GetModuleDirectory();
-
-// UTF-8 text as the wide text of the Windows calls.
-std::wstring WideOf(std::string_view utf8);
 
 }  // namespace tkr

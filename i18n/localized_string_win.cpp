@@ -97,13 +97,6 @@ std::wstring GetModuleDirectory() {
   return DirectoryOfPath(std::wstring_view(path, length));
 }
 
-std::wstring WideOf(std::string_view utf8) {
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
-
 std::wstring LoadBuiltinString(unsigned id) { return ReadStringEntry(GetModuleHandleW(nullptr), id); }
 
 std::wstring LoadLocalizedString(unsigned id, std::wstring libraryName) {

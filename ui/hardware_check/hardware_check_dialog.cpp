@@ -7,6 +7,7 @@
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "ui/resource.h"
 
 namespace tkr {
