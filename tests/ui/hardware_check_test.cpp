@@ -176,9 +176,9 @@ TEST(HardwareCheck, ListsEachCheckWithItsIconAndSaysTheVerdict) {
              {kOk, "Konfiguration", "Konfiguration des TKR20 an 0x40:", ""},
              {kNoIcon, "Tastwippen", "2 Tastwippen", ""},
              {kNoIcon, "Tastwippe 1 - A", "DIMMEN 2-Tast-Bedienung, Alle", ""},
-             {kNoIcon, "Tastwippe 1 - B", "wie Tastwippe 1 - A", ""},
+             {kNoIcon, "Tastwippe 1 - B", "folgt Tastwippe 1 - A", ""},
              {kNoIcon, "Tastwippe 2 - A", "SZENE aufrufen, Gehe zu 3, Gruppe 2", ""},
-             {kNoIcon, "Tastwippe 2 - B", "Fester Dimmwert, 50 %, Einzeln 5", ""},
+             {kNoIcon, "Tastwippe 2 - B", "Fester Dimmwert, 50%, Einzeln 5", ""},
              kTiming}),
        "Alles in Ordnung"},
       {"no iowkit.dll",
@@ -329,19 +329,9 @@ std::string Comparable(std::string text) {
   return std::regex_replace(text, std::regex("[0-9]+,[0-9]{3} ms"), "T ms");
 }
 
-// The checks' own lines, without the lines of what they found.
-std::string CheckLines(const std::string& text) {
-  std::istringstream in(text);
-  std::string lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.front() != '\t') lines += line + '\n';
-  }
-  return lines;
-}
-
 TEST(HardwareCheck, CopiesTheResultAsTkr20DoctorPrintsIt) {
   // The simulator in process is no kit of the platform's, as tkr20's --kit sim.
-  const char* const kBus = "switch 0x60 type 7; switch 0x20 type 3";
+  const char* const kBus = "switch 0x40; switch 0x60 type 7";
   sim::Simulator simulator([&] {
     sim::Setup setup;
     std::string error;
@@ -356,7 +346,8 @@ TEST(HardwareCheck, CopiesTheResultAsTkr20DoctorPrintsIt) {
   ::SetEnvironmentVariableW(L"TKR_SIM_SETUP", std::wstring(kBus, kBus + std::strlen(kBus)).c_str());
   const ToolRun doctor = RunTool(L"doctor --kit sim --lang de");
   ::SetEnvironmentVariableW(L"TKR_SIM_SETUP", nullptr);
-  EXPECT_EQ(5u, doctor.code) << doctor.out;
+  EXPECT_EQ(0u, doctor.code) << doctor.out;
+  EXPECT_THAT(Comparable(doctor.out), HasSubstr("\tTastwippe 2 - B\n\t  Modus:"));
   EXPECT_THAT(copied, HasSubstr("\r\n"));
   EXPECT_EQ(Comparable(doctor.out), Comparable(copied));
 }
@@ -389,7 +380,7 @@ TEST(HardwareCheck, SavesARecordingThatTkr20ReplaysToTheSameChecks) {
   const std::string copied = ClipboardText();
   const ToolRun replay = RunTool(L"--kit \"replay:" + file.wstring() + L"\" doctor --lang de");
   EXPECT_EQ(0u, replay.code) << replay.out;
-  EXPECT_EQ(CheckLines(Comparable(copied)), CheckLines(Comparable(replay.out)));
+  EXPECT_EQ(Comparable(copied), Comparable(replay.out));
 }
 
 TEST(HardwareCheck, SaysWhyARecordingCannotBeWritten) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "config/config_words.h"
 #include "config/panel_model.h"
 #include "device/diagnosis_text.h"
 #include "i18n/format_text.h"
@@ -44,26 +45,11 @@ std::vector<CheckRow> DeviceRows(const std::vector<BusDevice>& devices, const Ro
   return rows;
 }
 
-std::string AddressingText(const KeySideFacts& facts, const RowWording& wording) {
-  switch (facts.addressing) {
-    case kAddressingAll: return Core(wording, kStrAddressAll);
-    case kAddressingSingle: return Core(wording, kStrAddressSingle) + " " + std::to_string(facts.device);
-    case kAddressingGroup: return Core(wording, kStrAddressGroup) + " " + std::to_string(facts.group);
-    default: return {};
-  }
-}
-
-std::string SideText(const KeySideFacts& facts, const RowWording& wording) {
-  if (facts.followsSideA) {
-    return FormatText(wording.window(kStrHwFollowsA), {Core(wording, kStrKeySideCaptions[Index(PartnerA(facts.side))])});
-  }
-  std::string text = ModeNameOf(wording.language, facts.mode);
-  if (HasSceneList(facts.mode) && facts.sceneNumber != kNoSelection) {
-    text += ", " + ScenePrefixOf(wording.language, facts.mode) + " " + std::to_string(facts.sceneNumber);
-  }
-  if (HasDimValue(facts.mode)) text += ", " + std::to_string(facts.dimPercent) + " %";
-  const std::string addressing = AddressingText(facts, wording);
-  return addressing.empty() ? text : text + ", " + addressing;
+// A side's fields in one line, as tkr20 lists a configuration in a table.
+std::string SideText(const KeySideFacts& facts, UiLanguage language) {
+  std::string text;
+  for (const FieldWords& field : SideWords(facts, language)) text += (text.empty() ? "" : ", ") + field.text;
+  return text;
 }
 
 }  // namespace
@@ -77,11 +63,11 @@ void SplitAdvice(const std::string& line, CheckStatus status, std::string& found
 std::vector<CheckRow> BlockRows(const ConfigBlock& block, const RowWording& wording) {
   const PanelModel model = ModelOfBlock(block);
   std::vector<CheckRow> rows = {
-      {std::nullopt, wording.window(kStrHwRockers), Core(wording, ShowsOneRocker(model) ? kStrOneRocker : kStrTwoRockers), {}}};
+      {std::nullopt, wording.window(kStrHwRockers), RockersWords(ShowsOneRocker(model), wording.language), {}}};
   for (KeySide side : kKeySides) {
     const KeySideFacts facts = FactsOf(model, side);
     if (!facts.inUse) continue;
-    rows.push_back({std::nullopt, Core(wording, kStrKeySideCaptions[Index(side)]), SideText(facts, wording), {}});
+    rows.push_back({std::nullopt, Core(wording, kStrKeySideCaptions[Index(side)]), SideText(facts, wording.language), {}});
   }
   return rows;
 }
@@ -105,10 +91,7 @@ std::vector<CheckRow> RowsOf(const Diagnosis& diagnosis, const RowWording& wordi
 
 std::string CopiedText(const Diagnosis& diagnosis, const RowWording& wording) {
   return DiagnosisText(diagnosis, wording.core, [&wording](const Check& check) {
-    std::vector<std::string> lines;
-    if (!check.block) return lines;
-    for (const CheckRow& row : BlockRows(*check.block, wording)) lines.push_back(row.check + '\t' + row.found);
-    return lines;
+    return check.block ? ConfigLines(*check.block, wording.language) : std::vector<std::string>();
   });
 }
 

@@ -34,12 +34,11 @@ void SplitAdvice(const std::string& line, CheckStatus status, std::string& found
 
 std::vector<CheckRow> RowsOf(const Diagnosis& diagnosis, const RowWording& wording);
 
-// What a configuration read found, in the window's words: per key side in
-// use its caption and "mode, scene or level, addressing".
+// What a configuration read found: the rocker count, then per key side in
+// use its caption and its fields in one line.
 std::vector<CheckRow> BlockRows(const ConfigBlock& block, const RowWording& wording);
 
-// The whole result as the console tool prints it, with a configuration's
-// lines as BlockRows words them.
+// The whole result as tkr20 doctor prints it.
 std::string CopiedText(const Diagnosis& diagnosis, const RowWording& wording);
 
 // The verdict line: all passed, the first warning, or the first failure.
