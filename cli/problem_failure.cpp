@@ -39,12 +39,8 @@ ProblemKind KindOf(ExitCode code) {
   return found != std::end(kExitCodes) ? found->kind : ProblemKind::kDeviceFailed;
 }
 
-Wording ConsoleWording(UiLanguage language) {
-  return {[language](unsigned text) { return TextOf(language, text); }, language == UiLanguage::German ? ',' : '.'};
-}
-
 std::string ProblemText(const Problem& problem, UiLanguage language) {
-  return Word(WordsOf(problem), ConsoleWording(language));
+  return Word(WordsOf(problem), WordingOf(language));
 }
 
 Failure FailureOf(const Problem& problem, UiLanguage language) {

@@ -14,9 +14,6 @@ ExitCode ExitCodeOf(ProblemKind kind);
 // problems; kDeviceFailed for a code no kind ends with.
 ProblemKind KindOf(ExitCode code);
 
-// The console's texts in `language`, and its decimal separator.
-Wording ConsoleWording(UiLanguage language);
-
 // The problem's text in `language`, filled with its arguments.
 std::string ProblemText(const Problem& problem, UiLanguage language);
 

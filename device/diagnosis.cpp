@@ -59,6 +59,10 @@ std::string Word(const Words& words, const Wording& wording) {
   }
 }
 
+Wording WordingOf(UiLanguage language) {
+  return {[language](unsigned text) { return TextOf(language, text); }, language == UiLanguage::German ? ',' : '.'};
+}
+
 Check& Diagnosis::Add(std::string name, CheckStatus status, ProblemKind kind, Words line, std::vector<Fact> facts) {
   Check& check = checks_.emplace_back();
   check.name = std::move(name);
@@ -82,14 +86,19 @@ Check& Diagnosis::Fail(std::string name, ProblemKind kind, Words line, std::vect
 }
 
 std::optional<ProblemKind> Diagnosis::FirstFailure() const {
-  const auto failed = std::find_if(checks_.begin(), checks_.end(),
-                                   [](const Check& check) { return check.status == CheckStatus::kFailure; });
-  if (failed == checks_.end()) return std::nullopt;
+  const Check* failed = First(CheckStatus::kFailure);
+  if (failed == nullptr) return std::nullopt;
   return failed->kind;
 }
 
-bool PlatformDiagnosis(Diagnosis& diagnosis) {
-  if (PlatformChecks(diagnosis)) return true;
+const Check* Diagnosis::First(CheckStatus status) const {
+  const auto found =
+      std::find_if(checks_.begin(), checks_.end(), [status](const Check& check) { return check.status == status; });
+  return found == checks_.end() ? nullptr : &*found;
+}
+
+bool PlatformDiagnosis(Diagnosis& diagnosis, const PlatformCheck& checks) {
+  if (checks(diagnosis)) return true;
   diagnosis.Warn("kit", Said(kStrDoctorSkipped));
   return false;
 }

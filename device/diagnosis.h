@@ -15,6 +15,7 @@
 
 #include "block/config_block.h"
 #include "block/problem.h"
+#include "i18n/text_table.h"
 
 namespace tkr {
 
@@ -48,6 +49,10 @@ struct Wording {
 };
 
 std::string Word(const Words& words, const Wording& wording);
+
+// The texts of `language` from the program's table, its decimals as that
+// language writes them: how the console and the window word alike.
+Wording WordingOf(UiLanguage language);
 
 // One fact of a check, for a front end that lists them (tkr20's --json).
 struct Fact {
@@ -100,6 +105,8 @@ class Diagnosis {
   const std::vector<Check>& Checks() const { return checks_; }
   // The kind of the first failing check; none when none failed.
   std::optional<ProblemKind> FirstFailure() const;
+  // The first check of `status`; null when there is none.
+  const Check* First(CheckStatus status) const;
 
  private:
   Check& Add(std::string name, CheckStatus status, ProblemKind kind, Words line, std::vector<Fact> facts);
@@ -112,9 +119,13 @@ class Diagnosis {
 // the checks through the kit cannot succeed (nothing to open).
 bool PlatformChecks(Diagnosis& diagnosis);
 
-// The platform's checks first; when they leave nothing to open, a warning
-// that the checks through the kit were left out, and false.
-bool PlatformDiagnosis(Diagnosis& diagnosis);
+// The checks a kit of the platform's own needs before it opens (by default
+// PlatformChecks): false when they leave nothing to open.
+using PlatformCheck = std::function<bool(Diagnosis& diagnosis)>;
+
+// `checks` first; when they leave nothing to open, a warning that the checks
+// through the kit were left out, and false.
+bool PlatformDiagnosis(Diagnosis& diagnosis, const PlatformCheck& checks = PlatformChecks);
 
 // Once the platform's own kit opened a dongle: how many dongles that kit
 // sees, and their product IDs (Windows; on Linux the USB checks listed each).

@@ -1,56 +1,50 @@
 #include "device/diagnosis_library.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "device/pe_image.h"
 #include "device/pe_tables.h"
 #include "i18n/string_ids.h"
 
 namespace tkr {
-namespace fs = std::filesystem;
 namespace {
-
-// A path for a person, in UTF-8 on every platform.
-std::string PathText(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // The ordinals the kit loader resolves, all or nothing.
 constexpr std::uint32_t kKitOrdinals[] = {1, 2, 3, 4, 11};
 
 struct Found {
   const KitFolder* folder = nullptr;
+  std::string path;
+  std::string image;
   PeMachine machine;
 };
 
 // The first 64-bit image in the loader's order, after warnings for each
 // image of another machine it passes over; else the first image it found.
-std::optional<Found> FindLibrary(Diagnosis& diagnosis, const std::vector<KitFolder>& folders) {
+std::optional<Found> FindLibrary(Diagnosis& diagnosis, const std::vector<KitFolder>& folders,
+                                 const LibraryFiles& files) {
   std::vector<Found> images;
   for (const KitFolder& folder : folders) {
-    std::error_code error;
-    if (!fs::is_regular_file(folder.folder / "iowkit.dll", error)) continue;
-    std::ifstream image(folder.folder / "iowkit.dll", std::ios::binary);
-    images.push_back({&folder, ReadPeMachine(image)});
+    const std::string path = folder.folder + files.separator + "iowkit.dll";
+    std::optional<std::string> image = files.read(path);
+    if (!image) continue;
+    const PeMachine machine = ReadPeMachine(*image);
+    images.push_back({&folder, path, std::move(*image), machine});
   }
   const auto loaded = std::find_if(images.begin(), images.end(), [](const Found& found) {
     return !found.machine.valid || found.machine.machine == kMachineAmd64;
   });
   if (images.empty()) return std::nullopt;
-  if (loaded == images.end()) return images.front();
+  if (loaded == images.end()) return std::move(images.front());
   for (auto passed = images.begin(); passed != loaded; ++passed) {
-    const std::string path = PathText(passed->folder->folder / "iowkit.dll");
     const std::string machine = MachineName(passed->machine.machine);
-    diagnosis.Warn("library", Said(kStrDoctorKitPassedOver, {path, machine}),
-                   {{"path", path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
+    diagnosis.Warn("library", Said(kStrDoctorKitPassedOver, {passed->path, machine}),
+                   {{"path", passed->path}, {"folder", passed->folder->key}, {"machine", machine}, {"passedOver", true}});
   }
-  return *loaded;
+  return std::move(*loaded);
 }
 
-bool OrdinalsCheck(Diagnosis& diagnosis, const fs::path& library) {
-  std::ifstream image(library, std::ios::binary);
+bool OrdinalsCheck(Diagnosis& diagnosis, const std::string& image) {
   const PeTables tables = ReadPeTables(image);
   if (!tables.valid) {
     diagnosis.Fail("ordinals", ProblemKind::kNoDongle, Said(kStrDoctorKitNoImage, {tables.problem}));
@@ -73,18 +67,18 @@ bool OrdinalsCheck(Diagnosis& diagnosis, const fs::path& library) {
 
 }  // namespace
 
-bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const FileVersionOf& fileVersion) {
-  const std::optional<Found> found = FindLibrary(diagnosis, folders);
+bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, const std::string& program,
+                   const LibraryFiles& files) {
+  const std::optional<Found> found = FindLibrary(diagnosis, folders, files);
   if (!found) {
-    diagnosis.Fail("library", ProblemKind::kNoDongle, Said(kStrDoctorKitMissing), {{"path", nullptr}});
+    diagnosis.Fail("library", ProblemKind::kNoDongle, Said(kStrDoctorKitMissing, {program, program}),
+                   {{"path", nullptr}});
     return false;
   }
-  const fs::path library = found->folder->folder / "iowkit.dll";
-  const std::string path = PathText(library);
-  diagnosis.Ok("library", Said(kStrDoctorKitFound, {path, Said(found->folder->name)}),
-               {{"path", path}, {"folder", found->folder->key}});
+  diagnosis.Ok("library", Said(kStrDoctorKitFound, {found->path, found->folder->name}),
+               {{"path", found->path}, {"folder", found->folder->key}});
 
-  if (const std::optional<std::string> version = fileVersion(library)) {
+  if (const std::optional<std::string> version = files.version(found->path)) {
     diagnosis.Ok("version", Said(kStrDoctorKitVersion, {*version}), {{"version", *version}});
   } else {
     diagnosis.Warn("version", Said(kStrDoctorKitNoVersion), {{"version", nullptr}});
@@ -98,11 +92,12 @@ bool LibraryChecks(Diagnosis& diagnosis, const std::vector<KitFolder>& folders, 
   }
   const std::string name = MachineName(machine.machine);
   if (machine.machine != kMachineAmd64) {
-    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitWrongImage, {name}), {{"machine", name}});
+    diagnosis.Fail("image", ProblemKind::kNoDongle, Said(kStrDoctorKitWrongImage, {name, program}),
+                   {{"machine", name}});
     return false;
   }
   diagnosis.Ok("image", Said(kStrDoctorKitImage, {name}), {{"machine", name}});
-  return OrdinalsCheck(diagnosis, library);
+  return OrdinalsCheck(diagnosis, found->image);
 }
 
 }  // namespace tkr

@@ -82,7 +82,12 @@ std::optional<Problem> JudgeBus(const std::vector<BusDevice>& found) {
 }
 
 void Diagnose(Diagnosis& diagnosis, bool platformKit, const LinkOpener& openLink) {
-  if (platformKit && !PlatformDiagnosis(diagnosis)) return;
+  Diagnose(diagnosis, platformKit ? PlatformCheck(PlatformChecks) : PlatformCheck(), openLink);
+}
+
+void Diagnose(Diagnosis& diagnosis, const PlatformCheck& platform, const LinkOpener& openLink) {
+  const bool platformKit = platform != nullptr;
+  if (platformKit && !PlatformDiagnosis(diagnosis, platform)) return;
   std::variant<std::unique_ptr<DiagnosisLink>, Problem> opened = openLink();
   if (const Problem* problem = std::get_if<Problem>(&opened)) {
     diagnosis.Fail("dongle", problem->kind, Said(kStrDoctorDongleFailed, {WordsOf(*problem)}));

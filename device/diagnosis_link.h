@@ -50,5 +50,8 @@ using LinkOpener = std::function<std::variant<std::unique_ptr<DiagnosisLink>, Pr
 // The whole check: with the platform's own kit its platform checks first
 // (which may leave nothing to open), then the checks through the kit.
 void Diagnose(Diagnosis& diagnosis, bool platformKit, const LinkOpener& openLink);
+// The same with the platform's checks given (a window's tests look at
+// folders of their own); null for a kit that is none of the platform's.
+void Diagnose(Diagnosis& diagnosis, const PlatformCheck& platform, const LinkOpener& openLink);
 
 }  // namespace tkr

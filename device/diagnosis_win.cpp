@@ -4,39 +4,71 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "device/diagnosis_library.h"
 #include "device/hex_text.h"
+#include "i18n/wide_text.h"
 #include "i18n/string_ids.h"
+#include "i18n/text_table.h"
 
 namespace tkr {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ProgramFolder() {
+std::wstring ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length < path.size()) {
       path.resize(length);
-      break;
+      return path;
     }
     path.resize(path.size() * 2);
   }
-  return fs::path(path).parent_path();
 }
 
-fs::path SystemFolder() {
+// "tkr20.exe" or the window's: the program the advice names.
+std::string ProgramFile() {
+  const std::wstring path = ProgramPath();
+  return ToUtf8(path.substr(path.find_last_of(L"\\/") + 1));
+}
+
+std::string ProgramFolder() {
+  const std::wstring path = ProgramPath();
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return ToUtf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
+}
+
+std::string SystemFolder() {
   wchar_t path[MAX_PATH] = {};
   const UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
-  return fs::path(std::wstring(path, length < MAX_PATH ? length : 0));
+  return ToUtf8(std::wstring(path, length < MAX_PATH ? length : 0));
 }
 
-std::optional<std::string> FileVersion(const fs::path& file) {
+// Far above any kit library; a larger file is read no further.
+constexpr DWORD kMostBytesRead = 64 * 1024 * 1024;
+
+std::optional<std::string> FileBytes(const std::string& path) {
+  const HANDLE file = ::CreateFileW(WideOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::optional<std::string> bytes;
+  LARGE_INTEGER size{};
+  if (::GetFileType(file) == FILE_TYPE_DISK && ::GetFileSizeEx(file, &size)) {
+    std::string read(static_cast<std::size_t>(std::min<LONGLONG>(size.QuadPart, kMostBytesRead)), '\0');
+    DWORD got = 0;
+    if (read.empty() || ::ReadFile(file, read.data(), static_cast<DWORD>(read.size()), &got, nullptr)) {
+      read.resize(got);
+      bytes = std::move(read);
+    }
+  }
+  ::CloseHandle(file);
+  return bytes;
+}
+
+std::optional<std::string> FileVersion(const std::string& path) {
+  const std::wstring file = WideOf(path);
   DWORD ignored = 0;
   const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), &ignored);
   if (size == 0) return std::nullopt;
@@ -59,11 +91,14 @@ Pointer Function(HMODULE module, const char* name) {
 
 }  // namespace
 
+LibraryFiles PlatformLibraryFiles() { return {FileBytes, FileVersion, '\\'}; }
+
 bool PlatformChecks(Diagnosis& diagnosis) {
-  return LibraryChecks(
-      diagnosis,
-      {{ProgramFolder(), "program", kStrDoctorProgramFolder}, {SystemFolder(), "system", kStrDoctorSystemFolder}},
-      FileVersion);
+  const std::string program = ProgramFile();
+  return LibraryChecks(diagnosis,
+                       {{ProgramFolder(), "program", Said(kStrDoctorProgramFolder, {program})},
+                        {SystemFolder(), "system", Said(kStrDoctorSystemFolder)}},
+                       program, PlatformLibraryFiles());
 }
 
 void AttachedDonglesCheck(Diagnosis& diagnosis) {
@@ -94,7 +129,7 @@ void AttachedDonglesCheck(Diagnosis& diagnosis) {
   const std::vector<Fact> facts = {{"dongles", count}, {"productIds", products}};
   const std::string number = std::to_string(count);
   if (count > 1) {
-    diagnosis.Warn("dongles", Said(kStrDoctorSeveralDongles, {number, list}), facts);
+    diagnosis.Warn("dongles", Said(kStrDoctorSeveralDongles, {number, list, ProgramFile()}), facts);
   } else {
     diagnosis.Ok("dongles", Said(kStrDoctorDongles, {number, list}), facts);
   }

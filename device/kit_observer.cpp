@@ -1,6 +1,8 @@
 #include "device/kit_observer.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +31,8 @@ Step StepOfRequest(const std::uint8_t* report, std::uint32_t length) {
   }
 }
 
-KitObserver::KitObserver(const KitFunctions& inner, std::ostream* trace)
-    : inner_(inner), trace_(trace), kit_(KitOf(*this)) {}
+KitObserver::KitObserver(const KitFunctions& inner, TraceLine trace)
+    : inner_(inner), trace_(std::move(trace)), kit_(KitOf(*this)) {}
 
 std::uint32_t KitObserver::Write(DongleHandle handle, std::uint32_t pipe, char* buffer, std::uint32_t length) {
   last_ = StepRecord{};
@@ -65,7 +67,8 @@ void KitObserver::Trace(const char* direction, const char* buffer, std::uint32_t
   const std::uint32_t shown = std::string_view(direction) == "read" ? std::min(moved, length) : length;
   std::vector<std::uint8_t> bytes(buffer, buffer + shown);
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
-  *trace_ << "trace " << direction << ' ' << moved << '/' << length << ": " << HexBytes(bytes) << '\n';
+  trace_("trace " + std::string(direction) + ' ' + std::to_string(moved) + '/' + std::to_string(length) + ": " +
+         HexBytes(bytes) + '\n');
 }
 
 }  // namespace tkr

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "device/kit.h"
@@ -31,7 +33,11 @@ class KitObserver {
  public:
   static constexpr std::size_t kKeptTransactions = 1024;  // more than doctor's scan and reads take
 
-  // trace: where each report goes in hex, or null for no trace.
+  // Each report goes to `trace` in hex, one line each; null: no trace.
+  using TraceLine = std::function<void(std::string_view line)>;
+  explicit KitObserver(const KitFunctions& inner, TraceLine trace = nullptr);
+  // The lines go to `trace`, or nowhere when it is null (kit_observer_trace.cpp:
+  // a program that traces nowhere links no streams).
   KitObserver(const KitFunctions& inner, std::ostream* trace);
   KitObserver(const KitObserver&) = delete;
   KitObserver& operator=(const KitObserver&) = delete;
@@ -57,7 +63,7 @@ class KitObserver {
   void Trace(const char* direction, const char* buffer, std::uint32_t length, std::uint32_t moved) const;
 
   KitFunctions inner_;
-  std::ostream* trace_;
+  TraceLine trace_;
   StepRecord last_;
   std::chrono::steady_clock::time_point requestStart_;
   std::vector<std::int64_t> transactions_;

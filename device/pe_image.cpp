@@ -2,24 +2,24 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace tkr {
 namespace {
 
-constexpr std::streamoff kPeOffsetField = 0x3C;  // e_lfanew in the MZ header
+constexpr std::size_t kPeOffsetField = 0x3C;  // e_lfanew in the MZ header
 constexpr std::uint32_t kPeOffsetLimit = 0x10000000;
 
 template <std::size_t N>
-bool ReadAt(std::istream& image, std::streamoff offset, std::array<unsigned char, N>& bytes) {
-  image.clear();
-  image.seekg(offset);
-  image.read(reinterpret_cast<char*>(bytes.data()), N);
-  return image.gcount() == static_cast<std::streamsize>(N);
+bool ReadAt(std::string_view image, std::size_t offset, std::array<unsigned char, N>& bytes) {
+  if (offset > image.size() || image.size() - offset < N) return false;
+  std::memcpy(bytes.data(), image.data() + offset, N);
+  return true;
 }
 
 }  // namespace
 
-PeMachine ReadPeMachine(std::istream& image) {
+PeMachine ReadPeMachine(std::string_view image) {
   PeMachine result;
   std::array<unsigned char, 2> mz{};
   if (!ReadAt(image, 0, mz) || mz[0] != 'M' || mz[1] != 'Z') {

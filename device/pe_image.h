@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,7 @@ struct PeMachine {
 };
 
 // The MZ stub, its pointer to the PE signature, the signature, the machine.
-PeMachine ReadPeMachine(std::istream& image);
+PeMachine ReadPeMachine(std::string_view image);
 
 // "64-bit x86 (AMD64)", "32-bit x86 (i386)", "64-bit ARM (ARM64)" or "machine 0x1234".
 std::string MachineName(std::uint16_t machine);

@@ -29,32 +29,25 @@ struct Section {
 
 class Reader {
  public:
-  explicit Reader(std::istream& image) : image_(image) {}
+  explicit Reader(std::string_view image) : image_(image) {}
 
   std::optional<std::uint32_t> Unsigned(std::uint64_t offset, int bytes) {
-    unsigned char data[4] = {};
-    image_.clear();
-    image_.seekg(static_cast<std::streamoff>(offset));
-    image_.read(reinterpret_cast<char*>(data), bytes);
-    if (image_.gcount() != bytes) return std::nullopt;
+    if (offset > image_.size() || image_.size() - offset < static_cast<std::uint64_t>(bytes)) return std::nullopt;
     std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | data[i];
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(image_[offset + i]);
     return value;
   }
 
   std::optional<std::string> Name(std::uint64_t offset) {
-    image_.clear();
-    image_.seekg(static_cast<std::streamoff>(offset));
-    std::string name;
-    for (char c; name.size() < kMaxNameLength && image_.get(c);) {
-      if (c == '\0') return name;
-      name += c;
-    }
-    return std::nullopt;
+    if (offset >= image_.size()) return std::nullopt;
+    const std::string_view rest = image_.substr(offset, kMaxNameLength + 1);
+    const std::size_t end = rest.find('\0');
+    if (end == std::string_view::npos || end > kMaxNameLength) return std::nullopt;
+    return std::string(rest.substr(0, end));
   }
 
  private:
-  std::istream& image_;
+  std::string_view image_;
 };
 
 std::optional<std::uint64_t> FileOffset(const std::vector<Section>& sections, std::uint32_t rva) {
@@ -158,7 +151,7 @@ bool ReadExports(Reader& reader, const Layout& layout, PeTables& tables) {
 
 }  // namespace
 
-PeTables ReadPeTables(std::istream& image) {
+PeTables ReadPeTables(std::string_view image) {
   PeTables tables;
   Reader reader(image);
   const std::optional<Layout> layout = ReadLayout(reader, tables.problem);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tkr {
@@ -18,6 +18,6 @@ struct PeTables {
   std::vector<std::uint32_t> exports;  // ordinals that export a function, ascending
 };
 
-PeTables ReadPeTables(std::istream& image);
+PeTables ReadPeTables(std::string_view image);
 
 }  // namespace tkr

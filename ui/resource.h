@@ -57,6 +57,14 @@
 // The About dialog's link control
 #define IDC_ABOUT_LINK                  1067
 
+// The hardware check window (? > "Hardware prüfen…"); Close is IDCANCEL
+#define IDD_HARDWARE_CHECK              106
+#define IDC_CHECK_LIST                  1401
+#define IDC_CHECK_VERDICT               1402
+#define IDC_CHECK_AGAIN                 1403
+#define IDC_CHECK_COPY                  1404
+#define IDC_CHECK_SAVE_RECORDING        1405
+
 // Controls of the four key-side panels, one line per kind in key-side order
 // (1A, 1B, 2A, 2B); ui/panel_ids.h gathers each kind into a table.
 #define IDC_FRAME_1A                    1049

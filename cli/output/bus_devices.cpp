@@ -2,7 +2,9 @@
 
 #include "cli/arguments.h"
 #include "cli/output/cli_texts.h"
+#include "cli/problem_failure.h"
 #include "device/diagnosis_link.h"
+#include "device/diagnosis_text.h"
 
 namespace tkr::cli {
 
@@ -12,10 +14,7 @@ std::string BusDeviceHeading(UiLanguage language) {
 }
 
 std::string BusDeviceRow(const BusDevice& device, UiLanguage language) {
-  const CliTexts& texts = TextsOf(language);
-  const std::string_view kind = IsTkr20(device) ? "TKR20" : device.type ? texts.otherDevice : texts.typeUnknown;
-  return FormatAddress(device.address) + '\t' +
-         (device.type ? std::to_string(*device.type) : std::string(texts.typeUnknown)) + '\t' + std::string(kind);
+  return tkr::BusDeviceRow(device, WordingOf(language));
 }
 
 nlohmann::json BusDevicesJson(const std::vector<BusDevice>& devices) {

@@ -9,7 +9,7 @@ CliTexts Load(UiLanguage language) {
   const auto word = [language](unsigned id) { return TextOf(language, id); };
   return {word(kStrCliWordFollows),      word(kStrCliWordNoMeaning),   word(kStrCliWordNone),
           word(kStrCliWordAddress),      word(kStrCliWordType),        word(kStrCliWordDevice),
-          word(kStrCliWordOtherDevice),  word(kStrCliWordTypeUnknown), word(kStrCliWordDongle),
+          word(kStrCliWordTypeUnknown),  word(kStrCliWordDongle),
           word(kStrCliWordNode),         word(kStrCliWordSerial),      word(kStrCliWordRockersField),
           word(kStrCliWordInUseField),   word(kStrCliWordRockerByte),  word(kStrCliWordAddressByte),
           word(kStrCliWordFunctionByte), word(kStrCliWordSlot)};

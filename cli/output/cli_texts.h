@@ -17,7 +17,6 @@ struct CliTexts {
   std::string_view address;          // scan table headings
   std::string_view type;
   std::string_view device;
-  std::string_view otherDevice;
   std::string_view typeUnknown;
   std::string_view dongle;           // scan's list of several dongles
   std::string_view node;

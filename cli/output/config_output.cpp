@@ -7,6 +7,7 @@
 #include "cli/mode_keys.h"
 #include "cli/output/cli_texts.h"
 #include "cli/output/json_output.h"
+#include "config/config_words.h"
 #include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
@@ -14,13 +15,6 @@ namespace tkr::cli {
 namespace {
 
 using nlohmann::json;
-
-// Code points, not bytes: labels hold umlauts.
-std::size_t DisplayWidth(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 std::string HexBlock(const ConfigBlock& block) { return HexRun(block); }
 
@@ -81,21 +75,7 @@ Difference InUseDifference(const KeySideFacts& a, const KeySideFacts& b, UiLangu
 }  // namespace
 
 void PrintConfig(std::ostream& out, const ConfigView& view, UiLanguage language) {
-  out << RockersField(view, language).text << '\n';
-  std::size_t width = 0;
-  std::array<std::vector<ViewField>, kKeySideCount> fields;
-  for (const KeySideFacts& facts : view.sides) {
-    fields[Index(facts.side)] = SideFields(facts, language);
-    for (const ViewField& field : fields[Index(facts.side)]) width = std::max(width, DisplayWidth(field.label));
-  }
-  for (KeySide side : kKeySides) {
-    out << TextOf(language, kStrKeySideCaptions[Index(side)]) << '\n';
-    for (const ViewField& field : fields[Index(side)]) {
-      out << "  ";
-      if (!field.label.empty()) out << field.label << std::string(width + 1 - DisplayWidth(field.label), ' ');
-      out << field.text << '\n';
-    }
-  }
+  for (const std::string& line : ConfigLines(view.block, language)) out << line << '\n';
 }
 
 std::string ConfigLine(const ConfigView& view, UiLanguage language) {

@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/mode_keys.h"
 #include "cli/output/cli_texts.h"
+#include "config/config_words.h"
 #include "device/hex_text.h"
 #include "i18n/string_ids.h"
 
@@ -11,57 +12,19 @@ namespace {
 
 using nlohmann::json;
 
-// A label as the window shows it beside its control, with a colon in any case.
-std::string Label(UiLanguage language, unsigned id) {
-  std::string label(TextOf(language, id));
-  if (!label.empty() && label.back() != ':') label += ':';
-  return label;
-}
-
-std::string Caption(UiLanguage language, KeySide side) {
-  return std::string(TextOf(language, kStrKeySideCaptions[Index(side)]));
-}
-
-ViewField ModeField(const KeySideFacts& facts, UiLanguage language, const std::string& scope) {
-  const bool known = IsMode(facts.mode);
-  return {scope, "mode", Label(language, kStrModeLabel),
-          known ? ModeNameOf(language, facts.mode) : std::string(TextsOf(language).none),
-          known ? json(kModeKeys[static_cast<std::size_t>(facts.mode)]) : json(nullptr)};
-}
-
-ViewField SceneField(const KeySideFacts& facts, UiLanguage language, const std::string& scope) {
-  const bool known = facts.sceneNumber != kNoSelection;
-  return {scope, "scene", Label(language, kStrSceneLabel),
-          known ? ScenePrefixOf(language, facts.mode) + " " + std::to_string(facts.sceneNumber)
-                : std::string(TextsOf(language).none),
-          known ? json(facts.sceneNumber) : json(nullptr)};
-}
-
-ViewField LevelField(const KeySideFacts& facts, UiLanguage language, const std::string& scope) {
-  return {scope, "level", Label(language, kStrDimValueLabel), std::to_string(facts.dimPercent) + "%",
-          json(facts.dimPercent)};
-}
-
-ViewField AddressField(const KeySideFacts& facts, UiLanguage language, const std::string& scope) {
-  ViewField field{scope, "address", Label(language, kStrDevicesLabel), {}, {}};
+// The JSON value of a side's field: language-free, for --json and diff.
+json ValueOf(const std::string& key, const KeySideFacts& facts) {
+  if (key == "inUse") return false;
+  if (key == "follows") return std::string(KeySideName(PartnerA(facts.side)));
+  if (key == "mode") return IsMode(facts.mode) ? json(kModeKeys[static_cast<std::size_t>(facts.mode)]) : json(nullptr);
+  if (key == "scene") return facts.sceneNumber != kNoSelection ? json(facts.sceneNumber) : json(nullptr);
+  if (key == "level") return facts.dimPercent;
   switch (facts.addressing) {
-    case kAddressingAll:
-      field.text = TextOf(language, kStrAddressAll);
-      field.value = "all";
-      break;
-    case kAddressingSingle:
-      field.text = std::string(TextOf(language, kStrAddressSingle)) + " " + std::to_string(facts.device);
-      field.value = "device:" + std::to_string(facts.device);
-      break;
-    case kAddressingGroup:
-      field.text = std::string(TextOf(language, kStrAddressGroup)) + " " + std::to_string(facts.group);
-      field.value = "group:" + std::to_string(facts.group);
-      break;
-    default:
-      field.text = TextsOf(language).none;
-      field.value = nullptr;
+    case kAddressingAll: return "all";
+    case kAddressingSingle: return "device:" + std::to_string(facts.device);
+    case kAddressingGroup: return "group:" + std::to_string(facts.group);
+    default: return nullptr;
   }
-  return field;
 }
 
 ViewField ByteField(std::string scope, std::string key, std::string_view label, std::uint8_t value) {
@@ -88,24 +51,17 @@ ConfigView ViewOf(const ConfigBlock& block) {
 
 std::vector<ViewField> SideFields(const KeySideFacts& facts, UiLanguage language) {
   const std::string scope(KeySideName(facts.side));
-  const CliTexts& texts = TextsOf(language);
-  if (!facts.inUse) return {{scope, "inUse", "", std::string(texts.noMeaning), false}};
-  if (facts.followsSideA) {
-    const KeySide sideA = PartnerA(facts.side);
-    return {{scope, "follows", "", std::string(texts.follows) + " " + Caption(language, sideA),
-             std::string(KeySideName(sideA))}};
+  std::vector<ViewField> fields;
+  for (FieldWords& words : SideWords(facts, language)) {
+    fields.push_back({scope, words.key, std::move(words.label), std::move(words.text), ValueOf(words.key, facts)});
   }
-  std::vector<ViewField> fields{ModeField(facts, language, scope)};
-  if (HasSceneList(facts.mode)) fields.push_back(SceneField(facts, language, scope));
-  if (HasDimValue(facts.mode)) fields.push_back(LevelField(facts, language, scope));
-  fields.push_back(AddressField(facts, language, scope));
   return fields;
 }
 
 ViewField RockersField(const ConfigView& view, UiLanguage language) {
   const int count = view.oneRocker ? 1 : 2;
-  return {"", "rockers", std::string(TextsOf(language).rockersField) + ":",
-          std::string(TextOf(language, view.oneRocker ? kStrOneRocker : kStrTwoRockers)), count};
+  return {"", "rockers", std::string(TextsOf(language).rockersField) + ":", RockersWords(view.oneRocker, language),
+          count};
 }
 
 std::vector<ViewField> SideByteFields(const ConfigBlock& block, KeySide side, UiLanguage language) {

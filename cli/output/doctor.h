@@ -26,8 +26,6 @@ class DoctorReport {
   nlohmann::json Json() const;
 
  private:
-  std::string Text(const Words& words) const;
-
   UiLanguage language_;
   Wording wording_;
   Diagnosis diagnosis_;

@@ -12,6 +12,7 @@
 #include "cli/output/config_view.h"
 #include "cli/problem_failure.h"
 #include "device/diagnosis_link.h"
+#include "device/diagnosis_text.h"
 #include "i18n/string_ids.h"
 
 namespace tkr::cli {
@@ -29,13 +30,10 @@ nlohmann::json JsonOf(const Fact::Value& value) {
       value);
 }
 
-// The lines below a check: the bus as tkr20 scan lists it, a configuration
-// as tkr20 read prints it.
+// The lines below a check beside the bus's devices: a configuration as
+// tkr20 read prints it.
 std::vector<std::string> Details(const Check& check, UiLanguage language) {
   std::vector<std::string> lines;
-  for (const BusDevice& device : check.devices.value_or(std::vector<BusDevice>())) {
-    lines.push_back(BusDeviceRow(device, language));
-  }
   if (check.block) {
     std::ostringstream printed;
     PrintConfig(printed, ViewOf(*check.block), language);
@@ -60,9 +58,7 @@ std::string_view StatusName(CheckStatus status) {
 
 }  // namespace
 
-DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(ConsoleWording(language)) {}
-
-std::string DoctorReport::Text(const Words& words) const { return Word(words, wording_); }
+DoctorReport::DoctorReport(UiLanguage language) : language_(language), wording_(WordingOf(language)) {}
 
 ExitCode DoctorReport::FirstFailure() const {
   const std::optional<ProblemKind> failed = diagnosis_.FirstFailure();
@@ -70,11 +66,7 @@ ExitCode DoctorReport::FirstFailure() const {
 }
 
 void DoctorReport::Print(std::ostream& out) const {
-  const unsigned words[] = {kStrDoctorOk, kStrDoctorWarning, kStrDoctorFailure};
-  for (const Check& check : diagnosis_.Checks()) {
-    out << TextOf(language_, words[static_cast<int>(check.status)]) << '\t' << Text(check.line) << '\n';
-    for (const std::string& line : Details(check, language_)) out << '\t' << line << '\n';
-  }
+  out << DiagnosisText(diagnosis_, wording_, [this](const Check& check) { return Details(check, language_); });
 }
 
 nlohmann::json DoctorReport::Json() const {

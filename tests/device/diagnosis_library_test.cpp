@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
         "ok\tiowkit.dll has the kit's functions"}},
       {"32-bit beside the program only", {i386, std::nullopt}, false, kNoDongle,
        {"ok\tiowkit.dll found: <program>/iowkit.dll",
-        "failure\tiowkit.dll is an image for 32-bit x86 (i386), which tkr20 (64-bit) cannot load"}},
+        "failure\tiowkit.dll is an image for 32-bit x86 (i386), which tkr20.exe (64-bit) cannot load"}},
       {"32-bit in both", {i386, i386}, false, kNoDongle,
        {"ok\tiowkit.dll found: <program>/iowkit.dll", "failure\tiowkit.dll is an image for 32-bit x86 (i386)"}},
       {"no image beside the program", {std::string("#!/bin/sh\n"), Kit(kAllFive).Bytes()}, false, kNoDongle,
@@ -103,9 +104,16 @@ TEST(DoctorLibraryTest, ReportsTheLibraryTheLoaderWillTake) {
       if (bytes) std::ofstream(folder / "iowkit.dll", std::ios::binary) << *bytes;
     }
     Diagnosis diagnosis;
-    const bool loads = LibraryChecks(
-        diagnosis, {{program, "program", kStrDoctorProgramFolder}, {system, "system", kStrDoctorSystemFolder}},
-        [](const std::filesystem::path&) { return std::nullopt; });
+    const LibraryFiles files{[](const std::string& path) -> std::optional<std::string> {
+                               std::ifstream file(path, std::ios::binary);
+                               if (!file) return std::nullopt;
+                               return std::string(std::istreambuf_iterator<char>(file), {});
+                             },
+                             [](const std::string&) { return std::nullopt; }};
+    const bool loads = LibraryChecks(diagnosis,
+                                     {{program.string(), "program", Said(kStrDoctorProgramFolder, {"tkr20.exe"})},
+                                      {system.string(), "system", Said(kStrDoctorSystemFolder)}},
+                                     "tkr20.exe", files);
     EXPECT_EQ(library.loads, loads);
     EXPECT_EQ(library.failure, diagnosis.FirstFailure());
     std::string text = Lines(diagnosis);

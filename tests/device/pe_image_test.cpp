@@ -2,7 +2,6 @@
 // image.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "device/pe_image.h"
@@ -27,8 +26,7 @@ TEST(PeImageTest, TheMachineOfAnImage) {
                                       {kMachineI386, "32-bit x86 (i386)"},
                                       {kMachineArm64, "64-bit ARM (ARM64)"},
                                       {0x01C4, "machine 0x01C4"}}) {
-    std::istringstream image(Image(machine));
-    const PeMachine read = ReadPeMachine(image);
+    const PeMachine read = ReadPeMachine(Image(machine));
     ASSERT_TRUE(read.valid) << name;
     EXPECT_EQ(machine, read.machine);
     EXPECT_EQ(name, MachineName(read.machine));
@@ -49,8 +47,7 @@ TEST(PeImageTest, WhyAFileIsNoImage) {
       {farAway, "no PE signature"},
   };
   for (const auto& [bytes, problem] : cases) {
-    std::istringstream image(bytes);
-    const PeMachine read = ReadPeMachine(image);
+    const PeMachine read = ReadPeMachine(bytes);
     EXPECT_FALSE(read.valid) << problem;
     EXPECT_EQ(problem, read.problem);
   }

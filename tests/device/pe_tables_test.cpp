@@ -2,7 +2,6 @@
 // by the PE format's layout.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,7 @@ namespace tkr::test {
 namespace {
 
 PeTables Read(const Image& image) {
-  std::istringstream in(image.Bytes());
-  return ReadPeTables(in);
+  return ReadPeTables(image.Bytes());
 }
 
 TEST(PeTablesTest, ImportsInTheOrderOfTheTable) {

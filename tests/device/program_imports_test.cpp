@@ -12,6 +12,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ TEST(ProgramImportsTest, KnownDllsAreTheOnlyImportsAtLoadTime) {
     SCOPED_TRACE(name);
     std::ifstream image(OwnFolder() / name, std::ios::binary);
     ASSERT_TRUE(image) << "not built";
-    const PeTables tables = ReadPeTables(image);
+    const std::string bytes{std::istreambuf_iterator<char>(image), std::istreambuf_iterator<char>()};
+    const PeTables tables = ReadPeTables(bytes);
     ASSERT_TRUE(tables.valid) << tables.problem;
     for (const std::string& dll : tables.imports) EXPECT_TRUE(Known(dll)) << name << " imports " << dll;
   }

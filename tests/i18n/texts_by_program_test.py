@@ -22,8 +22,8 @@ import struct
 import sys
 
 SHORTEST = 16
-WINDOW_ONLY = ["window.txt"]
-NOT_IN_THE_WINDOW = ["console.txt", "doctor.txt", "plan.txt", "commissioning.txt"]
+WINDOW_ONLY = ["window.txt", "hardware_check_window.txt"]
+NOT_IN_THE_WINDOW = ["console.txt", "doctor_linux.txt", "plan.txt", "commissioning.txt"]
 
 
 def texts_of(catalog_dir, names):

@@ -11,6 +11,7 @@
 
 #include "device/kit_forwarding.h"
 #include "sim/simulator.h"
+#include "tests/ui/hardware_check_closer.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/resource.h"
 
@@ -139,9 +140,10 @@ TEST_F(ReadOutOffer, TheOfferFollowsTheLanguage) {
 }
 
 // A click and Enter on the link both post the menu's command, which lets go
-// of the dongle as the hardware check needs. The link had the focus: the
-// keyboard goes on to a control it can use.
+// of the dongle as the hardware check needs and opens it. The link had the
+// focus: the keyboard goes on to a control it can use.
 TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
+  HardwareCheckCloser closer;
   for (const UINT code : {static_cast<UINT>(NM_CLICK), static_cast<UINT>(NM_RETURN)}) {
     if (ui->State().Dongle() == nullptr) SetUp();
     ASSERT_NE(nullptr, ui->State().Dongle());
@@ -159,6 +161,7 @@ TEST_F(ReadOutOffer, TheLinkSendsTheMenusCommand) {
     const HWND focus = ::GetFocus();
     EXPECT_TRUE(::IsChild(dlg, focus) && ::IsWindowVisible(focus) && ::IsWindowEnabled(focus)) << code;
   }
+  EXPECT_EQ(2u, closer.Seen().size());
 }
 
 }  // namespace

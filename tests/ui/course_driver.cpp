@@ -18,6 +18,9 @@
 //       start and connect against a set-up that fails (its message box
 //       answered), and leave the program running with what its status line
 //       then offers
+//   tkr_course_driver <program.exe> hardware-check
+//       start, open ? > "Hardware prüfen…", wait until its check has ended,
+//       and leave the program running; prints where that window lies
 //   tkr_course_driver <exe> start [argument]
 //       start any dialog program (with one argument), print the time until
 //       its window shows, then close it as the close box would
@@ -272,6 +275,24 @@ int FailedConnect(const std::wstring& exe) {
   return 0;
 }
 
+int HardwareCheck(const std::wstring& exe) {
+  Program program = Start(exe);
+  ::PostMessageW(program.window, WM_COMMAND, MAKEWPARAM(ID_HELP_CHECK_HARDWARE, 0), 0);
+  const HWND check = WaitForWindow(program.process.dwProcessId, program.window);
+  if (check == nullptr) Fail("the hardware check did not show");
+  // "Check again" is offered once the check has ended.
+  for (int attempt = 0; attempt < 60000 && !::IsWindowEnabled(::GetDlgItem(check, IDC_CHECK_AGAIN)); ++attempt) {
+    ::Sleep(1);
+  }
+  if (!::IsWindowEnabled(::GetDlgItem(check, IDC_CHECK_AGAIN))) Fail("the hardware check did not end");
+  RECT rc{};
+  ::GetWindowRect(check, &rc);
+  std::printf("window %ld %ld %ld %ld\n", rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+  ::CloseHandle(program.process.hThread);
+  ::CloseHandle(program.process.hProcess);
+  return 0;
+}
+
 int StartOnly(const std::wstring& exe, const std::wstring& argument) {
   Program program = Start(exe, argument);
   std::printf("%-44s %8.2f ms\n", "start to window shown", program.startMs);
@@ -317,7 +338,7 @@ int StartWithBox(const std::wstring& exe, const std::vector<std::wstring>& argum
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
     Fail("usage: tkr_course_driver <program.exe> measure [cycles] | connect [english] | smoke | empty-bus"
-         " | failed-connect | start [argument] | course [argument...] | start-box [argument...]");
+         " | failed-connect | hardware-check | start [argument] | course [argument...] | start-box [argument...]");
   }
   const std::wstring exe = argv[1];
   const std::wstring mode = argv[2];
@@ -326,6 +347,7 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"smoke") return Smoke(exe);
   if (mode == L"empty-bus") return EmptyBus(exe);
   if (mode == L"failed-connect") return FailedConnect(exe);
+  if (mode == L"hardware-check") return HardwareCheck(exe);
   if (mode == L"start") return StartOnly(exe, argc > 3 ? argv[3] : L"");
   const std::vector<std::wstring> rest(argv + 3, argv + argc);
   if (mode == L"course") return Course(exe, rest);
