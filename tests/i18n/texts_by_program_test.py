@@ -4,11 +4,11 @@
     texts_by_program_test.py CATALOG_DIR tkr20=FILE [window=FILE] [library=FILE...] [window-code=DIR...]
 
 The console tool holds none of the window's own texts (texts/window.txt); the
-window and its language libraries hold none of the texts that only the
-console tool and the core's commissioning say. A text is looked for whole,
-as the tables of TextOf hold it (UTF-8 up to a NUL) and as a string resource
-holds it (UTF-16 after its length), so a text inside a longer one does not
-count. Very short texts are left out: a few letters can be found in any
+window and its language libraries hold none of the texts of the catalogs
+they do not show (neither window.txt nor marked @shown-by window), which
+only the console tool says. A text is looked for whole, as the tables of
+TextOf hold it (UTF-8 up to a NUL) and as a string resource holds it
+(UTF-16 after its length), so a text inside a longer one does not count. Very short texts are left out: a few letters can be found in any
 binary by chance.
 
 The other way round, every text the window's own code names (window-code
@@ -23,7 +23,6 @@ import sys
 
 SHORTEST = 16
 WINDOW_ONLY = ["window.txt"]
-NOT_IN_THE_WINDOW = ["console.txt", "doctor.txt", "plan.txt", "commissioning.txt"]
 
 
 def texts_of(catalog_dir, names):
@@ -66,6 +65,12 @@ def window_catalogs(catalog_dir):
     return shown
 
 
+def not_in_the_window_of(catalog_dir):
+    """The catalogs the window neither says nor shows: the console tool's and the core's it never shows."""
+    all_catalogs = {os.path.basename(path) for path in glob.glob(f"{catalog_dir}/*.txt")}
+    return sorted(all_catalogs - window_catalogs(catalog_dir))
+
+
 def names_in(folders, lists):
     names = set()
     for folder in folders:
@@ -102,7 +107,8 @@ def main(argv):
     files = [arg.split("=", 1) for arg in argv[2:]]
     code = [path for kind, path in files if kind == "window-code"]
     files = [(kind, path) for kind, path in files if kind != "window-code"]
-    rules = {"tkr20": WINDOW_ONLY, "window": NOT_IN_THE_WINDOW, "library": NOT_IN_THE_WINDOW}
+    not_in_the_window = not_in_the_window_of(catalog_dir)
+    rules = {"tkr20": WINDOW_ONLY, "window": not_in_the_window, "library": not_in_the_window}
     failures = 0
     for kind, path in files:
         texts = texts_of(catalog_dir, rules[kind])
