@@ -3,7 +3,8 @@
 
     texts_by_program_test.py CATALOG_DIR tkr20=FILE [window=FILE] [library=FILE...] [window-code=DIR...]
 
-The console tool holds none of the window's own texts (texts/window.txt); the
+The console tool holds none of the window's own texts (window.txt and the
+other catalogs @said-by window); the
 window and its language libraries hold none of the texts of the catalogs
 they do not show (neither window.txt nor marked @shown-by window), which
 only the console tool says. A text is looked for whole, as the tables of
@@ -22,7 +23,16 @@ import struct
 import sys
 
 SHORTEST = 16
-WINDOW_ONLY = ["window.txt"]
+
+
+def window_only(catalog_dir):
+    """The window's own catalogs (@said-by window): window.txt and its dialogs'."""
+    own = []
+    for path in sorted(glob.glob(f"{catalog_dir}/*.txt")):
+        with open(path, encoding="utf-8") as f:
+            if any(line.strip() == "@said-by window" for line in f):
+                own.append(os.path.basename(path))
+    return own
 
 
 def texts_of(catalog_dir, names):
@@ -57,7 +67,7 @@ def catalogs_of_names(catalog_dir):
 
 
 def window_catalogs(catalog_dir):
-    shown = set(WINDOW_ONLY)
+    shown = set(window_only(catalog_dir))
     for path in glob.glob(f"{catalog_dir}/*.txt"):
         with open(path, encoding="utf-8") as f:
             if any(line.strip() == "@shown-by window" for line in f):
@@ -108,7 +118,7 @@ def main(argv):
     code = [path for kind, path in files if kind == "window-code"]
     files = [(kind, path) for kind, path in files if kind != "window-code"]
     not_in_the_window = not_in_the_window_of(catalog_dir)
-    rules = {"tkr20": WINDOW_ONLY, "window": not_in_the_window, "library": not_in_the_window}
+    rules = {"tkr20": window_only(catalog_dir), "window": not_in_the_window, "library": not_in_the_window}
     failures = 0
     for kind, path in files:
         texts = texts_of(catalog_dir, rules[kind])
