@@ -21,18 +21,11 @@ class Job {
         m_journalName(provision::JournalNameFor(m_job.planPath, "")) {}
 
   void Run() {
-    if (OpenJournal() && OpenDongle()) {
-      provision::AttemptRecorder recorder(*m_journal, "", TKR_VERSION_STRING);
-      switch (m_job.kind) {
-        case RunKind::kAutomatic: Automatic(recorder); break;
-        case RunKind::kWrite: WriteOnce(recorder); break;
-        case RunKind::kAudit: AuditOnce(); break;
-      }
-      if (recorder.Lost()) {
-        RunEvent event = Event(RunEvent::Kind::kLineLost);
-        event.lost = recorder.Lost();
-        Post(std::move(event));
-      }
+    if (m_job.kind == RunKind::kAudit) {
+      // An audit only reads, and journals nothing: as the console's, it takes no lock.
+      if (OpenDongle()) AuditOnce();
+    } else if (OpenJournal() && OpenDongle()) {
+      Write();
     }
     CloseDongle(m_job.kit, m_dongle);
     m_journal.reset();  // lets go of the lock before the window hears the end
@@ -40,6 +33,20 @@ class Job {
   }
 
  private:
+  void Write() {
+    provision::AttemptRecorder recorder(*m_journal, "", TKR_VERSION_STRING);
+    if (m_job.kind == RunKind::kAutomatic) {
+      Automatic(recorder);
+    } else {
+      WriteOnce(recorder);
+    }
+    if (recorder.Lost()) {
+      RunEvent event = Event(RunEvent::Kind::kLineLost);
+      event.lost = recorder.Lost();
+      Post(std::move(event));
+    }
+  }
+
   RunEvent Event(RunEvent::Kind kind) const {
     RunEvent event;
     event.kind = kind;

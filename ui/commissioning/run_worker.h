@@ -1,7 +1,7 @@
-// The worker thread of the commissioning window: it takes the journal's lock
-// (as the console's station does, so only one of them runs on a plan), opens
-// the dongle, does the job (one write, one audit, or the station), closes
-// the dongle and lets go of the journal; each event goes to the window as an
+// The worker thread of the commissioning window: for a job that writes it
+// takes the journal's lock (as the console's station does, so only one of
+// them runs on a plan), opens the dongle, does the job (one write, one
+// audit, or the station), closes the dongle and lets go of the journal; each event goes to the window as an
 // object it takes over. A stop ends a wait at once, and never falls between
 // a switch's write and its journal line.
 #pragma once
