@@ -16,12 +16,13 @@
 
 namespace tkr::test {
 
-// A plan of `count` locations "Raum 1", "Raum 2", ... each recalling a scene
-// of its own, so no two rows share a block.
+// A plan of `count` locations "Raum 1", "Raum 2", ... (up to 1,024), each
+// recalling a scene on a device, no two the same, so no two rows share a block.
 inline std::string PlanText(int count) {
   std::string text = "location,rockers,1A,1B,2A,2B,address,note\n";
   for (int n = 1; n <= count; ++n) {
-    text += "Raum " + std::to_string(n) + ",1,mode=go-to-scene scene=" + std::to_string(n) + " address=all,,,,,\n";
+    text += "Raum " + std::to_string(n) + ",1,mode=go-to-scene scene=" + std::to_string(n % 16) +
+            " address=device:" + std::to_string(n / 16 % 64) + ",,,,,\n";
   }
   return text;
 }

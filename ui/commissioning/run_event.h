@@ -47,7 +47,8 @@ struct RunEvent {
   FileError error;
   std::optional<provision::LostLine> lost;
   std::string journal;  // the journal's name, for the words of a refusal or a lost line
-  std::chrono::system_clock::time_point at = std::chrono::system_clock::now();
+  std::chrono::system_clock::time_point at = std::chrono::system_clock::now();  // shown as local time
+  std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();  // for durations
 };
 
 }  // namespace tkr
