@@ -7,7 +7,7 @@
 #include "config/tkr_file.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
-#include "i18n/system_message.h"
+#include "ui/file_cause_text.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -26,17 +26,8 @@ unsigned MessageOf(TkrFileStatus status) {
 
 }  // namespace
 
-// Our own words for the common causes; for the rest the system's text in the
-// window's language, or its number when the system has none in that language.
 std::wstring CTKR20KonfiguratorDlg::FileCauseText(const TkrFileResult& result) const {
-  const auto index = static_cast<std::size_t>(result.cause);
-  if (index < kStrFileCauses.size()) return LocalText(kStrFileCauses[index]);
-  const auto code = static_cast<std::uint32_t>(result.error.value());
-  std::wstring text;
-  if (result.error.category() == std::system_category()) {
-    text = SystemMessageText(code, LanguageIdOf(m_language));
-  }
-  return text.empty() ? L"Code " + std::to_wstring(code) : text;
+  return tkr::FileCauseText(FileError{result.cause, result.error}, m_language);
 }
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {

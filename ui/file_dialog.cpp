@@ -16,7 +16,19 @@ constexpr COMDLG_FILTERSPEC kReportTypes[] = {
     {L"HTML (*.html)", L"*.html"},
     {L"All Files (*.*)", L"*.*"},
 };
+constexpr COMDLG_FILTERSPEC kPlanTypes[] = {
+    {L"CSV (*.csv)", L"*.csv"},
+    {L"All Files (*.*)", L"*.*"},
+};
 static_assert(std::size(kConfigurationTypes) == std::size(kReportTypes));
+static_assert(std::size(kPlanTypes) == std::size(kReportTypes));
+
+// The filter and the default extension of each kind, indexed like FileKind.
+struct KindLook {
+  const COMDLG_FILTERSPEC* types;
+  const wchar_t* extension;
+};
+constexpr KindLook kKindLooks[] = {{kConfigurationTypes, L"tkr"}, {kReportTypes, L"html"}, {kPlanTypes, L"csv"}};
 
 // Releases a COM interface at the end of its scope.
 template <class Interface>
@@ -75,10 +87,10 @@ bool Configure(IFileDialog* dialog, const FileChoice& choice) {
     options |= FOS_FILEMUSTEXIST;
   }
   if (FAILED(dialog->SetOptions(options))) return false;
-  const bool report = choice.kind == FileKind::kReport;
-  dialog->SetFileTypes(static_cast<UINT>(std::size(kReportTypes)), report ? kReportTypes : kConfigurationTypes);
+  const KindLook& look = kKindLooks[static_cast<std::size_t>(choice.kind)];
+  dialog->SetFileTypes(static_cast<UINT>(std::size(kReportTypes)), look.types);
   dialog->SetFileTypeIndex(1);
-  dialog->SetDefaultExtension(report ? L"html" : L"tkr");
+  dialog->SetDefaultExtension(look.extension);
   if (!choice.initialName.empty()) dialog->SetFileName(choice.initialName.c_str());
   StartIn(dialog, choice.initialFolder);
   return true;
