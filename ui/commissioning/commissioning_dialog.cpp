@@ -88,6 +88,7 @@ bool CCommissioningDlg::OnInitDialog() {
   const LanguageLibraryHold hold;
   SetUpList();
   SetLanguageTexts();
+  SetUpRun();
   m_layout.Take(m_hWnd, kAnchors);
   ShowPlan();
   UpdateEnables();
@@ -96,6 +97,7 @@ bool CCommissioningDlg::OnInitDialog() {
 }
 
 bool CCommissioningDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (OnRunMessage(message, w, l, result)) return true;
   switch (message) {
     case WM_COMMAND: return win::DispatchCommand(*this, CommissioningMessageMap::kCommands, w, l);
     case WM_NOTIFY: return win::DispatchNotify(*this, CommissioningMessageMap::kNotifications, l, result);

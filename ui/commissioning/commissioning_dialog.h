@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,7 +25,11 @@
 #include "provision/journal.h"
 #include "provision/plan.h"
 #include "provision/plan_status.h"
+#include "platform/gdi_objects.h"
+#include "platform/result_inbox.h"
 #include "ui/commissioning/plan_rows.h"
+#include "ui/commissioning/run_words.h"
+#include "ui/commissioning/run_worker.h"
 #include "ui/commissioning/plan_watch.h"
 #include "ui/file_dialog.h"
 
@@ -32,6 +37,7 @@ namespace tkr {
 
 namespace test {
 class CommissioningState;
+class CommissioningRunState;
 }
 struct CommissioningMessageMap;
 
@@ -53,6 +59,7 @@ class CCommissioningDlg : public win::CDialog {
   friend struct CommissioningMessageMap;
 
   // ---- the switch work (run_*.cpp) ----
+  friend class test::CommissioningRunState;
   // Buttons 1304..1306 and the close question while the automatic runs; the
   // worker that owns the dongle link for a run lives there too. The run reads
   // m_plan, m_status and m_selected, and calls ReloadState() after each line
@@ -65,6 +72,22 @@ class CCommissioningDlg : public win::CDialog {
   bool ConfirmCloseWhileRunning();
   // Everything but 1305 and Close is disabled while it is true.
   bool m_running = false;
+  // The operator's line's font and the inbox of the worker's events (OnInitDialog).
+  void SetUpRun();
+  // The worker's events, the operator line's colour, the inbox's end.
+  bool OnRunMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result);
+  void StartRun(RunKind kind);
+  void OnRunEvent(const RunEvent& event);
+  void ShowOperatorLine(const OperatorLine& line);
+  void CallOperator();
+  std::string SayText(const TextMessage& message) const;
+  RunWorker m_worker;
+  win::ResultInbox<RunEvent> m_runEvents{win::AppMessage(27)};
+  RunKind m_runKind = RunKind::kWrite;
+  LineLook m_lineLook = LineLook::kNeutral;
+  win::CFont m_operatorFont;
+  // Between probes while the automatic waits: five a second, as the console's.
+  std::chrono::milliseconds m_pollInterval{200};
   // ---- end of the switch work's section ----
 
   // ---- commissioning_dialog.cpp: the window itself ----

@@ -7,8 +7,8 @@
 
 #include "config/mode_keys.h"
 #include "i18n/string_ids.h"
-#include "i18n/text_lists.h"
 #include "provision/attempt_words.h"
+#include "ui/file_cause_text.h"
 #include "ui/commissioning/audit_words.h"
 
 namespace tkr {
@@ -38,15 +38,11 @@ std::string AddressList(const std::vector<std::uint8_t>& addresses) {
   return list;
 }
 
-std::string CauseOf(const FileError& error, const SayText& say) {
-  const auto index = static_cast<std::size_t>(error.cause);
-  if (index < kStrFileCauses.size()) return say(TextMessage{kStrFileCauses[index], {}});
-  return "Code " + std::to_string(error.code.value());
-}
+std::string CauseOf(const FileError& error, UiLanguage language) { return ToUtf8(FileCauseText(error, language)); }
 
-OperatorLine JournalRefused(const RunEvent& event, const SayText& say) {
+OperatorLine JournalRefused(const RunEvent& event, const SayText& say, UiLanguage language) {
   if (!event.refusal) {
-    return Failure(say(MessageOf<2>(kStrRunJournalCannotOpen, {event.journal, CauseOf(event.error, say)})));
+    return Failure(say(MessageOf<2>(kStrRunJournalCannotOpen, {event.journal, CauseOf(event.error, language)})));
   }
   TextMessage refusal = *event.refusal;
   for (const auto& [core, window] : kJournalRefusals) {
@@ -117,12 +113,12 @@ std::optional<OperatorLine> LineOf(const RunEvent& event, RunKind kind, const Sa
     case RunEvent::Kind::kStation: return StationLine(event.station, kind, say, language, time);
     case RunEvent::Kind::kNoDongle: return Failure(say(MessageOf(kStrRunNoDongle)));
     case RunEvent::Kind::kNoSwitch: return Failure(say(MessageOf(kStrRunNoSwitch)));
-    case RunEvent::Kind::kJournalRefused: return JournalRefused(event, say);
+    case RunEvent::Kind::kJournalRefused: return JournalRefused(event, say, language);
     case RunEvent::Kind::kLineLost: {
       const provision::LostLine& lost = *event.lost;
       const std::string result = say(provision::ResultMessage(lost.attempt, language));
       return Failure(say(MessageOf<4>(
-          kStrRunLineLost, {FormatBusAddress(lost.attempt.address), result, event.journal, CauseOf(lost.error, say)})));
+          kStrRunLineLost, {FormatBusAddress(lost.attempt.address), result, event.journal, CauseOf(lost.error, language)})));
     }
     case RunEvent::Kind::kFinished: break;
   }
