@@ -59,7 +59,7 @@ class RoundTest : public ::testing::Test {
   }
   void TearDown() override { kit_.close(handle_); }
 
-  std::string JournalName() const { return (scratch_.path() / "plan.journal.csv").string(); }
+  FilePath JournalName() const { return (scratch_.path() / "plan.journal.csv").native(); }
 
   sim::Simulator simulator_{[] {
     sim::Setup setup;
