@@ -3,9 +3,10 @@
 //    bus: the time from "found" to the verified result (write, verify, the
 //    journal line synced, the event posted), less the bare kit calls of the
 //    same steps on the same simulated bus;
-//  - while the automatic waits and works, how soon the window's thread
-//    answers a message sent from another thread (SendMessageTimeout of
-//    WM_NULL), as the commissioning window's does.
+//  - while the commissioning window's automatic waits and works (the real
+//    window, on a plan of 1,000 locations with a journal of 10,000 lines),
+//    how soon the window answers a message sent from another thread
+//    (SendMessageTimeout of WM_NULL).
 #include <windows.h>
 
 #include <algorithm>
@@ -19,7 +20,12 @@
 #include "device/wall_switch.h"
 #include "sim/simulator.h"
 #include "tests/ui/commissioning_run_fixture.h"
+#include <commctrl.h>
+
+#include "provision/journal.h"
+#include "ui/commissioning/commissioning_dialog.h"
 #include "ui/commissioning/run_worker.h"
+#include "ui/resource.h"
 
 namespace {
 
@@ -93,14 +99,15 @@ void Ping(HWND window, const std::atomic<bool>& done, const std::atomic<bool>& w
   }
 }
 
-}  // namespace
+void PrintResponses(const char* what, const std::vector<double>& times) {
+  std::printf("%s: median %.3f ms, max %.3f ms (n=%zu)\n", what, Median(times), Max(times), times.size());
+}
 
-int wmain(int argc, wchar_t** argv) {
-  const int switches = argc > 1 ? _wtoi(argv[1]) : 50;
+// Part one: the worker alone, its events taken by a bare window.
+void WorkPerSwitch(int switches) {
   test::ScratchFolder scratch("tkr-commissioning-timing");
   const std::filesystem::path plan = test::WritePlan(scratch, switches);
   sim::Simulator simulator(SwitchAfterSwitch(switches));
-
   HWND window = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   win::ResultInbox<RunEvent> inbox{win::AppMessage(40)};
   inbox.Open(window);
@@ -110,21 +117,12 @@ int wmain(int argc, wchar_t** argv) {
   job.planPath = Utf8Of(plan);
   job.plan = test::ReadTestPlan(plan);
   RunWorker worker;
-  std::atomic<bool> done{false};
-  std::atomic<bool> working{false};
-  Responses responses;
-  std::thread pinger(Ping, window, std::cref(done), std::cref(working), std::ref(responses));
-
   std::vector<double> taken;
   Clock::time_point found{};
   const Clock::time_point start = Clock::now();
   worker.Start(std::move(job), inbox.Sender());
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.hwnd != window || message.message != inbox.Message()) {
-      ::DispatchMessageW(&message);
-      continue;
-    }
     std::unique_ptr<RunEvent> event = inbox.Take(message.wParam, message.lParam);
     if (!event) continue;
     if (event->kind == RunEvent::Kind::kFinished) break;
@@ -132,26 +130,100 @@ int wmain(int argc, wchar_t** argv) {
       std::printf("the automatic could not start (event %d)\n", static_cast<int>(event->kind));
       continue;
     }
-    working = event->station.kind == provision::StationEventKind::kFound ||
-              event->station.kind == provision::StationEventKind::kWritten;
     if (event->station.kind == provision::StationEventKind::kFound) found = event->made;
     if (event->station.kind == provision::StationEventKind::kVerified) taken.push_back(Ms(event->made - found));
   }
   const double total = Ms(Clock::now() - start);
-  done = true;
-  pinger.join();
   worker.Finished();
-
+  inbox.Close();
+  ::DestroyWindow(window);
   const double bus = BusStepsMs(switches);
-  std::printf("automatic over %d switches (poll 200 ms): %.0f ms in all\n", switches, total);
-  std::printf("found to verified and journalled, per switch: median %.3f ms, max %.3f ms\n",
-              Median(taken), Max(taken));
+  std::printf("automatic over %d switches (poll 200 ms): %.0f ms in all, %zu verified\n", switches, total,
+              taken.size());
+  std::printf("found to verified and journalled, per switch: median %.3f ms, max %.3f ms\n", Median(taken),
+              Max(taken));
   std::printf("the bare kit calls of those steps, per switch: median %.3f ms\n", bus);
   std::printf("the tool's own work per switch beyond the bus: about %.3f ms\n", std::max(0.0, Median(taken) - bus));
-  std::printf("window thread's answer to WM_NULL while waiting: median %.3f ms, max %.3f ms (n=%zu)\n",
-              Median(responses.waiting), Max(responses.waiting), responses.waiting.size());
-  std::printf("window thread's answer to WM_NULL while working: median %.3f ms, max %.3f ms (n=%zu)\n",
-              Median(responses.working), Max(responses.working), responses.working.size());
-  ::DestroyWindow(window);
+}
+
+// A plan of 1,000 locations whose first `open` are open, with 10,000
+// journal lines on the others.
+std::filesystem::path BigPlan(const test::ScratchFolder& scratch, int open) {
+  const std::filesystem::path path = test::WritePlan(scratch, 1000);
+  const provision::Plan plan = test::ReadTestPlan(path);
+  std::string journal = std::string(provision::kJournalHeader) + "\n";
+  // Each other location's last line done, so the automatic ends after the open ones.
+  for (int n = 0; n < 10000; ++n) {
+    const provision::PlanRow& row = plan.rows[static_cast<std::size_t>(open + n % (1000 - open))];
+    journal += provision::FormatJournalLine(
+        {"2027-01-03T02:00:00Z", row.location, "", 0x40, n < 5000 ? "failed:detect" : "verified", std::nullopt,
+         row.block, "1.0.0"});
+  }
+  test::WriteAll(PathFromUtf8(provision::JournalNameFor(Utf8Of(path), "")),
+                 std::vector<std::uint8_t>(journal.begin(), journal.end()));
+  return path;
+}
+
+// Part two: the real window, pinged from another thread while it runs.
+void WindowAnswers(int switches) {
+  test::ScratchFolder scratch("tkr-commissioning-window-timing");
+  const std::filesystem::path plan = BigPlan(scratch, switches);
+  sim::Simulator simulator(SwitchAfterSwitch(switches));
+  // Working: from a switch's first read until it has gone (the window takes
+  // the round's events and reloads the journal meanwhile); else waiting.
+  std::atomic<bool> working{false};
+  int probesSinceWrite = -1;
+  simulator.OnRequest([&](sim::Operation operation, int) {
+    if (operation == sim::Operation::kTypeRead) working = true;
+    if (operation == sim::Operation::kBlockWrite) probesSinceWrite = 0;
+    if (operation == sim::Operation::kProbe && probesSinceWrite >= 0 && ++probesSinceWrite > 2) {
+      working = false;
+      probesSinceWrite = -1;
+    }
+  });
+  CCommissioningDlg dialog(simulator.Kit(), UiLanguage::German, std::nullopt);
+  dialog.Create();
+  if (!dialog.OpenPlan(plan.wstring())) std::printf("the plan did not open\n");
+  std::atomic<bool> done{false};
+  Responses responses;
+  HANDLE pingerEnd = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread pinger([&] {
+    Ping(dialog.GetSafeHwnd(), done, working, responses);
+    ::SetEvent(pingerEnd);
+  });
+  const Clock::time_point start = Clock::now();
+  ::SendMessageW(dialog.GetDlgItem(IDC_COMM_AUTOMATIC), BM_CLICK, 0, 0);
+  MSG message;
+  // Until the button says "start" again: the automatic has ended.
+  while (dialog.GetDlgItemText(IDC_COMM_AUTOMATIC) != L"Automatik starten" && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (!dialog.PreTranslateMessage(&message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+  const double total = Ms(Clock::now() - start);
+  done = true;
+  // A ping on its way is answered before the pinger ends.
+  while (::MsgWaitForMultipleObjects(1, &pingerEnd, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+  }
+  pinger.join();
+  ::CloseHandle(pingerEnd);
+  std::printf("the window's automatic over %d switches of a plan of 1,000 with 10,000 journal lines: %.0f ms\n",
+              switches, total);
+  PrintResponses("window's answer to WM_NULL from another thread while the automatic waits", responses.waiting);
+  PrintResponses("window's answer to WM_NULL from another thread while the automatic works", responses.working);
+  dialog.DestroyWindow();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int switches = argc > 1 ? _wtoi(argv[1]) : 50;
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each figure as soon as it is there
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  WorkPerSwitch(switches);
+  WindowAnswers(switches);
   return 0;
 }
