@@ -247,6 +247,43 @@ TEST_F(CommissioningTest, OpenPlanAsksForACsvFileAndEditPlanHandsThePlanToTheShe
   EXPECT_EQ(opened, (std::vector<std::wstring>{PlanPath().wstring()}));
 }
 
+TEST_F(CommissioningTest, TheBuildingReportIsWrittenWithTheJournalsStatesAndOffersToOpenIt) {
+  WritePlan(kThreeLocations);
+  WriteJournal({{"Keller", "verified"}, {"Flur", "failed:verify"}});
+  const fs::path report = folder.path() / "report.html";
+  struct Case {
+    int answer;
+    bool opened;
+  };
+  for (const Case& c : {Case{IDYES, true}, Case{IDNO, false}}) {
+    fs::remove(report);
+    Open();
+    ASSERT_TRUE(State().OpenPlan(PlanPath()));
+    std::vector<FileChoice> asked;
+    State().ChooseFilesWith([&](HWND, const FileChoice& choice) {
+      asked.push_back(choice);
+      return std::optional<std::wstring>(report.wstring());
+    });
+    std::vector<std::wstring> opened;
+    State().OpenInShellWith([&](HWND, const std::wstring& path) { opened.push_back(path); });
+    MessageBoxAnswerer answerer({c.answer});
+    Click(Dlg(), IDC_COMM_BUILDING_REPORT);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].kind, FileKind::kReport);
+    EXPECT_EQ(asked[0].initialName, L"plan.html");
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].icon, static_cast<UINT>(MB_ICONQUESTION));
+    EXPECT_NE(answerer.Seen()[0].text.find(report.wstring()), std::wstring::npos) << answerer.Seen()[0].text;
+    EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
+    const std::string html = ReadText(report);
+    for (const char* expected : {"Keller", "Flur", "B\xC3\xBCro", "erledigt", "fehlgeschlagen", "offen",
+                                 "2026-12-16T16:40:12Z", "<html"}) {
+      EXPECT_NE(html.find(expected), std::string::npos) << expected;
+    }
+  }
+}
+
 TEST_F(CommissioningTest, APlanThatCannotBeReadIsSaidAndTheOneShownStays) {
   WritePlan(kThreeLocations);
   Open();
