@@ -11,7 +11,7 @@
 set(TKR_DELAYED_shell32 SHGetFolderPathW SHCreateItemFromParsingName ShellExecuteW)
 set(TKR_DELAYED_ole32 CoInitializeEx CoUninitialize CoCreateInstance CoTaskMemFree)
 set(TKR_DELAYED_version GetFileVersionInfoSizeW GetFileVersionInfoW VerQueryValueW)
-set(TKR_DELAYED_comctl32 InitCommonControlsEx)
+set(TKR_DELAYED_comctl32 InitCommonControlsEx ImageList_Create ImageList_ReplaceIcon ImageList_Destroy)
 
 foreach(dll shell32 ole32 version comctl32)
   set(def ${CMAKE_BINARY_DIR}/delay_load/${dll}.def)

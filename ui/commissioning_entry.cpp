@@ -21,7 +21,7 @@ std::optional<ConfigBlock> CTKR20KonfiguratorDlg::HeldConfiguration() const {
 void CTKR20KonfiguratorDlg::OnMenuCommissioning() {
   const std::optional<ConfigBlock> held = HeldConfiguration();
   if (!DisconnectForOwnWindow()) return;
-  CCommissioningDlg commissioning(m_kit, m_language, held, m_hWnd);
+  CCommissioningDlg commissioning(m_kit, m_language, held, m_hWnd, m_chooseFile);
   commissioning.DoModal();
 }
 

@@ -3,14 +3,14 @@
 
     texts_by_program_test.py CATALOG_DIR tkr20=FILE [window=FILE] [library=FILE...] [window-code=DIR...]
 
-The console tool holds none of the window's own texts (window.txt and the
-other catalogs @said-by window); the
-window and its language libraries hold none of the texts of the catalogs
-they do not show (neither window.txt nor marked @shown-by window), which
-only the console tool says. A text is looked for whole, as the tables of
-TextOf hold it (UTF-8 up to a NUL) and as a string resource holds it
-(UTF-16 after its length), so a text inside a longer one does not count. Very short texts are left out: a few letters can be found in any
-binary by chance.
+The console tool holds none of the window's own texts (the catalogs said by
+the window: window.txt and those of its other windows); the window and its
+language libraries hold none of the texts of the catalogs they neither say
+nor show (@shown-by window), which only the console tool says. A text is
+looked for whole, as the tables of TextOf hold it (UTF-8 up to a NUL) and as
+a string resource holds it (UTF-16 after its length), so a text inside a
+longer one does not count. Very short texts are left out: a few letters can
+be found in any binary by chance.
 
 The other way round, every text the window's own code names (window-code
 folders, a list of i18n/text_lists.h by its members) must be in a catalog
@@ -23,16 +23,6 @@ import struct
 import sys
 
 SHORTEST = 16
-
-
-def window_only(catalog_dir):
-    """The window's own catalogs (@said-by window): window.txt and its dialogs'."""
-    own = []
-    for path in sorted(glob.glob(f"{catalog_dir}/*.txt")):
-        with open(path, encoding="utf-8") as f:
-            if any(line.strip() == "@said-by window" for line in f):
-                own.append(os.path.basename(path))
-    return own
 
 
 def texts_of(catalog_dir, names):
@@ -66,13 +56,23 @@ def catalogs_of_names(catalog_dir):
     return owner
 
 
-def window_catalogs(catalog_dir):
-    shown = set(window_only(catalog_dir))
+def catalogs_marked(catalog_dir, *marks):
+    """The catalogs with any of these lines, by file name."""
+    found = set()
     for path in glob.glob(f"{catalog_dir}/*.txt"):
         with open(path, encoding="utf-8") as f:
-            if any(line.strip() == "@shown-by window" for line in f):
-                shown.add(os.path.basename(path))
-    return shown
+            if any(line.strip() in marks for line in f):
+                found.add(os.path.basename(path))
+    return found
+
+
+def window_only(catalog_dir):
+    """The window's own catalogs (window.txt and those of its other windows)."""
+    return sorted(catalogs_marked(catalog_dir, "@said-by window"))
+
+
+def window_catalogs(catalog_dir):
+    return catalogs_marked(catalog_dir, "@said-by window", "@shown-by window")
 
 
 def not_in_the_window_of(catalog_dir):

@@ -72,11 +72,12 @@ struct CommissioningMessageMap {
 };
 
 CCommissioningDlg::CCommissioningDlg(const KitFunctions& kit, UiLanguage language, std::optional<ConfigBlock> held,
-                                     HWND parent)
+                                     HWND parent, FileChooser chooseFile)
     : win::CDialog(IDD_COMMISSIONING, parent),
       m_kit(kit),
       m_language(language),
       m_held(held),
+      m_chooseFile(std::move(chooseFile)),
       m_openInShell(OpenWithShell) {}
 
 CCommissioningDlg::~CCommissioningDlg() {

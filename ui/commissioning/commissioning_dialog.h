@@ -45,9 +45,10 @@ class CCommissioningDlg : public win::CDialog {
  public:
   // `kit` must outlive the window. `held`: the configuration the main dialog
   // held as commissioning began (read out, transmitted or opened), which a
-  // new plan's example row describes.
+  // new plan's example row describes. `chooseFile` asks for the files, as
+  // the main dialog does.
   CCommissioningDlg(const KitFunctions& kit, UiLanguage language, std::optional<ConfigBlock> held,
-                    HWND parent = nullptr);
+                    HWND parent = nullptr, FileChooser chooseFile = ChooseFileWithShellDialog);
   ~CCommissioningDlg() override;
 
   // Opens the plan at `path` (its journal beside it) and shows it; a plan
@@ -159,7 +160,7 @@ class CCommissioningDlg : public win::CDialog {
 
   // ---- seams ----
   // Asks the user for a file; tests answer with a path of their own.
-  FileChooser m_chooseFile = ChooseFileWithShellDialog;
+  FileChooser m_chooseFile;
   // Opens a file in the program the user has for it (the plan, a report).
   std::function<void(HWND owner, const std::wstring& path)> m_openInShell;
 };

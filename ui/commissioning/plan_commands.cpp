@@ -1,6 +1,7 @@
 // Buttons 1307..1310: open a plan, begin one, edit it in the user's own
 // program for .csv files, and save its building report.
 #include <cstdint>
+#include <ctime>
 #include <span>
 
 #include "config/file_access.h"
@@ -9,6 +10,8 @@
 #include "i18n/string_ids.h"
 #include "platform/redraw_suspension.h"
 #include "provision/plan.h"
+#include "report/building_locations.h"
+#include "report/report_page.h"
 #include "ui/commissioning/commissioning_dialog.h"
 #include "ui/commissioning/plan_watch.h"
 #include "ui/file_cause_text.h"
@@ -18,6 +21,15 @@ namespace tkr {
 namespace {
 
 constexpr wchar_t kNewPlanName[] = L"plan.csv";
+
+// "Haus.html" beside "Haus.csv".
+std::wstring ReportNameFor(const std::wstring& plan) {
+  const std::size_t slash = plan.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? plan : plan.substr(slash + 1);
+  const std::size_t dot = name.find_last_of(L'.');
+  if (dot != std::wstring::npos && dot > 0) name.resize(dot);
+  return name + L".html";
+}
 
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -66,6 +78,28 @@ void CCommissioningDlg::OnEditPlan() {
   if (!m_planPath.empty()) m_openInShell(m_hWnd, m_planPath);
 }
 
-void CCommissioningDlg::OnBuildingReport() {}
+// As "tkr20 report PLAN -o FILE.html" writes it, from the journal as it is
+// now; then offers to open it.
+void CCommissioningDlg::OnBuildingReport() {
+  const auto path = ChooseFile(FileChoice{true, StartFolder(), ReportNameFor(m_planPath), FileKind::kReport});
+  if (!path) return;
+  ReloadState();
+  BuildingReportInput input;
+  input.language = m_language;
+  input.plan = ToUtf8(m_planPath);
+  input.createdAt = ReportTimestamp(std::time(nullptr));
+  input.locations = BuildingLocationsOf(m_plan, m_journal, m_language, input.createdAt,
+                                        [this](const provision::PlanRow& row) { return ToUtf8(ConfigurationOf(row, m_words)); });
+  if (const FileError error = ReplaceWholeFile(*path, BytesOf(BuildingReportHtml(input)))) {
+    const std::wstring cause = FileCauseText(error, m_language);
+    ShowMessageBox(FormatText(LocalText(kStrFileSaveFailed), {*path, cause}), kStrWarningCaption,
+                   MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (ShowMessageBox(FormatText(LocalText(kStrCommReportWritten), {*path}), kStrCommCaption,
+                     MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    m_openInShell(m_hWnd, *path);
+  }
+}
 
 }  // namespace tkr

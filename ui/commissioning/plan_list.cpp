@@ -122,7 +122,9 @@ std::string CCommissioningDlg::SelectedLocation() const {
 void CCommissioningDlg::SelectLocation(const std::string& location) {
   const win::NotificationGuard::Quiet quiet(m_guard);
   m_list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  const provision::PlanRow* found = m_showingErrors || location.empty() ? nullptr : m_plan.Find(location);
+  // A plan in error keeps the location for when it is corrected.
+  if (m_showingErrors) return;
+  const provision::PlanRow* found = location.empty() ? nullptr : m_plan.Find(location);
   if (found == nullptr) {
     m_selected.clear();
     return;

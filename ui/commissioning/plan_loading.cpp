@@ -2,11 +2,9 @@
 // .tkr files its rows name by the rules of a run that writes switches (a
 // file that can only be read leniently is an error of its row), the journal
 // beside it read only. The watch reloads either when it changes on disk.
-#include <filesystem>
-
 #include "config/lenient_reading.h"
+#include "config/native_path.h"
 #include "config/tkr_file.h"
-#include "config/utf8_path.h"
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
@@ -21,15 +19,15 @@ namespace tkr {
 namespace {
 
 std::wstring JournalPathOf(const std::wstring& plan) {
-  return PathFromUtf8(provision::JournalNameFor(Utf8Of(std::filesystem::path(plan)), "")).wstring();
+  return NativePathOf(provision::JournalNameFor(ToUtf8(plan), ""));
 }
 
 // Why a named .tkr file cannot give its row's block, in `language`; empty
 // when it can.
-std::string NamedFileProblem(const std::filesystem::path& path, ConfigBlock& block, UiLanguage language) {
+std::string NamedFileProblem(const std::wstring& path, ConfigBlock& block, UiLanguage language) {
   const std::wstring library(LanguageLibraryOf(language));
-  const std::wstring name = path.wstring();
-  const TkrFileResult result = LoadTkrFile(path.native(), block);
+  const std::wstring& name = path;
+  const TkrFileResult result = LoadTkrFile(path, block);
   if (result.status == TkrFileStatus::kRefusedContent) {
     return ToUtf8(FormatText(LoadLocalizedString(kStrCommNamedFileNotValid, library), {name}));
   }
@@ -55,11 +53,9 @@ bool CCommissioningDlg::OpenPlan(const std::wstring& path) {
 bool CCommissioningDlg::ReadPlanAndJournal(const std::wstring& path, bool tell) {
   const LanguageLibraryHold hold;
   const UiLanguage language = m_language;
-  provision::PlanFile read = provision::ReadPlanFile(
-      std::filesystem::path(path),
-      [language](const std::filesystem::path& named, ConfigBlock& block) {
-        return NamedFileProblem(named, block, language);
-      });
+  provision::PlanFile read = provision::ReadPlanAt(path, [language](const std::wstring& named, ConfigBlock& block) {
+    return NamedFileProblem(named, block, language);
+  });
   if (read.error) {
     if (tell) {
       const std::wstring cause = FileCauseText(read.error, m_language);
@@ -69,7 +65,7 @@ bool CCommissioningDlg::ReadPlanAndJournal(const std::wstring& path, bool tell) 
     return false;
   }
   const std::wstring journalPath = JournalPathOf(path);
-  provision::OpenedJournal journal = provision::ReadJournal(Utf8Of(std::filesystem::path(journalPath)));
+  provision::OpenedJournal journal = provision::ReadJournal(ToUtf8(journalPath));
   if (journal.journal == nullptr) {
     if (tell) {
       const std::wstring why = journal.refusal ? Wide(TextWith(m_language, *journal.refusal))
@@ -95,7 +91,7 @@ void CCommissioningDlg::ReloadPlan() {
 
 void CCommissioningDlg::ReloadState() {
   if (m_planPath.empty()) return;
-  provision::OpenedJournal journal = provision::ReadJournal(Utf8Of(std::filesystem::path(m_journalPath)));
+  provision::OpenedJournal journal = provision::ReadJournal(ToUtf8(m_journalPath));
   if (journal.journal == nullptr) return;
   m_journal = journal.journal->Text();
   m_status = provision::StatusOf(m_plan, m_journal);

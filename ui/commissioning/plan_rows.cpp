@@ -15,18 +15,18 @@
 namespace tkr {
 
 const std::array<ColumnLook, 6> kRowColumns = {{
-    {kStrColumnLocation, 90},
-    {kStrColumnState, 60},
-    {kStrCommColumnTime, 78},
-    {kStrColumnConfiguration, 180},
-    {kStrCommColumnAddress, 44},
-    {kStrCommColumnNote, 90},
+    {kStrColumnLocation, 80},
+    {kStrColumnState, 56},
+    {kStrCommColumnTime, 74},
+    {kStrColumnConfiguration, 150},
+    {kStrCommColumnAddress, 46},
+    {kStrCommColumnNote, 56},
 }};
 
 const std::array<ColumnLook, 3> kErrorColumns = {{
     {kStrCommColumnRow, 34},
     {kStrCommColumnColumn, 50},
-    {kStrCommColumnError, 420},
+    {kStrCommColumnError, 376},
 }};
 
 CellWords CellWordsOf(UiLanguage language) {
