@@ -22,15 +22,15 @@
 #include "platform/notification_guard.h"
 #include "platform/resize_layout.h"
 #include "platform/timer.h"
+#include "platform/gdi_objects.h"
+#include "platform/result_inbox.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
 #include "provision/plan_status.h"
-#include "platform/gdi_objects.h"
-#include "platform/result_inbox.h"
 #include "ui/commissioning/plan_rows.h"
+#include "ui/commissioning/plan_watch.h"
 #include "ui/commissioning/run_words.h"
 #include "ui/commissioning/run_worker.h"
-#include "ui/commissioning/plan_watch.h"
 #include "ui/file_dialog.h"
 
 namespace tkr {
