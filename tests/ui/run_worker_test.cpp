@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,12 @@ using sim::Operation;
 // The station's events and the worker's own, as one list to compare.
 enum class Seen { kWaiting, kFound, kTwo, kWritten, kVerified, kUnchanged, kFailed, kAudited, kRemoved, kStopped,
                   kNoDongle, kNoSwitch, kRefused, kLineLost, kFinished };
+
+std::ostream& operator<<(std::ostream& out, Seen seen) {
+  constexpr const char* kNames[] = {"waiting", "found", "two", "written", "verified", "unchanged", "failed", "audited",
+                                    "removed", "stopped", "no-dongle", "no-switch", "refused", "line-lost", "finished"};
+  return out << kNames[static_cast<int>(seen)];
+}
 
 Seen SeenOf(const RunEvent& event) {
   switch (event.kind) {
@@ -235,6 +242,36 @@ TEST_F(RunWorkerTest, AFailedVerificationIsJournalledAndTheAutomaticGoesOn) {
   EXPECT_EQ(provision::Step::kVerify, Last(Seen::kFailed).station.attempt->step);
   // The next round takes the failed location again: it is not done.
   EXPECT_EQ("Raum 1", Last(Seen::kWaiting).station.location);
+}
+
+// A switch that already holds a done location's block, plugged in again,
+// is recognised and left alone: journalled as that location, not written.
+TEST_F(RunWorkerTest, TheAutomaticLeavesASwitchConfiguredAsADoneLocationAlone) {
+  Bus({BlankSwitch()}, {PullAfter(Operation::kBlockWrite, 1, 2)});
+  // The first run does Raum 1 and waits for its switch to go.
+  Run(Job(RunKind::kAutomatic, 2), [&](const RunEvent& event) {
+    if (SeenOf(event) == Seen::kRemoved) m_worker.Stop();
+  });
+  ASSERT_EQ(std::vector<std::string>{"Raum 1 verified"}, Journal());
+  m_events.clear();
+  sim::SwitchSetup again = BlankSwitch();
+  again.memory = ToDeviceOrder(RowBlock(1));
+  Bus({again});
+  RunJob job;
+  job.kind = RunKind::kAutomatic;
+  job.kit = Sim().Kit();
+  job.planPath = Utf8Of(m_plan);
+  job.plan = ReadTestPlan(m_plan);
+  job.pollInterval = std::chrono::milliseconds(1);
+  EXPECT_EQ((std::vector<Seen>{Seen::kWaiting, Seen::kFound, Seen::kUnchanged, Seen::kStopped, Seen::kFinished}),
+            Run(std::move(job), [&](const RunEvent& event) {
+              if (SeenOf(event) == Seen::kUnchanged || SeenOf(event) == Seen::kVerified) m_worker.Stop();
+            }));
+  ASSERT_EQ(Seen::kUnchanged, SeenOf(m_events[2]));
+  EXPECT_EQ("Raum 1", m_events[2].station.attempt->configuredAs);
+  EXPECT_EQ("Raum 2", m_events[2].station.location);
+  EXPECT_EQ(0, Writes());
+  EXPECT_EQ((std::vector<std::string>{"Raum 1 verified", "Raum 1 unchanged"}), Journal());
 }
 
 // A console station holds the journal's lock: the window's job that
