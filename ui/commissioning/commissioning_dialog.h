@@ -81,7 +81,7 @@ class CCommissioningDlg : public win::CDialog {
   void OnRunEvent(const RunEvent& event);
   void ShowOperatorLine(const OperatorLine& line);
   void CallOperator();
-  std::string SayText(const TextMessage& message) const;
+  std::string Said(const TextMessage& message) const;
   RunWorker m_worker;
   win::ResultInbox<RunEvent> m_runEvents{win::AppMessage(27)};
   RunKind m_runKind = RunKind::kWrite;

@@ -121,7 +121,7 @@ void CCommissioningDlg::StartRun(RunKind kind) {
 void CCommissioningDlg::OnRunEvent(const RunEvent& event) {
   const LanguageLibraryHold hold;
   if (const std::optional<OperatorLine> line = LineOf(
-          event, m_runKind, [this](const TextMessage& message) { return SayText(message); }, m_language,
+          event, m_runKind, [this](const TextMessage& message) { return Said(message); }, m_language,
           LocalTimeOf(event.at))) {
     // The line of a stop asked for stays until the worker has stopped.
     if (!m_worker.Stopping() || line->look != LineLook::kWaiting) ShowOperatorLine(*line);
@@ -151,7 +151,7 @@ void CCommissioningDlg::CallOperator() {
   ::MessageBeep(MB_ICONHAND);
 }
 
-std::string CCommissioningDlg::SayText(const TextMessage& message) const {
+std::string CCommissioningDlg::Said(const TextMessage& message) const {
   return FormatText(ToUtf8(LocalText(message.text)), message.args);
 }
 
