@@ -85,6 +85,7 @@ class CCommissioningDlg : public win::CDialog {
   // m_selected again where the plan still has it.
   void ShowPlan();
   void ShowSummary();
+  void ShowCaption();
   LRESULT OnListDisplayInfo(NMHDR& header);
   LRESULT OnListItemChanged(NMHDR& header);
   // The selected row's location, or empty.
