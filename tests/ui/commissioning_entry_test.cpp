@@ -102,11 +102,14 @@ TEST_F(CommissioningEntry, TheWindowOpensDisconnectedOverTheMainDialogWithTheCon
   struct Case {
     const char* name;
     bool connect;
+    bool switchToEnglish;
+    std::wstring caption;
     std::string expected;
   };
   const Case cases[] = {
-      {"read out", true, provision::StarterPlan(EditableBlock(), UiLanguage::German)},
-      {"nothing held", false, provision::StarterPlan("", UiLanguage::German)},
+      {"read out", true, false, L"Inbetriebnahme", provision::StarterPlan(EditableBlock(), UiLanguage::German)},
+      {"nothing held", false, false, L"Inbetriebnahme", provision::StarterPlan("", UiLanguage::German)},
+      {"switched to English first", false, true, L"Commissioning", provision::StarterPlan("", UiLanguage::English)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +119,7 @@ TEST_F(CommissioningEntry, TheWindowOpensDisconnectedOverTheMainDialogWithTheCon
     } else {
       Start();
     }
+    if (c.switchToEnglish) ui->State().SwitchLanguage(UiLanguage::English);
     AnswerFilesWithPlan();
     bool disconnectedFirst = false;
     CommissioningWindowWatch watch([&] { disconnectedFirst = ui->State().Dongle() == nullptr; },
@@ -123,7 +127,7 @@ TEST_F(CommissioningEntry, TheWindowOpensDisconnectedOverTheMainDialogWithTheCon
     const auto boxes = ui->CommandAnswering(ID_FILE_COMMISSIONING);
     EXPECT_TRUE(boxes.empty()) << Describe(boxes);
     ASSERT_EQ(watch.Opened(), 1);
-    EXPECT_EQ(watch.Caption(), L"Inbetriebnahme");
+    EXPECT_EQ(watch.Caption(), c.caption);
     EXPECT_EQ(watch.Owner(), ui->Hwnd());
     EXPECT_TRUE(disconnectedFirst);
     EXPECT_EQ(ReadText(plan), c.expected);

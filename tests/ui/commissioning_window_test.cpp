@@ -41,16 +41,19 @@ TEST_F(CommissioningTest, APlanShowsItsLocationsInOrderWithTheirStatesFromTheJou
     std::vector<std::wstring> headings;
     std::vector<std::wstring> states;
     std::wstring summary;
+    std::wstring caption;
   };
   const Case cases[] = {
       {UiLanguage::German,
        {L"Ort", L"Zustand", L"Zeit", L"Konfiguration", L"Adresse", L"Notiz"},
        {L"erledigt", L"fehlgeschlagen", L"offen"},
-       L"3 Orte, davon 1 erledigt, 1 fehlgeschlagen"},
+       L"3 Orte, davon 1 erledigt, 1 fehlgeschlagen",
+       L"Inbetriebnahme \u2013 plan.csv"},
       {UiLanguage::English,
        {L"Location", L"State", L"Time", L"Configuration", L"Address", L"Note"},
        {L"done", L"failed", L"open"},
-       L"3 locations, 1 done, 1 failed"},
+       L"3 locations, 1 done, 1 failed",
+       L"Commissioning \u2013 plan.csv"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language == UiLanguage::German ? "German" : "English");
@@ -62,6 +65,9 @@ TEST_F(CommissioningTest, APlanShowsItsLocationsInOrderWithTheirStatesFromTheJou
     EXPECT_EQ(Column(4)[0], L"0x40");
     EXPECT_EQ(Column(5), (std::vector<std::wstring>{L"stairs", L"", L"by the door"}));
     EXPECT_EQ(Summary(), c.summary);
+    wchar_t caption[128] = {};
+    ::GetWindowTextW(Hwnd(), caption, static_cast<int>(std::size(caption)));
+    EXPECT_EQ(std::wstring(caption), c.caption);
     // The journal's UTC time, in the computer's time zone: the minutes and
     // seconds stay (every zone in use is a whole number of quarter hours).
     EXPECT_NE(Cell(0, 2).find(L":40:12"), std::wstring::npos) << Cell(0, 2);

@@ -123,7 +123,6 @@ int CCommissioningDlg::ShowMessageBox(const std::wstring& text, unsigned caption
 }
 
 void CCommissioningDlg::SetLanguageTexts() {
-  SetWindowText(LocalText(kStrCommCaption));
   for (const ControlText& control : kControlTexts) SetDlgItemText(control.id, LocalText(control.text));
 }
 

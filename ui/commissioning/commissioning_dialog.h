@@ -44,9 +44,9 @@ struct CommissioningMessageMap;
 class CCommissioningDlg : public win::CDialog {
  public:
   // `kit` must outlive the window. `held`: the configuration the main dialog
-  // held as commissioning began (read out, transmitted or opened), which a
-  // new plan's example row describes. `chooseFile` asks for the files, as
-  // the main dialog does.
+  // held as commissioning began (read out, transmitted, opened or edited),
+  // which a new plan's example row describes. `chooseFile` asks for the
+  // files, as the main dialog does.
   CCommissioningDlg(const KitFunctions& kit, UiLanguage language, std::optional<ConfigBlock> held,
                     HWND parent = nullptr, FileChooser chooseFile = ChooseFileWithShellDialog);
   ~CCommissioningDlg() override;
@@ -62,9 +62,11 @@ class CCommissioningDlg : public win::CDialog {
   // ---- the switch work (run_*.cpp) ----
   friend class test::CommissioningRunState;
   // Buttons 1304..1306 and the close question while the automatic runs; the
-  // worker that owns the dongle link for a run lives there too. The run reads
-  // m_plan, m_status and m_selected, and calls ReloadState() after each line
-  // it appends to the journal.
+  // worker that owns the dongle link for a run lives there too. The run takes
+  // m_kit and m_language, reads m_planPath, m_journalPath, m_plan, m_status
+  // and m_selected (SelectLocation moves the selection), and calls
+  // ReloadState() after each line it appends to the journal. The file watch
+  // leaves the plan alone while m_running.
   void OnWriteSelected();
   void OnAutomatic();
   void OnAudit();
@@ -108,6 +110,7 @@ class CCommissioningDlg : public win::CDialog {
   // m_selected again where the plan still has it.
   void ShowPlan();
   void ShowSummary();
+  void ShowCaption();
   LRESULT OnListDisplayInfo(NMHDR& header);
   LRESULT OnListItemChanged(NMHDR& header);
   // The selected row's location, or empty.

@@ -64,7 +64,15 @@ void CCommissioningDlg::ShowPlan() {
     SelectLocation(m_selected);
   }
   ShowSummary();
+  ShowCaption();
   UpdateEnables();
+}
+
+// "Inbetriebnahme – Haus.csv": which plan is open.
+void CCommissioningDlg::ShowCaption() {
+  const std::size_t slash = m_planPath.find_last_of(L"\\/");
+  const std::wstring name = slash == std::wstring::npos ? m_planPath : m_planPath.substr(slash + 1);
+  SetWindowText(LocalText(kStrCommCaption) + (name.empty() ? L"" : L" \u2013 " + name));
 }
 
 void CCommissioningDlg::ShowSummary() {

@@ -18,15 +18,15 @@ const std::array<ColumnLook, 6> kRowColumns = {{
     {kStrColumnLocation, 80},
     {kStrColumnState, 56},
     {kStrCommColumnTime, 74},
-    {kStrColumnConfiguration, 150},
+    {kStrColumnConfiguration, 146},
     {kStrCommColumnAddress, 46},
-    {kStrCommColumnNote, 56},
+    {kStrCommColumnNote, 44},
 }};
 
 const std::array<ColumnLook, 3> kErrorColumns = {{
     {kStrCommColumnRow, 34},
     {kStrCommColumnColumn, 50},
-    {kStrCommColumnError, 376},
+    {kStrCommColumnError, 360},
 }};
 
 CellWords CellWordsOf(UiLanguage language) {
