@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures, not a test: the commissioning window's automatic under Wine and
 # Xvfb against the in-process simulator (tkr_commissioning_timing.exe):
-# the tool's own work per switch beyond the bus, and how soon the window
-# answers a message from another thread while the automatic waits and works.
+# the tool's own work per switch beyond the bus, how soon the window answers
+# a message from another thread while the automatic waits and works, and how
+# soon "Automatik beenden" ends a wait.
 # Environment: BUILD_DIR (default build/windows); SWITCHES (default 50).
 set -euo pipefail
 cd "$(dirname "$0")/.."

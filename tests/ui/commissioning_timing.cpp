@@ -6,12 +6,14 @@
 //  - while the commissioning window's automatic waits and works (the real
 //    window, on a plan of 1,000 locations with a journal of 10,000 lines),
 //    how soon the window answers a message sent from another thread
-//    (SendMessageTimeout of WM_NULL).
+//    (SendMessageTimeout of WM_NULL);
+//  - how soon "Automatik beenden", pressed while the automatic waits, ends it.
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -216,6 +218,38 @@ void WindowAnswers(int switches) {
   dialog.DestroyWindow();
 }
 
+// Part three: "Automatik beenden" pressed at a random moment of a wait on an
+// empty bus, until the window says the automatic has ended (poll 200 ms).
+void StopWhileWaiting(int rounds) {
+  test::ScratchFolder scratch("tkr-commissioning-stop-timing");
+  const std::filesystem::path plan = test::WritePlan(scratch, 3);
+  std::vector<double> times;
+  std::srand(7);
+  for (int n = 0; n < rounds; ++n) {
+    sim::Simulator simulator(sim::Setup{});
+    CCommissioningDlg dialog(simulator.Kit(), UiLanguage::German, std::nullopt);
+    dialog.Create();
+    dialog.OpenPlan(plan.wstring());
+    HWND button = dialog.GetDlgItem(IDC_COMM_AUTOMATIC);
+    ::SendMessageW(button, BM_CLICK, 0, 0);
+    MSG message;
+    const Clock::time_point started = Clock::now();
+    const auto waitFor = std::chrono::milliseconds(300 + std::rand() % 200);
+    while (Clock::now() - started < waitFor) {
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    }
+    const Clock::time_point pressed = Clock::now();
+    ::SendMessageW(button, BM_CLICK, 0, 0);
+    while (dialog.GetDlgItemText(IDC_COMM_AUTOMATIC) != L"Automatik starten" && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+      ::DispatchMessageW(&message);
+    }
+    times.push_back(Ms(Clock::now() - pressed));
+    dialog.DestroyWindow();
+  }
+  PrintResponses("\"Automatik beenden\" during a wait until the automatic has ended", times);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -225,5 +259,6 @@ int wmain(int argc, wchar_t** argv) {
   ::InitCommonControlsEx(&controls);
   WorkPerSwitch(switches);
   WindowAnswers(switches);
+  StopWhileWaiting(20);
   return 0;
 }
