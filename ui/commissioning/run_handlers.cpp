@@ -47,11 +47,14 @@ bool Journalled(const RunEvent& event, RunKind kind) {
 
 void CCommissioningDlg::OnWriteSelected() { StartRun(RunKind::kWrite); }
 
+// The same button starts the automatic and stops it.
 void CCommissioningDlg::OnAutomatic() {
-  if (!m_running) return StartRun(RunKind::kAutomatic);
-  if (m_runKind != RunKind::kAutomatic || m_worker.Stopping()) return;
-  m_worker.Stop();
-  ShowOperatorLine({ToUtf8(LocalText(kStrRunStopping)), LineLook::kWorking, false});
+  if (!m_running) {
+    StartRun(RunKind::kAutomatic);
+  } else if (m_runKind == RunKind::kAutomatic && !m_worker.Stopping()) {
+    m_worker.Stop();
+    ShowOperatorLine({ToUtf8(LocalText(kStrRunStopping)), LineLook::kWorking, false});
+  }
 }
 
 void CCommissioningDlg::OnAudit() { StartRun(RunKind::kAudit); }
