@@ -290,6 +290,27 @@ TEST_F(CommissioningTest, TheBuildingReportIsWrittenWithTheJournalsStatesAndOffe
   }
 }
 
+TEST_F(CommissioningTest, CloseEscapeAndTheCloseBoxEndTheWindow) {
+  WritePlan(kThreeLocations);
+  enum class Path { kClose, kEscape, kCloseBox };
+  for (const Path path : {Path::kClose, Path::kEscape, Path::kCloseBox}) {
+    SCOPED_TRACE(static_cast<int>(path));
+    Open();
+    ASSERT_TRUE(State().OpenPlan(PlanPath()));
+    ASSERT_FALSE(Dlg().HasEnded());
+    switch (path) {
+      case Path::kClose: Click(Dlg(), IDCANCEL); break;
+      case Path::kEscape: PressKey(Dlg(), Item(Hwnd(), IDC_COMM_LIST), VK_ESCAPE); break;
+      case Path::kCloseBox:
+        ::PostMessageW(Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Pump(&Dlg());
+        break;
+    }
+    EXPECT_TRUE(Dlg().HasEnded());
+    EXPECT_EQ(Dlg().GetResult(), IDCANCEL);
+  }
+}
+
 TEST_F(CommissioningTest, APlanThatCannotBeReadIsSaidAndTheOneShownStays) {
   WritePlan(kThreeLocations);
   Open();
