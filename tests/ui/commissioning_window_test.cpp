@@ -290,6 +290,33 @@ TEST_F(CommissioningTest, TheBuildingReportIsWrittenWithTheJournalsStatesAndOffe
   }
 }
 
+TEST_F(CommissioningTest, JournalLinesThatDoNotCountAreSaidAfterTheSummary) {
+  WritePlan(kThreeLocations);
+  WriteJournal({{"Keller", "verified"}, {"Flur", "verified"}});
+  std::string journal = ReadText(JournalPath());
+  // Flur's line changed by hand: its check no longer matches, so Flur is open.
+  journal.replace(journal.find(",Flur,"), 6, ",Flux,");
+  struct Case {
+    const char* name;
+    std::string tail;
+    std::wstring summary;
+  };
+  const Case cases[] = {
+      {"one changed line", "",
+       L"3 locations, 1 done, 0 failed \u2013 one line of the journal is ignored (cut off or changed by hand)"},
+      {"and a torn last line", "2026-12-16T16:50:00Z,B",
+       L"3 locations, 1 done, 0 failed \u2013 2 lines of the journal are ignored (cut off or changed by hand)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(JournalPath(), std::ios::binary) << journal << c.tail;
+    Open(UiLanguage::English);
+    ASSERT_TRUE(State().OpenPlan(PlanPath()));
+    EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"done", L"open", L"open"}));
+    EXPECT_EQ(Summary(), c.summary);
+  }
+}
+
 TEST_F(CommissioningTest, CloseEscapeAndTheCloseBoxEndTheWindow) {
   WritePlan(kThreeLocations);
   enum class Path { kClose, kEscape, kCloseBox };
