@@ -317,6 +317,22 @@ TEST_F(CommissioningTest, JournalLinesThatDoNotCountAreSaidAfterTheSummary) {
   }
 }
 
+TEST_F(CommissioningTest, AFileInThePlaceOfTheJournalThatIsNoneKeepsThePlanClosedAndIsLeftAlone) {
+  WritePlan(kThreeLocations);
+  std::ofstream(JournalPath(), std::ios::binary) << "Einkaufsliste\nBrot\n";
+  Open();
+  MessageBoxAnswerer answerer;
+  EXPECT_FALSE(State().OpenPlan(PlanPath()));
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  const std::wstring& text = answerer.Seen()[0].text;
+  EXPECT_NE(text.find(L"kein Journal von tkr20"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"'Einkaufsliste'"), std::wstring::npos) << text;
+  EXPECT_EQ(text.find(L"--journal"), std::wstring::npos) << "the window has no --journal: " << text;
+  EXPECT_EQ(ReadText(JournalPath()), "Einkaufsliste\nBrot\n");
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_EQ(EnabledButtons(), kWithoutPlan);
+}
+
 TEST_F(CommissioningTest, CloseEscapeAndTheCloseBoxEndTheWindow) {
   WritePlan(kThreeLocations);
   enum class Path { kClose, kEscape, kCloseBox };
