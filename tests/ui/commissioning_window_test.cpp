@@ -25,7 +25,8 @@ TEST_F(CommissioningTest, WithoutAPlanTheListIsEmptyWithAHintAndOnlyOpenNewAndCl
     UiLanguage language;
     const wchar_t* hint;
   };
-  for (const Case& c : {Case{UiLanguage::German, L"Kein Plan geöffnet"}, Case{UiLanguage::English, L"No plan is open"}}) {
+  for (const Case& c :
+       {Case{UiLanguage::German, L"Kein Plan geöffnet"}, Case{UiLanguage::English, L"No plan is open"}}) {
     Open(c.language);
     EXPECT_EQ(RowCount(), 0);
     EXPECT_EQ(Summary().rfind(c.hint, 0), 0u) << Summary();
@@ -116,7 +117,8 @@ TEST_F(CommissioningTest, APlanWithErrorsListsThemWithRowAndColumnAndWritesNothi
     EXPECT_NE(Cell(0, 2).find(L"scene=33"), std::wstring::npos) << Cell(0, 2);
     EXPECT_NE(Cell(1, 2).find(L"Keller"), std::wstring::npos) << Cell(1, 2);
     EXPECT_EQ(Summary().rfind(c.summary, 0), 0u) << Summary();
-    EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDCANCEL}));
+    EXPECT_EQ(EnabledButtons(),
+              (std::vector<int>{IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDCANCEL}));
   }
 }
 
@@ -142,9 +144,9 @@ TEST_F(CommissioningTest, ButtonsFollowThePlanAndARun) {
   WritePlan(kThreeLocations);
   Open();
   ASSERT_TRUE(State().OpenPlan(PlanPath()));
-  EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT,
-                                                IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN,
-                                                IDC_COMM_BUILDING_REPORT, IDCANCEL}));
+  EXPECT_EQ(EnabledButtons(),
+            (std::vector<int>{IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT, IDC_COMM_OPEN_PLAN,
+                              IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDC_COMM_BUILDING_REPORT, IDCANCEL}));
   State().SetRunning(true);
   EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_AUTOMATIC, IDCANCEL}));
   State().SetRunning(false);
@@ -283,8 +285,8 @@ TEST_F(CommissioningTest, TheBuildingReportIsWrittenWithTheJournalsStatesAndOffe
     EXPECT_NE(answerer.Seen()[0].text.find(report.wstring()), std::wstring::npos) << answerer.Seen()[0].text;
     EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
     const std::string html = ReadText(report);
-    for (const char* expected : {"Keller", "Flur", "B\xC3\xBCro", "erledigt", "fehlgeschlagen", "offen",
-                                 "2026-12-16T16:40:12Z", "<html"}) {
+    for (const char* expected :
+         {"Keller", "Flur", "B\xC3\xBCro", "erledigt", "fehlgeschlagen", "offen", "2026-12-16T16:40:12Z", "<html"}) {
       EXPECT_NE(html.find(expected), std::string::npos) << expected;
     }
   }

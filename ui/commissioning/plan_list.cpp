@@ -20,7 +20,8 @@ HIMAGELIST MakeStateIcons() {
   const int cy = ::GetSystemMetrics(SM_CYSMICON);
   HIMAGELIST icons = ::ImageList_Create(cx, cy, ILC_COLOR32 | ILC_MASK, static_cast<int>(kStateIconIds.size()), 0);
   for (int id : kStateIconIds) {
-    auto icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, cx, cy, 0));
+    auto icon =
+        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, cx, cy, 0));
     ::ImageList_AddIcon(icons, icon);
     if (icon != nullptr) ::DestroyIcon(icon);
   }
