@@ -12,7 +12,8 @@ namespace tkr {
 namespace {
 
 TEST(NativePath, Utf8IsThePlatformsOwnFormOfTheSameName) {
-  for (const char* name : {"plan.csv", "B\xC3\xBCro/Flur 1.OG.tkr", "\xE2\x82\xAC-Haus.csv", "\xF0\x9F\x8F\xA0.csv", ""}) {
+  for (const char* name :
+       {"plan.csv", "B\xC3\xBCro/Flur 1.OG.tkr", "\xE2\x82\xAC-Haus.csv", "\xF0\x9F\x8F\xA0.csv", ""}) {
     EXPECT_EQ(NativePathOf(name), PathFromUtf8(name).native()) << name;
   }
 }
@@ -24,10 +25,10 @@ TEST(NativePath, BytesThatAreNoUtf8BecomeTheReplacementCharacter) {
     std::wstring expected;
   };
   const Case cases[] = {
-      {"a\xFF" "b", L"a\uFFFDb"},           // no lead byte
-      {"\xC3", L"\uFFFD"},                  // cut off
-      {"\xC0\xAF", L"\uFFFD\uFFFD"},        // overlong
-      {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"a\xFF-", L"a\uFFFD-"},                            // no lead byte
+      {"\xC3", L"\uFFFD"},                                // cut off
+      {"\xC0\xAF", L"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},            // a surrogate
       {"\xF5\x80\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(NativePathOf(c.bytes), c.expected) << c.bytes;
@@ -59,9 +60,8 @@ TEST(NativePath, AFileBesideAnotherIsTheOneStdFilesystemJoins) {
 #endif
   };
   for (const Case& c : cases) {
-    const std::filesystem::path expected = c.expected != nullptr
-                                               ? PathFromUtf8(c.expected)
-                                               : PathFromUtf8(c.beside).parent_path() / PathFromUtf8(c.file);
+    const std::filesystem::path expected =
+        c.expected != nullptr ? PathFromUtf8(c.expected) : PathFromUtf8(c.beside).parent_path() / PathFromUtf8(c.file);
     const std::filesystem::path joined = PathBeside(NativePathOf(c.beside), NativePathOf(c.file));
     EXPECT_EQ(joined.lexically_normal(), expected.lexically_normal()) << c.beside << " + " << c.file;
   }

@@ -28,9 +28,8 @@ UiLanguage LanguageOf(const std::wstring& word) { return word == L"de" ? UiLangu
 
 // German room names for the screenshot, numbered rooms beyond them.
 std::string LocationName(std::size_t index, UiLanguage language) {
-  static const char* const kRooms[] = {"Flur EG",      "Flur 1.OG",    "Treppenhaus", "Küche",
-                                       "Wohnzimmer",   "Bad",          "Büro 1",      "Büro 2",
-                                       "Besprechung",  "Keller",       "Garage",      "Dachboden"};
+  static const char* const kRooms[] = {"Flur EG", "Flur 1.OG", "Treppenhaus", "Küche",  "Wohnzimmer", "Bad",
+                                       "Büro 1",  "Büro 2",    "Besprechung", "Keller", "Garage",     "Dachboden"};
   if (language == UiLanguage::German && index < std::size(kRooms)) return kRooms[index];
   return (language == UiLanguage::German ? "Raum " : "Room ") + std::to_string(index + 1);
 }
@@ -147,6 +146,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (args.size() == 3 && args[0] == L"show") return Show(args[1], LanguageOf(args[2]));
   if (args.size() == 3 && args[0] == L"time") return Time(args[1], std::stoi(args[2]));
-  std::fprintf(stderr, "usage: make FOLDER LOCATIONS JOURNAL_LINES DONE FAILED de|en | show PLAN de|en | time PLAN ROUNDS\n");
+  std::fprintf(stderr,
+               "usage: make FOLDER LOCATIONS JOURNAL_LINES DONE FAILED de|en | show PLAN de|en | time PLAN ROUNDS\n");
   return 2;
 }

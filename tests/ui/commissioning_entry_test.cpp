@@ -71,7 +71,8 @@ class CommissioningEntry : public MainDialogTest {
  protected:
   // The commissioning window's file dialogs answer with the plan's path.
   void AnswerFilesWithPlan() {
-    ui->State().ChooseFilesWith([this](HWND, const FileChoice&) { return std::optional<std::wstring>(plan.wstring()); });
+    ui->State().ChooseFilesWith(
+        [this](HWND, const FileChoice&) { return std::optional<std::wstring>(plan.wstring()); });
   }
 
   ScratchFolder folder{"tkr-commissioning-entry"};
@@ -122,8 +123,7 @@ TEST_F(CommissioningEntry, TheWindowOpensDisconnectedOverTheMainDialogWithTheCon
     if (c.switchToEnglish) ui->State().SwitchLanguage(UiLanguage::English);
     AnswerFilesWithPlan();
     bool disconnectedFirst = false;
-    CommissioningWindowWatch watch([&] { disconnectedFirst = ui->State().Dongle() == nullptr; },
-                                   {IDC_COMM_NEW_PLAN});
+    CommissioningWindowWatch watch([&] { disconnectedFirst = ui->State().Dongle() == nullptr; }, {IDC_COMM_NEW_PLAN});
     const auto boxes = ui->CommandAnswering(ID_FILE_COMMISSIONING);
     EXPECT_TRUE(boxes.empty()) << Describe(boxes);
     ASSERT_EQ(watch.Opened(), 1);

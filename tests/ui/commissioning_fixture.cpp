@@ -10,9 +10,8 @@ namespace tkr::test {
 
 namespace {
 
-constexpr int kButtons[] = {IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT,
-                            IDC_COMM_OPEN_PLAN,      IDC_COMM_NEW_PLAN,  IDC_COMM_EDIT_PLAN,
-                            IDC_COMM_BUILDING_REPORT, IDCANCEL};
+constexpr int kButtons[] = {IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT,           IDC_COMM_OPEN_PLAN,
+                            IDC_COMM_NEW_PLAN,       IDC_COMM_EDIT_PLAN, IDC_COMM_BUILDING_REPORT, IDCANCEL};
 
 void WriteFile(const std::filesystem::path& path, const std::string& text, bool append) {
   std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));

@@ -25,7 +25,8 @@ TEST_F(CommissioningTest, WithoutAPlanTheListIsEmptyWithAHintAndOnlyOpenNewAndCl
     UiLanguage language;
     const wchar_t* hint;
   };
-  for (const Case& c : {Case{UiLanguage::German, L"Kein Plan geöffnet"}, Case{UiLanguage::English, L"No plan is open"}}) {
+  for (const Case& c :
+       {Case{UiLanguage::German, L"Kein Plan geöffnet"}, Case{UiLanguage::English, L"No plan is open"}}) {
     Open(c.language);
     EXPECT_EQ(RowCount(), 0);
     EXPECT_EQ(Summary().rfind(c.hint, 0), 0u) << Summary();
@@ -116,7 +117,8 @@ TEST_F(CommissioningTest, APlanWithErrorsListsThemWithRowAndColumnAndWritesNothi
     EXPECT_NE(Cell(0, 2).find(L"scene=33"), std::wstring::npos) << Cell(0, 2);
     EXPECT_NE(Cell(1, 2).find(L"Keller"), std::wstring::npos) << Cell(1, 2);
     EXPECT_EQ(Summary().rfind(c.summary, 0), 0u) << Summary();
-    EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDCANCEL}));
+    EXPECT_EQ(EnabledButtons(),
+              (std::vector<int>{IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDCANCEL}));
   }
 }
 
@@ -142,9 +144,9 @@ TEST_F(CommissioningTest, ButtonsFollowThePlanAndARun) {
   WritePlan(kThreeLocations);
   Open();
   ASSERT_TRUE(State().OpenPlan(PlanPath()));
-  EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT,
-                                                IDC_COMM_OPEN_PLAN, IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN,
-                                                IDC_COMM_BUILDING_REPORT, IDCANCEL}));
+  EXPECT_EQ(EnabledButtons(),
+            (std::vector<int>{IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT, IDC_COMM_OPEN_PLAN,
+                              IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDC_COMM_BUILDING_REPORT, IDCANCEL}));
   State().SetRunning(true);
   EXPECT_EQ(EnabledButtons(), (std::vector<int>{IDC_COMM_AUTOMATIC, IDCANCEL}));
   State().SetRunning(false);
@@ -283,10 +285,74 @@ TEST_F(CommissioningTest, TheBuildingReportIsWrittenWithTheJournalsStatesAndOffe
     EXPECT_NE(answerer.Seen()[0].text.find(report.wstring()), std::wstring::npos) << answerer.Seen()[0].text;
     EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
     const std::string html = ReadText(report);
-    for (const char* expected : {"Keller", "Flur", "B\xC3\xBCro", "erledigt", "fehlgeschlagen", "offen",
-                                 "2026-12-16T16:40:12Z", "<html"}) {
+    for (const char* expected :
+         {"Keller", "Flur", "B\xC3\xBCro", "erledigt", "fehlgeschlagen", "offen", "2026-12-16T16:40:12Z", "<html"}) {
       EXPECT_NE(html.find(expected), std::string::npos) << expected;
     }
+  }
+}
+
+TEST_F(CommissioningTest, JournalLinesThatDoNotCountAreSaidAfterTheSummary) {
+  WritePlan(kThreeLocations);
+  WriteJournal({{"Keller", "verified"}, {"Flur", "verified"}});
+  std::string journal = ReadText(JournalPath());
+  // Flur's line changed by hand: its check no longer matches, so Flur is open.
+  journal.replace(journal.find(",Flur,"), 6, ",Flux,");
+  struct Case {
+    const char* name;
+    std::string tail;
+    std::wstring summary;
+  };
+  const Case cases[] = {
+      {"one changed line", "",
+       L"3 locations, 1 done, 0 failed \u2013 one line of the journal is ignored (cut off or changed by hand)"},
+      {"and a torn last line", "2026-12-16T16:50:00Z,B",
+       L"3 locations, 1 done, 0 failed \u2013 2 lines of the journal are ignored (cut off or changed by hand)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(JournalPath(), std::ios::binary) << journal << c.tail;
+    Open(UiLanguage::English);
+    ASSERT_TRUE(State().OpenPlan(PlanPath()));
+    EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"done", L"open", L"open"}));
+    EXPECT_EQ(Summary(), c.summary);
+  }
+}
+
+TEST_F(CommissioningTest, AFileInThePlaceOfTheJournalThatIsNoneKeepsThePlanClosedAndIsLeftAlone) {
+  WritePlan(kThreeLocations);
+  std::ofstream(JournalPath(), std::ios::binary) << "Einkaufsliste\nBrot\n";
+  Open();
+  MessageBoxAnswerer answerer;
+  EXPECT_FALSE(State().OpenPlan(PlanPath()));
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  const std::wstring& text = answerer.Seen()[0].text;
+  EXPECT_NE(text.find(L"kein Journal von tkr20"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"'Einkaufsliste'"), std::wstring::npos) << text;
+  EXPECT_EQ(text.find(L"--journal"), std::wstring::npos) << "the window has no --journal: " << text;
+  EXPECT_EQ(ReadText(JournalPath()), "Einkaufsliste\nBrot\n");
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_EQ(EnabledButtons(), kWithoutPlan);
+}
+
+TEST_F(CommissioningTest, CloseEscapeAndTheCloseBoxEndTheWindow) {
+  WritePlan(kThreeLocations);
+  enum class Path { kClose, kEscape, kCloseBox };
+  for (const Path path : {Path::kClose, Path::kEscape, Path::kCloseBox}) {
+    SCOPED_TRACE(static_cast<int>(path));
+    Open();
+    ASSERT_TRUE(State().OpenPlan(PlanPath()));
+    ASSERT_FALSE(Dlg().HasEnded());
+    switch (path) {
+      case Path::kClose: Click(Dlg(), IDCANCEL); break;
+      case Path::kEscape: PressKey(Dlg(), Item(Hwnd(), IDC_COMM_LIST), VK_ESCAPE); break;
+      case Path::kCloseBox:
+        ::PostMessageW(Hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Pump(&Dlg());
+        break;
+    }
+    EXPECT_TRUE(Dlg().HasEnded());
+    EXPECT_EQ(Dlg().GetResult(), IDCANCEL);
   }
 }
 

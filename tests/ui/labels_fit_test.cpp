@@ -255,7 +255,8 @@ TEST_F(LabelsFit, CommissioningWindowInBothLanguages) {
   sim::Simulator simulator{sim::Setup{}};
   std::string clipped;
   std::set<int> measured;
-  for (const auto& [language, name] : {std::pair{UiLanguage::German, "German"}, std::pair{UiLanguage::English, "English"}}) {
+  for (const auto& [language, name] :
+       {std::pair{UiLanguage::German, "German"}, std::pair{UiLanguage::English, "English"}}) {
     test::Modeless<CCommissioningDlg> window(simulator.Kit(), language, std::nullopt);
     ASSERT_TRUE(window.created);
     clipped += Clipped(CaptionsOf(window.hwnd()), Where("commissioning window", name), &measured);

@@ -127,7 +127,7 @@ void CCommissioningDlg::SetLanguageTexts() {
 }
 
 void CCommissioningDlg::UpdateEnables() {
-  const PlanLook look = m_planPath.empty()          ? PlanLook::kNone
+  const PlanLook look = m_planPath.empty()       ? PlanLook::kNone
                         : !m_plan.errors.empty() ? PlanLook::kErrors
                                                  : PlanLook::kReady;
   for (const ButtonRule& rule : kCommissioningButtons) EnableDlgItem(rule.id, IsEnabled(rule, look, m_running));

@@ -145,8 +145,8 @@ class CCommissioningDlg : public win::CDialog {
   const KitFunctions m_kit;
   UiLanguage m_language;
   std::optional<ConfigBlock> m_held;
-  std::wstring m_planPath;      // empty: no plan open
-  std::wstring m_journalPath;   // beside the plan
+  std::wstring m_planPath;     // empty: no plan open
+  std::wstring m_journalPath;  // beside the plan
   provision::Plan m_plan;
   provision::JournalText m_journal;
   provision::PlanStatus m_status;  // points into m_plan and m_journal

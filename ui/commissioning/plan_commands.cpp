@@ -63,11 +63,11 @@ void CCommissioningDlg::OnNewPlan() {
     ShowMessageBox(FormatText(LocalText(kStrCommPlanExists), {*path}), kStrWarningCaption, MB_OK | MB_ICONWARNING);
     return;
   }
-  const std::string text = m_held ? provision::StarterPlan(*m_held, m_language) : provision::StarterPlan("", m_language);
+  const std::string text =
+      m_held ? provision::StarterPlan(*m_held, m_language) : provision::StarterPlan("", m_language);
   if (const FileError error = ReplaceWholeFile(*path, BytesOf(text))) {
     const std::wstring cause = FileCauseText(error, m_language);
-    ShowMessageBox(FormatText(LocalText(kStrFileSaveFailed), {*path, cause}), kStrWarningCaption,
-                   MB_OK | MB_ICONERROR);
+    ShowMessageBox(FormatText(LocalText(kStrFileSaveFailed), {*path, cause}), kStrWarningCaption, MB_OK | MB_ICONERROR);
     return;
   }
   OpenPlan(*path);
@@ -88,12 +88,12 @@ void CCommissioningDlg::OnBuildingReport() {
   input.language = m_language;
   input.plan = ToUtf8(m_planPath);
   input.createdAt = ReportTimestamp(std::time(nullptr));
-  input.locations = BuildingLocationsOf(m_plan, m_journal, m_language, input.createdAt,
-                                        [this](const provision::PlanRow& row) { return ToUtf8(ConfigurationOf(row, m_words)); });
+  input.locations =
+      BuildingLocationsOf(m_plan, m_journal, m_language, input.createdAt,
+                          [this](const provision::PlanRow& row) { return ToUtf8(ConfigurationOf(row, m_words)); });
   if (const FileError error = ReplaceWholeFile(*path, BytesOf(BuildingReportHtml(input)))) {
     const std::wstring cause = FileCauseText(error, m_language);
-    ShowMessageBox(FormatText(LocalText(kStrFileSaveFailed), {*path, cause}), kStrWarningCaption,
-                   MB_OK | MB_ICONERROR);
+    ShowMessageBox(FormatText(LocalText(kStrFileSaveFailed), {*path, cause}), kStrWarningCaption, MB_OK | MB_ICONERROR);
     return;
   }
   if (ShowMessageBox(FormatText(LocalText(kStrCommReportWritten), {*path}), kStrCommCaption,

@@ -20,7 +20,8 @@ HIMAGELIST MakeStateIcons() {
   const int cy = ::GetSystemMetrics(SM_CYSMICON);
   HIMAGELIST icons = ::ImageList_Create(cx, cy, ILC_COLOR32 | ILC_MASK, static_cast<int>(kStateIconIds.size()), 0);
   for (int id : kStateIconIds) {
-    auto icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, cx, cy, 0));
+    auto icon =
+        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, cx, cy, 0));
     ::ImageList_AddIcon(icons, icon);
     if (icon != nullptr) ::DestroyIcon(icon);
   }
@@ -90,6 +91,10 @@ void CCommissioningDlg::ShowSummary() {
     const std::size_t rows = m_status.rows.size();
     text = FormatText(LocalText(rows == 1 ? kStrCommSummaryOne : kStrCommSummary),
                       {std::to_wstring(rows), std::to_wstring(m_status.done), std::to_wstring(failed)});
+    // A line that does not count may be an attempt someone expects to see.
+    const std::size_t ignored = m_journal.damagedLines.size() + (m_journal.tornLastLine ? 1 : 0);
+    if (ignored == 1) text = FormatText(LocalText(kStrCommJournalLineIgnored), {text});
+    if (ignored > 1) text = FormatText(LocalText(kStrCommJournalLinesIgnored), {text, std::to_wstring(ignored)});
   }
   SetDlgItemText(IDC_COMM_SUMMARY, text);
 }

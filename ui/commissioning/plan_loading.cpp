@@ -68,8 +68,12 @@ bool CCommissioningDlg::ReadPlanAndJournal(const std::wstring& path, bool tell) 
   provision::OpenedJournal journal = provision::ReadJournal(ToUtf8(journalPath));
   if (journal.journal == nullptr) {
     if (tell) {
-      const std::wstring why = journal.refusal ? Wide(TextWith(m_language, *journal.refusal))
-                                               : FileCauseText(journal.error, m_language);
+      const std::wstring why = !journal.refusal ? FileCauseText(journal.error, m_language)
+                               : journal.refusal->text == kStrJournalForeign
+                                   // The core's words point to --journal, which the window has not.
+                                   ? FormatText(LocalText(kStrCommJournalForeign),
+                                                {Wide(journal.refusal->args.at(0)), Wide(journal.refusal->args.at(1))})
+                                   : Wide(TextWith(m_language, *journal.refusal));
       ShowMessageBox(FormatText(LocalText(kStrCommJournalRefused), {path, why}), kStrWarningCaption,
                      MB_OK | MB_ICONERROR);
     }

@@ -20,7 +20,7 @@ PlanWatch::Change PlanWatch::Check() {
   if (m_plan.empty()) return Change::kNone;
   const FileStamp plan = StampOf(m_plan);
   const FileStamp journal = StampOf(m_journal);
-  const Change change = plan != m_planStamp ? Change::kPlan
+  const Change change = plan != m_planStamp         ? Change::kPlan
                         : journal != m_journalStamp ? Change::kJournal
                                                     : Change::kNone;
   m_planStamp = plan;
