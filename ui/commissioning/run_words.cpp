@@ -25,7 +25,7 @@ const provision::AdviceTexts kWindowAdvice{kStrAdviceDetect, kStrRunAdviceAddres
 constexpr std::array<std::pair<unsigned, unsigned>, 4> kJournalRefusals{{
     {kStrJournalInUseBy, kStrRunJournalInUseBy},
     {kStrJournalInUse, kStrRunJournalInUse},
-    {kStrJournalForeign, kStrRunJournalForeign},
+    {kStrJournalForeign, kStrCommJournalForeign},
     {kStrJournalSameFile, kStrRunJournalSameFile},
 }};
 
