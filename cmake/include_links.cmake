@@ -18,7 +18,7 @@ set(TKR_ALLOWED_DEPENDENCIES
   "cli: provision report config device i18n sim block"
   "tools: device block"
   "provision: config device i18n block"
-  "report: config i18n block"
+  "report: provision config i18n block"
   "config: i18n block"
   "sim: device i18n block"
   "device: i18n block"

@@ -19,6 +19,7 @@ class CListCtrl : public CWnd {
   }
   // Returns the new column's index, -1 on failure.
   int InsertColumn(int index, const std::wstring& heading, int width, int format = LVCFMT_LEFT) const;
+  bool DeleteColumn(int column) const { return SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(column)) != FALSE; }
   int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
   bool SetColumnWidth(int column, int width) const {
     return SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0)) != FALSE;

@@ -19,17 +19,20 @@ TextMessage ResultMessage(const Attempt& attempt, UiLanguage language) {
   return MessageOf<1>(kStrResultFailedAt, {TextWith(language, StepMessage(attempt.step))});
 }
 
-TextMessage AdviceMessage(const Attempt& attempt) {
+const AdviceTexts kStationAdvice{kStrAdviceDetect, kStrAdviceAddress, kStrAdviceType, kStrAdviceTransfer,
+                                 kStrAdviceVerify};
+
+TextMessage AdviceMessage(const Attempt& attempt, const AdviceTexts& texts) {
   switch (attempt.step) {
     case Step::kDetect:
       if (attempt.code == kNothingDone && attempt.address != 0) {
-        return MessageOf<1>(kStrAdviceAddress, {FormatBusAddress(attempt.address)});
+        return MessageOf<1>(texts.address, {FormatBusAddress(attempt.address)});
       }
-      return MessageOf(kStrAdviceDetect);
-    case Step::kType: return MessageOf<1>(kStrAdviceType, {std::to_string(attempt.code)});
+      return MessageOf(texts.replug);
+    case Step::kType: return MessageOf<1>(texts.type, {std::to_string(attempt.code)});
     case Step::kRead:
-    case Step::kWrite: return MessageOf(kStrAdviceTransfer);
-    case Step::kVerify: return attempt.code == kOk ? MessageOf(kStrAdviceVerify) : MessageOf(kStrAdviceTransfer);
+    case Step::kWrite: return MessageOf(texts.transfer);
+    case Step::kVerify: return attempt.code == kOk ? MessageOf(texts.verify) : MessageOf(texts.transfer);
   }
   return {};
 }

@@ -19,8 +19,22 @@ TextMessage StepMessage(Step step);
 // the failed step, an argument of its own, is worded in `language`.
 TextMessage ResultMessage(const Attempt& attempt, UiLanguage language);
 
+// The texts that say what to do after a failure, one per kind of failure:
+// each front end says it in its own voice (the console names its options,
+// a window its own controls); the core picks the text and fills it.
+struct AdviceTexts {
+  TextId<0> replug;    // nothing answered: replug, check the cable
+  TextId<1> address;   // nothing at the planned address (%s)
+  TextId<1> type;      // another type of device (%s: its type)
+  TextId<0> transfer;  // the switch broke off a transfer: replug to retry
+  TextId<0> verify;    // the switch did not keep its block: again, else set it aside
+};
+
+// The console's.
+extern const AdviceTexts kStationAdvice;
+
 // What to do after a failed attempt.
-TextMessage AdviceMessage(const Attempt& attempt);
+TextMessage AdviceMessage(const Attempt& attempt, const AdviceTexts& texts = kStationAdvice);
 
 // The station's last line.
 TextMessage StopMessage(StopReason reason);

@@ -1,6 +1,6 @@
 #include "provision/journal_opening.h"
 
-#include "config/utf8_path.h"
+#include "config/native_path.h"
 #include "provision/plan_files.h"
 
 namespace tkr::provision {
@@ -27,7 +27,7 @@ OpenedJournal Checked(const std::string& name, std::unique_ptr<Journal> journal)
 OpenedJournal OpenJournalForRun(const std::string& name, const std::string& source, const Plan* plan,
                                 UiLanguage language) {
   if (std::optional<TextMessage> clash = JournalClash(name, source, plan, language)) return Refused(*clash);
-  auto journal = std::make_unique<Journal>(PathFromUtf8(name).native());
+  auto journal = std::make_unique<Journal>(NativePathOf(name));
   long holder = 0;
   if (const FileError error = journal->OpenForRun(holder)) {
     if (std::optional<TextMessage> held = JournalHeld(name, error, holder)) return Refused(*held);
@@ -39,7 +39,7 @@ OpenedJournal OpenJournalForRun(const std::string& name, const std::string& sour
 }
 
 OpenedJournal ReadJournal(const std::string& name) {
-  auto journal = std::make_unique<Journal>(PathFromUtf8(name).native());
+  auto journal = std::make_unique<Journal>(NativePathOf(name));
   if (const FileError error = journal->Load()) {
     OpenedJournal opened;
     opened.error = error;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "config/mode_keys.h"
+#include "config/setting_cells.h"
 #include "config/setting_edit.h"
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
@@ -365,21 +366,12 @@ std::string DescribePlanError(const PlanError& error, UiLanguage language) {
   return FormatText(TextOf(language, kStrPlanAtRowColumn), {row, error.column, message});
 }
 
-std::string StarterPlan(const std::string& file, UiLanguage language) {
-  using Cell = std::pair<Column, std::string>;
-  const std::string note(TextOf(language, kStrPlanStarterNote));
-  const std::vector<Cell> row =
-      !file.empty()
-          ? std::vector<Cell>{{Column::kLocation, "Flur 1.OG"}, {Column::kFile, file}, {Column::kAddress, ""},
-                              {Column::kNote, note}}
-          : std::vector<Cell>{{Column::kLocation, "Flur 1.OG"},
-                              {Column::kRockers, "2"},
-                              {Column::k1A, "mode=dim-2-button address=all"},
-                              {Column::k1B, ""},
-                              {Column::k2A, "mode=go-to-scene scene=3 address=group:2"},
-                              {Column::k2B, "mode=direct-level level=50 address=device:5"},
-                              {Column::kAddress, ""},
-                              {Column::kNote, note}};
+namespace {
+
+using StarterCell = std::pair<Column, std::string>;
+
+// The header of the cells' columns and the example row under it.
+std::string StarterText(const std::vector<StarterCell>& row, UiLanguage language) {
   const char separator = language == UiLanguage::German ? ';' : ',';
   std::string header;
   std::string example;
@@ -392,6 +384,39 @@ std::string StarterPlan(const std::string& file, UiLanguage language) {
     example += CsvField(value, separator);
   }
   return header + "\n" + example + "\n";
+}
+
+constexpr std::string_view kStarterLocation = "Flur 1.OG";
+
+}  // namespace
+
+std::string StarterPlan(const std::string& file, UiLanguage language) {
+  const std::string note(TextOf(language, kStrPlanStarterNote));
+  const std::string location(kStarterLocation);
+  return StarterText(!file.empty()
+                         ? std::vector<StarterCell>{{Column::kLocation, location}, {Column::kFile, file},
+                                                    {Column::kAddress, ""}, {Column::kNote, note}}
+                         : std::vector<StarterCell>{{Column::kLocation, location},
+                                                    {Column::kRockers, "2"},
+                                                    {Column::k1A, "mode=dim-2-button address=all"},
+                                                    {Column::k1B, ""},
+                                                    {Column::k2A, "mode=go-to-scene scene=3 address=group:2"},
+                                                    {Column::k2B, "mode=direct-level level=50 address=device:5"},
+                                                    {Column::kAddress, ""},
+                                                    {Column::kNote, note}},
+                     language);
+}
+
+std::string StarterPlan(const ConfigBlock& example, UiLanguage language) {
+  const SettingCells cells = SettingCellsOf(example);
+  std::vector<StarterCell> row{{Column::kLocation, std::string(kStarterLocation)},
+                               {Column::kRockers, std::to_string(cells.rockers)}};
+  for (std::size_t side = 0; side < kKeySideCount; ++side) {
+    row.emplace_back(static_cast<Column>(static_cast<int>(Column::k1A) + static_cast<int>(side)), cells.sides[side]);
+  }
+  row.emplace_back(Column::kAddress, "");
+  row.emplace_back(Column::kNote, std::string(TextOf(language, kStrPlanStarterNote)));
+  return StarterText(row, language);
 }
 
 }  // namespace tkr::provision

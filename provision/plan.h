@@ -62,5 +62,8 @@ std::string DescribePlanError(const PlanError& error, UiLanguage language);
 // given, else with setting columns. In German with German headings and ';',
 // as a German spreadsheet reads CSV; in English with ','.
 std::string StarterPlan(const std::string& file, UiLanguage language);
+// The same with the example row's setting cells describing `example`: the
+// configuration a window held as the plan was begun.
+std::string StarterPlan(const ConfigBlock& example, UiLanguage language);
 
 }  // namespace tkr::provision

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/utf8_path.h"
+#include "config/native_path.h"
 #include "config/whole_file.h"
 #include "i18n/string_ids.h"
 #include "provision/journal_file.h"
@@ -24,14 +24,14 @@ constexpr std::size_t kMaxPlanBytes = 16u << 20;
 
 // Which file of the source the journal is, in words; nullopt: none.
 std::optional<TextMessage> SameFileAs(const FileIdentity& journal, const std::string& source, const Plan* plan) {
-  const std::filesystem::path path = PathFromUtf8(source);
-  if (IdentityOf(path.native()) == journal) {
+  const FilePath path = NativePathOf(source);
+  if (IdentityOf(path) == journal) {
     return plan != nullptr ? MessageOf<1>(kStrJournalSamePlan, {source}) : MessageOf<1>(kStrJournalSameTkr, {source});
   }
   if (plan == nullptr) return std::nullopt;
   for (const PlanRow& row : plan->rows) {
     if (row.file.empty()) continue;
-    if (IdentityOf(NamedFilePath(path, row.file).native()) == journal) {
+    if (IdentityOf(NamedFileAt(path, row.file)) == journal) {
       return MessageOf<2>(kStrJournalSameNamed, {row.file, std::to_string(row.row)});
     }
   }
@@ -49,25 +49,22 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
   return stem + ".journal.csv";
 }
 
-std::filesystem::path NamedFilePath(const std::filesystem::path& plan, const std::string& file) {
-  std::filesystem::path full = PathFromUtf8(file);
-  if (full.is_relative()) full = plan.parent_path() / full;
-  return full;
-}
+FilePath NamedFileAt(const FilePath& plan, const std::string& file) { return PathBeside(plan, NativePathOf(file)); }
 
-PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& load) {
+PlanFile ReadPlanAt(const FilePath& path, const NativeTkrLoader& load) {
   PlanFile read;
   std::string bytes;
-  if ((read.error = ReadWholeFile(path.native(), kMaxPlanBytes, bytes))) return read;
+  if ((read.error = ReadWholeFile(path, kMaxPlanBytes, bytes))) return read;
   read.plan = ReadPlan(bytes, [&path, &load](const std::string& file, ConfigBlock& block) {
-    return load(NamedFilePath(path, file), block);
+    return load(NamedFileAt(path, file), block);
   });
   return read;
 }
 
+
 std::optional<TextMessage> JournalClash(const std::string& journal, const std::string& source, const Plan* plan,
                                         UiLanguage language) {
-  const std::optional<TextMessage> same = SameFileAs(IdentityOf(PathFromUtf8(journal).native()), source, plan);
+  const std::optional<TextMessage> same = SameFileAs(IdentityOf(NativePathOf(journal)), source, plan);
   if (!same) return std::nullopt;
   return MessageOf<2>(kStrJournalSameFile, {journal, TextWith(language, *same)});
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/file_cause.h"
+#include "config/file_path.h"
 #include "i18n/text_id.h"
 #include "provision/journal.h"
 #include "provision/plan.h"
@@ -26,6 +27,8 @@ std::string JournalNameFor(const std::string& source, const std::string& chosen)
 
 // The file a row names (UTF-8, as the plan holds it), relative to the plan's folder.
 std::filesystem::path NamedFilePath(const std::filesystem::path& plan, const std::string& file);
+// The same without std::filesystem, for a program that carries none of it.
+FilePath NamedFileAt(const FilePath& plan, const std::string& file);
 
 // Reads the .tkr file at `path` (a row's file, found from the plan's folder)
 // over the zero block: an empty string on success, else why not, worded by
@@ -40,6 +43,10 @@ struct PlanFile {
 };
 
 PlanFile ReadPlanFile(const std::filesystem::path& path, const NamedTkrLoader& load);
+
+// The same without std::filesystem.
+using NativeTkrLoader = std::function<std::string(const FilePath& path, ConfigBlock& block)>;
+PlanFile ReadPlanAt(const FilePath& path, const NativeTkrLoader& load);
 
 // The refusal of a journal that is the source itself (`plan` null for a
 // .tkr file) or a file the plan names, also through a link; the file it is,

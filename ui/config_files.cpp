@@ -24,7 +24,7 @@ unsigned MessageOf(TkrFileStatus status) {
 }  // namespace
 
 std::wstring CTKR20KonfiguratorDlg::FileCauseText(const TkrFileResult& result) const {
-  return FileCauseTextIn(m_language, result.cause, result.error);
+  return tkr::FileCauseText(FileError{result.cause, result.error}, m_language);
 }
 
 void CTKR20KonfiguratorDlg::OnSaveConfiguration() {

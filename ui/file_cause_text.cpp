@@ -1,6 +1,7 @@
 #include "ui/file_cause_text.h"
 
 #include <cstdint>
+#include <system_error>
 
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
@@ -8,14 +9,14 @@
 
 namespace tkr {
 
-std::wstring FileCauseTextIn(UiLanguage language, FileCause cause, const std::error_code& error) {
-  const auto index = static_cast<std::size_t>(cause);
+std::wstring FileCauseText(const FileError& error, UiLanguage language) {
+  const auto index = static_cast<std::size_t>(error.cause);
   if (index < kStrFileCauses.size()) {
     return LoadLocalizedString(kStrFileCauses[index], std::wstring(LanguageLibraryOf(language)));
   }
-  const auto code = static_cast<std::uint32_t>(error.value());
+  const auto code = static_cast<std::uint32_t>(error.code.value());
   std::wstring text;
-  if (error.category() == std::system_category()) text = SystemMessageText(code, LanguageIdOf(language));
+  if (error.code.category() == std::system_category()) text = SystemMessageText(code, LanguageIdOf(language));
   return text.empty() ? L"Code " + std::to_wstring(code) : text;
 }
 

@@ -20,15 +20,21 @@ constexpr COMDLG_FILTERSPEC kRecordingTypes[] = {
     {L"JSON Lines (*.jsonl)", L"*.jsonl"},
     {L"All Files (*.*)", L"*.*"},
 };
+constexpr COMDLG_FILTERSPEC kPlanTypes[] = {
+    {L"CSV (*.csv)", L"*.csv"},
+    {L"All Files (*.*)", L"*.*"},
+};
 static_assert(std::size(kConfigurationTypes) == std::size(kReportTypes));
 static_assert(std::size(kRecordingTypes) == std::size(kReportTypes));
+static_assert(std::size(kPlanTypes) == std::size(kReportTypes));
 
 // The filter and the default extension of each kind, indexed like FileKind.
 struct KindLook {
   const COMDLG_FILTERSPEC* types;
   const wchar_t* extension;
 };
-constexpr KindLook kKindLooks[] = {{kConfigurationTypes, L"tkr"}, {kReportTypes, L"html"}, {kRecordingTypes, L"jsonl"}};
+constexpr KindLook kKindLooks[] = {
+    {kConfigurationTypes, L"tkr"}, {kReportTypes, L"html"}, {kRecordingTypes, L"jsonl"}, {kPlanTypes, L"csv"}};
 
 // Releases a COM interface at the end of its scope.
 template <class Interface>

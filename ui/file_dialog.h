@@ -11,7 +11,7 @@
 namespace tkr {
 
 // What the file holds: it decides the dialog's filter and default extension.
-enum class FileKind { kConfiguration, kReport, kRecording };
+enum class FileKind { kConfiguration, kReport, kRecording, kPlan };
 
 struct FileChoice {
   bool save = false;            // save dialog, else open dialog
@@ -23,8 +23,8 @@ struct FileChoice {
 // The chosen file's full path, or nothing when the user cancelled.
 using FileChooser = std::function<std::optional<std::wstring>(HWND owner, const FileChoice& choice)>;
 
-// The shell's common file dialog for "tkr" files, "html" reports or
-// "jsonl" recordings.
+// The shell's common file dialog for "tkr" files, "html" reports, "jsonl"
+// recordings or "csv" plans.
 std::optional<std::wstring> ChooseFileWithShellDialog(HWND owner, const FileChoice& choice);
 
 }  // namespace tkr

@@ -209,6 +209,8 @@ class CTKR20KonfiguratorDlg : public win::CDialog {
   // ---- commissioning_entry.cpp ----
   // File > "Inbetriebnahme…": disconnects first, then the commissioning window.
   void OnMenuCommissioning();
+  // The configuration the panels hold, if any, for the commissioning window.
+  std::optional<ConfigBlock> HeldConfiguration() const;
 
   // ---- hardware_check_entry.cpp ----
   // ? > "Hardware prüfen…": disconnects first, then the hardware check window.

@@ -5,6 +5,7 @@
 // Dialog templates
 #define IDD_ABOUTBOX                    100
 #define IDD_TKR20KONFIGURATOR_DIALOG    102
+#define IDD_COMMISSIONING               104
 
 // Icons, bitmaps, menus
 #define IDR_MAINFRAME                   128
@@ -123,3 +124,15 @@
 #define IDC_GROUP_LIST_1B               1021
 #define IDC_GROUP_LIST_2A               1030
 #define IDC_GROUP_LIST_2B               1039
+
+// Controls of the commissioning window (IDCANCEL closes it)
+#define IDC_COMM_LIST                   1301
+#define IDC_COMM_SUMMARY                1302
+#define IDC_COMM_OPERATOR               1303
+#define IDC_COMM_WRITE_SELECTED         1304
+#define IDC_COMM_AUTOMATIC              1305
+#define IDC_COMM_AUDIT                  1306
+#define IDC_COMM_OPEN_PLAN              1307
+#define IDC_COMM_NEW_PLAN               1308
+#define IDC_COMM_EDIT_PLAN              1309
+#define IDC_COMM_BUILDING_REPORT        1310

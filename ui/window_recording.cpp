@@ -44,7 +44,7 @@ WindowRecording::WindowRecording(std::unique_ptr<OutputFile> file, const KitFunc
 
 std::wstring WindowRecording::CutText(UiLanguage language) const {
   if (!m_run.Failed()) return {};
-  return FormatText(TextIn(language, kStrRecordCut), {m_path, FileCauseTextIn(language, m_cut.cause, m_cut.code)});
+  return FormatText(TextIn(language, kStrRecordCut), {m_path, FileCauseText(m_cut, language)});
 }
 
 std::variant<std::unique_ptr<WindowRecording>, std::wstring> StartWindowRecording(const std::wstring& file,
@@ -54,7 +54,7 @@ std::variant<std::unique_ptr<WindowRecording>, std::wstring> StartWindowRecordin
   auto output = std::make_unique<OutputFile>();
   if (const FileError error = output->Open(path)) {
     return FormatText(TextIn(language, kStrRecordCannotCreate),
-                      {path, FileCauseTextIn(language, error.cause, error.code)});
+                      {path, FileCauseText(error, language)});
   }
   return std::make_unique<WindowRecording>(std::move(output), kit, path);
 }

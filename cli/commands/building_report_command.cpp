@@ -12,7 +12,7 @@
 #include "config/file_access.h"
 #include "i18n/string_ids.h"
 #include "provision/location_names.h"
-#include "provision/plan_status.h"
+#include "report/building_locations.h"
 #include "report/building_report.h"
 #include "report/report_file.h"
 
@@ -26,22 +26,9 @@ bool NamesFolder(const std::string& output) {
 
 std::vector<BuildingLocation> Locations(const provision::Plan& plan, const provision::JournalText& journal,
                                         UiLanguage language, const std::string& createdAt) {
-  std::vector<BuildingLocation> locations;
-  for (const auto& [rowOf, state, last] : provision::StatusOf(plan, journal).rows) {
-    const provision::PlanRow& row = *rowOf;
-    BuildingLocation location;
-    location.configuration = row.file.empty() ? ConfigLine(ViewOf(row.block), language) : row.file;
-    location.state = StateText(language, state);
-    location.time = last != nullptr ? last->time : std::string();
-    location.verified = state == provision::LocationState::kDone;
-    location.page.block = row.block;
-    location.page.language = language;
-    location.page.title = row.location;
-    location.page.source = row.file.empty() ? std::string(TextOf(language, kStrSettingsWord)) : row.file;
-    location.page.createdAt = createdAt;
-    locations.push_back(std::move(location));
-  }
-  return locations;
+  return BuildingLocationsOf(plan, journal, language, createdAt, [language](const provision::PlanRow& row) {
+    return row.file.empty() ? ConfigLine(ViewOf(row.block), language) : row.file;
+  });
 }
 
 // Each picture's file goes into `written`, as the folder was given plus its name.

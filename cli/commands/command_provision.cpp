@@ -13,6 +13,7 @@
 #include "cli/station_source.h"
 #include "cli/tool.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_rounds.h"
 #include "provision/plan_status.h"
 #include "provision/targets.h"
 #include "tkr_version.h"
@@ -57,19 +58,22 @@ Failure LostLineFailure(Tool& tool, const std::string& journalName, const provis
                                                                       journalName, FileErrorText(lost.error)})};
 }
 
-// One round's work on a switch; where the tool picks the location (--next,
-// the loop), a switch already configured as a done location is left alone.
+provision::StationEvent WrittenEvent(const provision::Target& target, std::uint8_t address) {
+  provision::StationEvent written;
+  written.kind = provision::StationEventKind::kWritten;
+  written.location = target.location;
+  written.address = address;
+  return written;
+}
+
+// A single run's work on a switch; where the tool picks the location
+// (--next), a switch already configured as a done location is left alone.
 provision::Attempt Provision(const OpenedDongle& dongle, std::uint8_t address, const provision::Target& target,
                              const StationSource& source, const provision::Journal& journal, bool picked,
                              StationOutput& output) {
   const provision::Plan* pickedFrom = picked && source.plan ? &*source.plan : nullptr;
-  return provision::ProvisionTarget(dongle.Kit(), dongle.Handle(), address, target, pickedFrom, journal.Text(), [&] {
-    provision::StationEvent written;
-    written.kind = provision::StationEventKind::kWritten;
-    written.location = target.location;
-    written.address = address;
-    output.Show(written);
-  });
+  return provision::ProvisionTarget(dongle.Kit(), dongle.Handle(), address, target, pickedFrom, journal.Text(),
+                                    [&] { output.Show(WrittenEvent(target, address)); });
 }
 
 provision::StationEvent StopEvent(provision::StopReason reason) {
@@ -152,18 +156,11 @@ Outcome RunLoop(Tool& tool, const ProvisionOptions& options, const StationSource
                              settings);
   const auto next = [&]() -> std::optional<provision::Target> {
     if (!source.plan) return source.FileTarget(options.address);
-    const provision::PlanRow* row = provision::NextOpenRow(*source.plan, journal.Text());
-    if (row == nullptr) return std::nullopt;
-    return provision::RowTarget(*row, options.address);
+    return provision::NextOpenTarget(*source.plan, journal.Text(), options.address);
   };
-  const auto work = [&](std::uint8_t address, const provision::Target& target) {
-    provision::Attempt attempt = Provision(dongle, address, target, source, journal, true, output);
-    // A switch whose line is lost ends the station: the next would be lost too.
-    if (!recorder.Record(provision::RecordedLocation(target, attempt), attempt)) {
-      InterruptWatch::Stop().Request(provision::StopReason::kJournal);
-    }
-    return attempt;
-  };
+  const provision::RoundWork work = provision::JournalledRound(
+      dongle.Kit(), dongle.Handle(), source.plan ? &*source.plan : nullptr, journal, recorder, InterruptWatch::Stop(),
+      [&](const provision::Target& target, std::uint8_t address) { output.Show(WrittenEvent(target, address)); });
   const provision::StationSummary summary = station.Run(next, work);
   if (recorder.Lost()) return LostLineFailure(tool, journalName, *recorder.Lost());
   return Outcome::SwitchWritten(summary.lastFailure ? ExitCodeOf(*summary.lastFailure) : ExitCode::kSuccess);

@@ -3,13 +3,14 @@
 
     texts_by_program_test.py CATALOG_DIR tkr20=FILE [window=FILE] [library=FILE...] [window-code=DIR...]
 
-The console tool holds none of the window's own texts (texts/window.txt); the
-window and its language libraries hold none of the texts that only the
-console tool and the core's commissioning say. A text is looked for whole,
-as the tables of TextOf hold it (UTF-8 up to a NUL) and as a string resource
-holds it (UTF-16 after its length), so a text inside a longer one does not
-count. Very short texts are left out: a few letters can be found in any
-binary by chance.
+The console tool holds none of the window's own texts (the catalogs said by
+the window: window.txt and those of its other windows); the window and its
+language libraries hold none of the texts of the catalogs they neither say
+nor show (@shown-by window), which only the console tool says. A text is
+looked for whole, as the tables of TextOf hold it (UTF-8 up to a NUL) and as
+a string resource holds it (UTF-16 after its length), so a text inside a
+longer one does not count. Very short texts are left out: a few letters can
+be found in any binary by chance.
 
 The other way round, every text the window's own code names (window-code
 folders, a list of i18n/text_lists.h by its members) must be in a catalog
@@ -22,8 +23,6 @@ import struct
 import sys
 
 SHORTEST = 16
-WINDOW_ONLY = ["window.txt", "hardware_check_window.txt"]
-NOT_IN_THE_WINDOW = ["console.txt", "doctor_linux.txt", "plan.txt", "commissioning.txt"]
 
 
 def texts_of(catalog_dir, names):
@@ -57,13 +56,29 @@ def catalogs_of_names(catalog_dir):
     return owner
 
 
-def window_catalogs(catalog_dir):
-    shown = set(WINDOW_ONLY)
+def catalogs_marked(catalog_dir, *marks):
+    """The catalogs with any of these lines, by file name."""
+    found = set()
     for path in glob.glob(f"{catalog_dir}/*.txt"):
         with open(path, encoding="utf-8") as f:
-            if any(line.strip() == "@shown-by window" for line in f):
-                shown.add(os.path.basename(path))
-    return shown
+            if any(line.strip() in marks for line in f):
+                found.add(os.path.basename(path))
+    return found
+
+
+def window_only(catalog_dir):
+    """The window's own catalogs (window.txt and those of its other windows)."""
+    return sorted(catalogs_marked(catalog_dir, "@said-by window"))
+
+
+def window_catalogs(catalog_dir):
+    return catalogs_marked(catalog_dir, "@said-by window", "@shown-by window")
+
+
+def not_in_the_window_of(catalog_dir):
+    """The catalogs the window neither says nor shows: the console tool's and the core's it never shows."""
+    all_catalogs = {os.path.basename(path) for path in glob.glob(f"{catalog_dir}/*.txt")}
+    return sorted(all_catalogs - window_catalogs(catalog_dir))
 
 
 def names_in(folders, lists):
@@ -102,7 +117,8 @@ def main(argv):
     files = [arg.split("=", 1) for arg in argv[2:]]
     code = [path for kind, path in files if kind == "window-code"]
     files = [(kind, path) for kind, path in files if kind != "window-code"]
-    rules = {"tkr20": WINDOW_ONLY, "window": NOT_IN_THE_WINDOW, "library": NOT_IN_THE_WINDOW}
+    not_in_the_window = not_in_the_window_of(catalog_dir)
+    rules = {"tkr20": window_only(catalog_dir), "window": not_in_the_window, "library": not_in_the_window}
     failures = 0
     for kind, path in files:
         texts = texts_of(catalog_dir, rules[kind])

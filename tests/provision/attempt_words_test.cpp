@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "device/result_codes.h"
+#include "i18n/string_ids.h"
 
 namespace tkr::provision {
 namespace {
@@ -48,6 +49,30 @@ TEST(AttemptWords, EachFailureHasItsResultAdviceAndKind) {
     EXPECT_EQ(c.result, English(ResultMessage(c.attempt, UiLanguage::English)));
     EXPECT_EQ(c.advice, English(AdviceMessage(c.attempt)));
     EXPECT_EQ(c.failure, FailureOf(c.attempt));
+  }
+}
+
+TEST(AttemptWords, AFrontEndsOwnAdviceTextsAreFilledAsTheConsolesAre) {
+  // Any texts with the places of the console's: each kind of failure picks its own.
+  const AdviceTexts texts{kStrStationStopped, kStrStationWaiting, kStrStationTwoSwitches, kStrStationCountReached,
+                          kStrStationPlanDone};
+  const struct Case {
+    const char* name;
+    Attempt attempt;
+    unsigned text;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"nothing answers", Failed(Step::kDetect, kNothingDone, 0), kStrStationStopped, {}},
+      {"nothing at the planned address", Failed(Step::kDetect, kNothingDone, 0x44), kStrStationWaiting, {"0x44"}},
+      {"another type", Failed(Step::kType, 7), kStrStationTwoSwitches, {"7"}},
+      {"write broken off", Failed(Step::kWrite, 0), kStrStationCountReached, {}},
+      {"other bytes read back", Failed(Step::kVerify, kOk), kStrStationPlanDone, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextMessage advice = AdviceMessage(c.attempt, texts);
+    EXPECT_EQ(c.text, advice.text);
+    EXPECT_EQ(c.args, advice.args);
   }
 }
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <variant>
 
+#include "config/panel_model.h"
+#include "config/setting_edit.h"
 #include "tests/support/test_blocks.h"
 
 namespace tkr::provision {
@@ -213,6 +217,55 @@ TEST(PlanReader, StarterPlansReadBackInTheSpreadsheetsOwnSeparator) {
       EXPECT_EQ(language == UiLanguage::German ? ';' : ',', plan.separator) << text;
       EXPECT_EQ(language == UiLanguage::German ? "Ort" : "location", text.substr(0, text.find_first_of(";,")));
     }
+  }
+}
+
+// A block set up by the set syntax, side by side over the zero block.
+ConfigBlock BlockBySettings(const std::vector<std::pair<std::optional<KeySide>, std::string>>& edits) {
+  ConfigBlock block{};
+  for (const auto& [side, words] : edits) {
+    auto edit = std::get<SettingEdit>(ParseSettingEdit(SettingWords(words), false));
+    edit.side = side;
+    block = std::get<ConfigBlock>(ApplySettingEdit(block, edit));
+  }
+  return block;
+}
+
+// The example row of a plan begun from a configuration the window held: read
+// back by the plan reader, every key side that has settings of its own does
+// what it did in the held block.
+TEST(PlanReader, StarterPlanFromABlockDescribesIt) {
+  const ConfigBlock oneRocker = BlockBySettings({{std::nullopt, "rockers=1"},
+                                                 {KeySide::k1A, "mode=on-off-1-button address=device:17"},
+                                                 {KeySide::k1B, "mode=jump-scenes scene=7 address=group:15"}});
+  const ConfigBlock scenes = BlockBySettings({{KeySide::k1A, "mode=go-to-scene scene=0 address=group:3"},
+                                              {KeySide::k2A, "mode=deadman address=device:63"},
+                                              {KeySide::k2B, "mode=direct-level level=100 address=all"}});
+  for (const ConfigBlock& example : {kFileBlock, oneRocker, scenes}) {
+    for (const UiLanguage language : {UiLanguage::English, UiLanguage::German}) {
+      const std::string text = StarterPlan(example, language);
+      const Plan plan = Read(text);
+      ASSERT_TRUE(plan.errors.empty()) << text << ":\n" << Errors(plan);
+      ASSERT_EQ(1u, plan.rows.size()) << text;
+      const PanelModel held = ModelOfBlock(example);
+      const PanelModel read = ModelOfBlock(plan.rows[0].block);
+      EXPECT_EQ(ShowsOneRocker(held), ShowsOneRocker(read)) << text;
+      for (KeySide side : kKeySides) {
+        if (!IsSideInUse(held, side)) continue;
+        EXPECT_EQ(FactsOf(held, side), FactsOf(read, side)) << KeySideName(side) << " of\n" << text;
+      }
+    }
+  }
+}
+
+// The block the settings starter's example gives makes the same starter.
+TEST(PlanReader, StarterPlanFromABlockWritesItsSettingCells) {
+  const ConfigBlock example = BlockBySettings({{std::nullopt, "rockers=2"},
+                                               {KeySide::k1A, "mode=dim-2-button address=all"},
+                                               {KeySide::k2A, "mode=go-to-scene scene=3 address=group:2"},
+                                               {KeySide::k2B, "mode=direct-level level=50 address=device:5"}});
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::German}) {
+    EXPECT_EQ(StarterPlan("", language), StarterPlan(example, language));
   }
 }
 

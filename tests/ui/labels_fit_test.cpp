@@ -1,7 +1,7 @@
-// Every caption of the main dialog and the About box is whole: each label,
-// push button, radio button, group-box caption and link, in German and in English,
-// measured with the control's own font against the room its control leaves
-// for text. The test executable runs once per display scaling; the ctest
+// Every caption of the main dialog, the About box and the commissioning
+// window is whole: each label, push button, radio button, group-box caption
+// and link, in German and in English, measured with the control's own font
+// against the room its control leaves for text. The test executable runs once per display scaling; the ctest
 // entry sets Wine's LogPixels first and names the DPI in TKR_TEST_DPI.
 #include <windows.h>
 
@@ -19,6 +19,7 @@
 #include "tests/ui/dialog_harness.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/about_dialog.h"
+#include "ui/commissioning/commissioning_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/resource.h"
 
@@ -247,6 +248,24 @@ TEST_F(LabelsFit, AboutBox) {
   const std::string clipped = Clipped(CaptionsOf(about.hwnd()), Where("About box", "both languages"), &measured);
   constexpr int kVersionLine = -1;  // a static without an id of its own
   EXPECT_EQ(measured, (std::set<int>{kVersionLine, IDC_ABOUT_LINK, IDOK})) << "the version line, the link and OK";
+  EXPECT_EQ(clipped, "") << "captions cut off:\n" << clipped;
+}
+
+TEST_F(LabelsFit, CommissioningWindowInBothLanguages) {
+  sim::Simulator simulator{sim::Setup{}};
+  std::string clipped;
+  std::set<int> measured;
+  for (const auto& [language, name] :
+       {std::pair{UiLanguage::German, "German"}, std::pair{UiLanguage::English, "English"}}) {
+    test::Modeless<CCommissioningDlg> window(simulator.Kit(), language, std::nullopt);
+    ASSERT_TRUE(window.created);
+    clipped += Clipped(CaptionsOf(window.hwnd()), Where("commissioning window", name), &measured);
+  }
+  // Every button, and the summary with the hint it gives before a plan is open.
+  for (int id : {IDC_COMM_SUMMARY, IDC_COMM_WRITE_SELECTED, IDC_COMM_AUTOMATIC, IDC_COMM_AUDIT, IDC_COMM_OPEN_PLAN,
+                 IDC_COMM_NEW_PLAN, IDC_COMM_EDIT_PLAN, IDC_COMM_BUILDING_REPORT, IDCANCEL}) {
+    EXPECT_TRUE(measured.count(id) == 1) << "control " << id << " was not measured";
+  }
   EXPECT_EQ(clipped, "") << "captions cut off:\n" << clipped;
 }
 
