@@ -43,18 +43,21 @@ TEST_F(CommissioningTest, APlanShowsItsLocationsInOrderWithTheirStatesFromTheJou
     std::vector<std::wstring> states;
     std::wstring summary;
     std::wstring caption;
+    std::wstring operatorLine;  // its start: the next location not done yet
   };
   const Case cases[] = {
       {UiLanguage::German,
        {L"Ort", L"Zustand", L"Zeit", L"Konfiguration", L"Adresse", L"Notiz"},
        {L"erledigt", L"fehlgeschlagen", L"offen"},
        L"3 Orte, davon 1 erledigt, 1 fehlgeschlagen",
-       L"Inbetriebnahme \u2013 plan.csv"},
+       L"Inbetriebnahme \u2013 plan.csv",
+       L"Als Nächstes: Flur. Einen Wandtaster anstecken"},
       {UiLanguage::English,
        {L"Location", L"State", L"Time", L"Configuration", L"Address", L"Note"},
        {L"done", L"failed", L"open"},
        L"3 locations, 1 done, 1 failed",
-       L"Commissioning \u2013 plan.csv"},
+       L"Commissioning \u2013 plan.csv",
+       L"Next: Flur. Plug in a wall switch"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language == UiLanguage::German ? "German" : "English");
@@ -66,6 +69,8 @@ TEST_F(CommissioningTest, APlanShowsItsLocationsInOrderWithTheirStatesFromTheJou
     EXPECT_EQ(Column(4)[0], L"0x40");
     EXPECT_EQ(Column(5), (std::vector<std::wstring>{L"stairs", L"", L"by the door"}));
     EXPECT_EQ(Summary(), c.summary);
+    const std::wstring line = Text(Hwnd(), IDC_COMM_OPERATOR);
+    EXPECT_EQ(line.rfind(c.operatorLine, 0), 0u) << line;
     wchar_t caption[128] = {};
     ::GetWindowTextW(Hwnd(), caption, static_cast<int>(std::size(caption)));
     EXPECT_EQ(std::wstring(caption), c.caption);

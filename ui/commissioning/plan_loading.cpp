@@ -47,6 +47,7 @@ bool CCommissioningDlg::OpenPlan(const std::wstring& path) {
   if (!ReadPlanAndJournal(path, true)) return false;
   m_selected.clear();
   ShowPlan();
+  ShowReadyLine();
   return true;
 }
 

@@ -5,8 +5,10 @@
 // line the worker journals, the rows and the summary.
 #include <windows.h>
 
+#include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "provision/plan_status.h"
 #include "ui/commissioning/commissioning_dialog.h"
 #include "ui/commissioning/wide_text.h"
 #include "ui/resource.h"
@@ -145,6 +147,16 @@ void CCommissioningDlg::ShowOperatorLine(const OperatorLine& line) {
   SetDlgItemText(IDC_COMM_OPERATOR, Wide(line.text));
   ::InvalidateRect(GetDlgItem(IDC_COMM_OPERATOR), nullptr, TRUE);
   if (line.alarm) CallOperator();
+}
+
+void CCommissioningDlg::ShowReadyLine() {
+  OperatorLine line;
+  if (m_plan.errors.empty()) {
+    const provision::PlanRow* next = provision::NextOpenRow(m_plan, m_journal);
+    line.text = next != nullptr ? FormatText(ToUtf8(LocalText(kStrRunReady)), {next->location})
+                                : ToUtf8(LocalText(kStrStationPlanDone));
+  }
+  ShowOperatorLine(line);
 }
 
 // Once per failure, so a person working on the switches hears and sees it.
