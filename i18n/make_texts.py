@@ -20,7 +20,8 @@ language libraries answer by number. "builtin" marks a text of the window's
 executable alone (German only, never in a library).
 
 OUTDIR/i18n gets string_ids.h, the string-table lines of the window's
-executable and of its two language libraries, and the UTF-8 tables
+executable (its own texts only: the core texts it shows are in its UTF-8
+table already) and of its two language libraries, and the UTF-8 tables
 (text_rows_<program>.cpp) of the window, the console tool and the tests,
 and text_rows.h: every text as constants, which the compiler alone reads to
 count a caller's arguments against the text's places.
@@ -249,6 +250,8 @@ def main(argv):
         "string_ids.h": string_ids(texts),
         "builtin_texts_de.inc": rc_lines([t for t in resources if t.builtin], "de"),
         "library_texts_de.inc": rc_lines([t for t in resources if not t.builtin], "de"),
+        "window_texts_de.inc": rc_lines([t for t in resources if not t.builtin and not t.catalog.shown_by_window],
+                                        "de"),
         "library_texts_en.inc": rc_lines([t for t in resources if not t.builtin], "en"),
         "text_rows_window.cpp": cpp_table(window_table, "the window"),
         "text_rows_tool.cpp": cpp_table(tool_table, "the console tool"),

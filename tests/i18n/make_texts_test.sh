@@ -82,6 +82,9 @@ else
   expect_line library_texts_en.inc '  150, "shown"'
   expect_no library_texts_de.inc "Menü"
   expect_no library_texts_de.inc "Kern"
+  expect_line window_texts_de.inc '  102, "Knopf ""eins"""'
+  expect_no window_texts_de.inc "gezeigt"
+  expect_no window_texts_de.inc "Menü"
   expect_line text_rows_tool.cpp '    {1001, "Zeile\neins"},'
   expect_line text_rows_tool.cpp '    {1000, "Kern"},'
   expect_no text_rows_tool.cpp "Knopf"
