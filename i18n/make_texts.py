@@ -184,14 +184,14 @@ def rc_lines(texts, language):
     return "\n".join(out) + "\n"
 
 
+def literal(text):
+    return '"' + text.replace(chr(34), chr(92) + chr(34)) + '"'
+
+
 def row_lines(texts, language):
     """C++ rows {number, "text"} of the texts `language` has."""
     chosen = [t for t in texts if getattr(t, language)]
-    return "\n".join(f'    {{{t.number}, "{getattr(t, language).replace(chr(34), chr(92) + chr(34))}"}},' for t in chosen)
-
-
-def literal(text):
-    return '"' + text.replace(chr(34), chr(92) + chr(34)) + '"'
+    return "\n".join(f'    {{{t.number}, {literal(getattr(t, language))}}},' for t in chosen)
 
 
 def text_places(texts, language, name):

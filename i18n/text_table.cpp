@@ -1,6 +1,5 @@
 #include "i18n/text_table.h"
 
-#include "i18n/text_id.h"
 #include "i18n/text_table_data.h"
 
 namespace tkr {

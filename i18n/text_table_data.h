@@ -1,5 +1,6 @@
-// Rows of the generated text tables (i18n/make_texts.py). Each program links
-// the table of the texts it says; TextOf answers from it.
+// The generated text tables (i18n/make_texts.py): the rows of every text the
+// compiler reads, and the table each program links of the texts it says,
+// which TextOf answers from.
 #pragma once
 
 #include <cstdint>
