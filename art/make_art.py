@@ -135,8 +135,11 @@ def flatten(rows, bg):
 # ---------------------------------------------------------------- writers
 
 
-def dib_header(width, height, bpp, image_size):
-    return struct.pack('<IiiHHIIiiII', 40, width, height, 1, bpp, 0, image_size, 2835, 2835, 0, 0)
+BI_RGB, BI_RLE8 = 0, 1
+
+
+def dib_header(width, height, bpp, image_size, compression=BI_RGB):
+    return struct.pack('<IiiHHIIiiII', 40, width, height, 1, bpp, compression, image_size, 2835, 2835, 0, 0)
 
 
 def bgra_bottom_up(rows):
@@ -177,25 +180,35 @@ def write_ico(path, images):
         f.write(out + b''.join(blobs))
 
 
-def indexed_bottom_up(rows, palette):
+def run_length_bottom_up(rows, palette):
+    """The rows as BI_RLE8 runs (count, colour index) only: each line ends
+    with (0, 0), the last with (0, 1)."""
     index = {colour: i for i, colour in enumerate(palette)}
     data = b''
     for row in reversed(rows):
-        line = bytes(index[pixel[:3]] for pixel in row)
-        data += line + b'\0' * ((-len(line)) % 4)
-    return data
+        line = [index[pixel[:3]] for pixel in row]
+        x = 0
+        while x < len(line):
+            run = 1
+            while x + run < len(line) and run < 255 and line[x + run] == line[x]:
+                run += 1
+            data += bytes((run, line[x]))
+            x += run
+        data += b'\0\0'
+    return data[:-2] + b'\0\1'
 
 
 def write_bmp(path, rows, bpp):
     h, w = len(rows), len(rows[0])
     colour_table = b''
     if bpp == 8:
-        # Opaque art of few colours: the same pixels at a quarter of the size.
+        # Opaque art of few colours in runs: the same pixels at a fraction of
+        # the size, which the program carries.
         palette = sorted({pixel[:3] for row in rows for pixel in row if pixel[3] == 255})
         assert all(pixel[3] == 255 for row in rows for pixel in row) and len(palette) <= 256
-        pixels = indexed_bottom_up(rows, palette)
+        pixels = run_length_bottom_up(rows, palette)
         colour_table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette)
-        header = dib_header(w, h, bpp, len(pixels))[:-8] + struct.pack('<II', len(palette), 0)
+        header = dib_header(w, h, bpp, len(pixels), BI_RLE8)[:-8] + struct.pack('<II', len(palette), 0)
     else:
         pixels = bgr_bottom_up(rows) if bpp == 24 else bgra_bottom_up(rows)
         header = dib_header(w, h, bpp, len(pixels))

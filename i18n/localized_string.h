@@ -34,8 +34,8 @@ class LanguageLibraryHold {
 // hold opens its library again.
 void ReleaseHeldLanguageLibraries();
 
-// Text `id` from the executable's own table, whatever the language; "???"
-// when absent or empty.
+// Text `id` from the executable's own table, whatever the language, or for a
+// core text the German of TextOf's table; "???" when absent or empty.
 std::wstring LoadBuiltinString(unsigned id);
 
 // Directory of the running executable without a trailing backslash; empty

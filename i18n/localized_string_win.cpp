@@ -5,6 +5,8 @@
 #include <array>
 
 #include "i18n/module_path.h"
+#include "i18n/text_table.h"
+#include "i18n/wide_text.h"
 
 namespace tkr {
 namespace {
@@ -97,7 +99,14 @@ std::wstring GetModuleDirectory() {
   return DirectoryOfPath(std::wstring_view(path, length));
 }
 
-std::wstring LoadBuiltinString(unsigned id) { return ReadStringEntry(GetModuleHandleW(nullptr), id); }
+std::wstring LoadBuiltinString(unsigned id) {
+  std::wstring text = ReadStringEntry(GetModuleHandleW(nullptr), id);
+  if (text != kNotFound) return text;
+  // The core texts the window shows live once in the executable, in the
+  // UTF-8 table.
+  const std::string_view german = TextOf(UiLanguage::German, id);
+  return german.empty() ? text : WideOf(german);
+}
 
 std::wstring LoadLocalizedString(unsigned id, std::wstring libraryName) {
   if (!IsPlainFileName(libraryName)) return LoadBuiltinString(id);

@@ -1,6 +1,5 @@
 #include "i18n/text_table.h"
 
-#include "i18n/text_id.h"
 #include "i18n/text_table_data.h"
 
 namespace tkr {
@@ -32,7 +31,11 @@ constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 std::string_view TextOf(UiLanguage language, unsigned id) {
-  return TextIn(language == UiLanguage::German ? kGermanProgramRows : kEnglishProgramRows, id);
+  const ProgramTexts& table = language == UiLanguage::German ? kGermanProgramTexts : kEnglishProgramTexts;
+  for (const TextPlace& place : table.places) {
+    if (place.id == id) return {table.texts + place.offset, place.length};
+  }
+  return {};
 }
 
 std::string ModeNameOf(UiLanguage language, int mode) {

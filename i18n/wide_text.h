@@ -10,4 +10,8 @@ namespace tkr {
 
 std::wstring WideOf(std::string_view utf8);
 
+// `value` in decimal, as std::to_wstring writes it; without the C library's
+// wide printf, which the window would link for this alone.
+std::wstring WideNumber(long long value);
+
 }  // namespace tkr

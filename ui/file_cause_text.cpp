@@ -6,6 +6,7 @@
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "i18n/system_message.h"
+#include "i18n/wide_text.h"
 
 namespace tkr {
 
@@ -17,7 +18,7 @@ std::wstring FileCauseText(const FileError& error, UiLanguage language) {
   const auto code = static_cast<std::uint32_t>(error.code.value());
   std::wstring text;
   if (error.code.category() == std::system_category()) text = SystemMessageText(code, LanguageIdOf(language));
-  return text.empty() ? L"Code " + std::to_wstring(code) : text;
+  return text.empty() ? L"Code " + WideNumber(code) : text;
 }
 
 }  // namespace tkr

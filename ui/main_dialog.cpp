@@ -11,6 +11,7 @@
 #include "i18n/mode_names.h"
 #include "i18n/start_language.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "platform/list_fill.h"
 #include "platform/redraw_suspension.h"
 #include "platform/step_trace.h"
@@ -92,7 +93,7 @@ void CTKR20KonfiguratorDlg::AddAboutToSystemMenu() {
 // Each number goes into all the lists that offer it before the next.
 void CTKR20KonfiguratorDlg::FillNumberLists() {
   std::vector<std::wstring> numbers;
-  for (int n = 0; n < kDeviceCount; ++n) numbers.push_back(std::to_wstring(n));
+  for (int n = 0; n < kDeviceCount; ++n) numbers.push_back(WideNumber(n));
   const std::span<const std::wstring> all(numbers);
   std::vector<const win::CComboBox*> lists;
   for (const auto* kind : {&m_groupCombo, &m_addressCombo}) {

@@ -7,6 +7,7 @@
 #include "config/panel_model.h"
 #include "i18n/mode_names.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "platform/list_fill.h"
 #include "ui/frame_colors.h"
 #include "ui/main_dialog.h"
@@ -151,7 +152,7 @@ void CTKR20KonfiguratorDlg::StyleFrame(KeySide side, COLORREF frame, COLORREF te
 }
 
 void CTKR20KonfiguratorDlg::ShowDimValue(KeySide side, int percent) {
-  ShowText(kValueTextIds[Index(side)], std::to_wstring(percent) + L"%");
+  ShowText(kValueTextIds[Index(side)], WideNumber(percent) + L"%");
 }
 
 }  // namespace tkr

@@ -5,6 +5,7 @@
 
 #include "block/mode_rules.h"
 #include "i18n/mode_names.h"
+#include "i18n/wide_text.h"
 #include "ui/main_dialog.h"
 
 namespace tkr {
@@ -13,7 +14,7 @@ std::vector<std::wstring> CTKR20KonfiguratorDlg::SceneListItems(int mode) const 
   const std::wstring prefix(ScenePrefix(LanguageIdOf(m_language), static_cast<std::size_t>(mode)));
   std::vector<std::wstring> items;
   for (int scene = FirstSceneNumber(mode); scene <= kLastSceneNumber; ++scene) {
-    items.push_back(prefix + L" " + std::to_wstring(scene));
+    items.push_back(prefix + L" " + WideNumber(scene));
   }
   return items;
 }

@@ -82,13 +82,22 @@ else
   expect_line library_texts_en.inc '  150, "shown"'
   expect_no library_texts_de.inc "Menü"
   expect_no library_texts_de.inc "Kern"
-  expect_line text_rows_tool.cpp '    {1001, "Zeile\neins"},'
-  expect_line text_rows_tool.cpp '    {1000, "Kern"},'
+  expect_line window_texts_de.inc '  102, "Knopf ""eins"""'
+  expect_no window_texts_de.inc "gezeigt"
+  expect_no window_texts_de.inc "Menü"
+  # A table's texts one after another, each ended by a NUL, and where each
+  # starts: the line break is one byte.
+  expect_line text_rows_tool.cpp '    "Zeile\neins" "\0"'
+  expect_line text_rows_tool.cpp '    {1001, 10, 13},'
+  expect_line text_rows_tool.cpp '    "Kern" "\0"'
+  expect_line text_rows_tool.cpp '    {1000, 4, 8},'
   expect_no text_rows_tool.cpp "Knopf"
-  expect_line text_rows_window.cpp '    {150, "gezeigt"},'
+  expect_line text_rows_window.cpp '    "gezeigt" "\0";'
+  expect_line text_rows_window.cpp '    {150, 7, 0},'
   expect_no text_rows_window.cpp "Kern"
   expect_no text_rows_window.cpp "Knopf"
-  expect_line text_rows_all.cpp '    {102, "Knopf \"eins\""},'
+  expect_line text_rows_all.cpp '    "Knopf \"eins\"" "\0"'
+  expect_line text_rows_all.cpp '    {102, 12, 0},'
   # The constants the compiler counts a caller's arguments against: every
   # text of every program, the window's German-only one too.
   expect_line text_rows.h '    {102, "Knopf \"eins\""},'

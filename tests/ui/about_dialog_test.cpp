@@ -4,7 +4,9 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,10 +100,28 @@ void PostKey(HWND target, WPARAM key) {
   ::PostMessageW(target, WM_KEYUP, key, 0xC0000001);
 }
 
+// The bitmap's pixels as 0x00RRGGBB, top row first; empty if it cannot be read.
+std::vector<std::uint32_t> PixelsOf(HBITMAP bitmap, int width, int height) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = ::GetDC(nullptr);
+  const int rows = ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
+  if (rows != height) pixels.clear();
+  return pixels;
+}
+
 TEST(AboutDialog, ShowsNameVersionLogoAndLink) {
   TestAboutDlg dialog;
   std::wstring caption, version, okText, linkAddress;
   BITMAP logo{};
+  std::vector<std::uint32_t> logoPixels;
   WhileOpen run(dialog, [&](HWND box) {
     caption = WindowText(box);
     version = WindowText(FindChild(box, L"Static", SS_CENTER));
@@ -110,6 +130,7 @@ TEST(AboutDialog, ShowsNameVersionLogoAndLink) {
     const auto bitmap = reinterpret_cast<HBITMAP>(
         ::SendMessageW(FindChild(box, L"Static", SS_BITMAP), STM_GETIMAGE, IMAGE_BITMAP, 0));
     ::GetObjectW(bitmap, sizeof logo, &logo);
+    logoPixels = PixelsOf(bitmap, logo.bmWidth, logo.bmHeight);
     dialog.EndDialog(IDOK);
   });
   ASSERT_EQ(IDOK, dialog.DoModal());
@@ -120,6 +141,13 @@ TEST(AboutDialog, ShowsNameVersionLogoAndLink) {
   EXPECT_EQ(0u, linkAddress.rfind(L"https://", 0)) << "link address: " << testing::PrintToString(linkAddress);
   EXPECT_EQ(260, logo.bmWidth);
   EXPECT_EQ(80, logo.bmHeight);
+  // The banner as drawn: white, a teal foot, the drawing's many shades.
+  ASSERT_EQ(260u * 80u, logoPixels.size());
+  EXPECT_EQ(0xFFFFFFu, logoPixels.front() & 0xFFFFFFu) << "top left";
+  EXPECT_EQ(0x008985u, logoPixels.back() & 0xFFFFFFu) << "bottom right";
+  std::set<std::uint32_t> shades;
+  for (std::uint32_t pixel : logoPixels) shades.insert(pixel & 0xFFFFFFu);
+  EXPECT_GT(shades.size(), 16u) << "colours in the logo";
 }
 
 TEST(AboutDialog, EveryWayOfClosingEndsIt) {

@@ -11,7 +11,7 @@ tkr_add_test(group_box_tests
 include(${CMAKE_SOURCE_DIR}/art/art.cmake)
 tkr_depend_on_art(${CMAKE_SOURCE_DIR}/app/tkr20_konfigurator.rc)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/tkr20_konfigurator.rc APPEND PROPERTY OBJECT_DEPENDS
-             ${CMAKE_BINARY_DIR}/generated/i18n/builtin_texts_de.inc ${CMAKE_BINARY_DIR}/generated/i18n/library_texts_de.inc)
+             ${CMAKE_BINARY_DIR}/generated/i18n/builtin_texts_de.inc ${CMAKE_BINARY_DIR}/generated/i18n/window_texts_de.inc)
 tkr_add_test(about_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/about_dialog_test.cpp

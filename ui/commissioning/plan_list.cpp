@@ -5,6 +5,7 @@
 
 #include "i18n/format_text.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "ui/commissioning/commissioning_dialog.h"
 #include "ui/commissioning/plan_rows.h"
 #include "ui/resource.h"
@@ -83,18 +84,18 @@ void CCommissioningDlg::ShowSummary() {
   } else if (!m_plan.errors.empty()) {
     text = m_plan.errors.size() == 1
                ? LocalText(kStrCommSummaryOneError)
-               : FormatText(LocalText(kStrCommSummaryErrors), {std::to_wstring(m_plan.errors.size())});
+               : FormatText(LocalText(kStrCommSummaryErrors), {WideNumber(m_plan.errors.size())});
   } else {
     const auto failed = std::count_if(m_status.rows.begin(), m_status.rows.end(), [](const provision::RowStatus& row) {
       return row.state == provision::LocationState::kFailed;
     });
     const std::size_t rows = m_status.rows.size();
     text = FormatText(LocalText(rows == 1 ? kStrCommSummaryOne : kStrCommSummary),
-                      {std::to_wstring(rows), std::to_wstring(m_status.done), std::to_wstring(failed)});
+                      {WideNumber(rows), WideNumber(m_status.done), WideNumber(failed)});
     // A line that does not count may be an attempt someone expects to see.
     const std::size_t ignored = m_journal.damagedLines.size() + (m_journal.tornLastLine ? 1 : 0);
     if (ignored == 1) text = FormatText(LocalText(kStrCommJournalLineIgnored), {text});
-    if (ignored > 1) text = FormatText(LocalText(kStrCommJournalLinesIgnored), {text, std::to_wstring(ignored)});
+    if (ignored > 1) text = FormatText(LocalText(kStrCommJournalLinesIgnored), {text, WideNumber(ignored)});
   }
   SetDlgItemText(IDC_COMM_SUMMARY, text);
 }

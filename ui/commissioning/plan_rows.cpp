@@ -9,6 +9,7 @@
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "report/side_texts.h"
 #include "ui/commissioning/wide_text.h"
 
@@ -62,7 +63,7 @@ std::wstring LocalTimeOf(const std::string& utc, UiLanguage language) {
   SYSTEMTIME local{};
   if (!::SystemTimeToTzSpecificLocalTime(nullptr, &time, &local)) return Wide(utc);
   const auto digits = [](unsigned value, std::size_t width) {
-    std::wstring text = std::to_wstring(value);
+    std::wstring text = WideNumber(value);
     return std::wstring(width > text.size() ? width - text.size() : 0, L'0') + text;
   };
   const std::wstring clock = digits(local.wHour, 2) + L":" + digits(local.wMinute, 2) + L":" + digits(local.wSecond, 2);
@@ -101,7 +102,7 @@ std::wstring RowCell(const provision::RowStatus& status, RowColumn column, const
 
 std::wstring ErrorCell(const provision::PlanError& error, ErrorColumn column, const CellWords& words) {
   switch (column) {
-    case ErrorColumn::kRow: return error.row == 0 ? words.wholeFile : std::to_wstring(error.row);
+    case ErrorColumn::kRow: return error.row == 0 ? words.wholeFile : WideNumber(error.row);
     case ErrorColumn::kColumn: return Wide(error.column);
     case ErrorColumn::kError: return Wide(provision::PlanErrorText(error, words.language));
   }
