@@ -92,10 +92,8 @@ int Show(const std::wstring& plan, UiLanguage language) {
   tkr::sim::Simulator simulator(tkr::sim::DefaultSetup());
   tkr::CCommissioningDlg dialog(simulator.Kit(), language, std::nullopt);
   if (!dialog.Create()) return 3;
+  // Opening selects the next location not done, as the operator's line names it.
   if (!dialog.OpenPlan(plan)) return 4;
-  LVITEMW item{};
-  item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  ::SendDlgItemMessageW(dialog, IDC_COMM_LIST, LVM_SETITEMSTATE, 6, reinterpret_cast<LPARAM>(&item));
   ::SetFocus(::GetDlgItem(dialog, IDC_COMM_LIST));
   PumpAll();
   RECT frame;

@@ -36,6 +36,7 @@ class CommissioningState {
     m_dialog.UpdateEnables();
   }
   const std::string& Selected() const { return m_dialog.m_selected; }
+  bool Running() const { return m_dialog.m_running; }
 
  private:
   CCommissioningDlg& m_dialog;

@@ -155,6 +155,24 @@ TEST_F(CommissioningRunTest, WriteSelectedWritesTheRowAndShowsItDone) {
   for (int id : kOtherButtons) EXPECT_TRUE(IsEnabled(Hwnd(), id)) << id;
 }
 
+// Opening the plan selected its first location; with the selection taken
+// away, writing and the audit say what to do and touch nothing.
+TEST_F(CommissioningRunTest, WithoutARowChosenWriteAndAuditSaySoAndTouchNothing) {
+  Open(OnTheBus({BlankSwitch()}));
+  Sim().KeepLog(true);
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  ::SendMessageW(Item(Hwnd(), IDC_COMM_LIST), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+  for (int button : {IDC_COMM_WRITE_SELECTED, IDC_COMM_AUDIT}) {
+    Press(button);
+    EXPECT_EQ("Zuerst in der Liste einen Ort wählen.", Line()) << button;
+    EXPECT_FALSE(State().Running()) << button;
+  }
+  EXPECT_EQ(0, Writes());
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_EQ(0, Sim().OpenHandles());
+}
+
 // While the automatic waits, only its own button (now "Automatik beenden")
 // and Close can be used; its stop ends the wait, and all is as before.
 TEST_F(CommissioningRunTest, TheAutomaticRunsAloneAndStopsWhileItWaits) {

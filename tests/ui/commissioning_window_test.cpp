@@ -71,6 +71,8 @@ TEST_F(CommissioningTest, APlanShowsItsLocationsInOrderWithTheirStatesFromTheJou
     EXPECT_EQ(Summary(), c.summary);
     const std::wstring line = Text(Hwnd(), IDC_COMM_OPERATOR);
     EXPECT_EQ(line.rfind(c.operatorLine, 0), 0u) << line;
+    EXPECT_EQ(SelectedRow(), 1) << "the location the line names is selected";
+    EXPECT_EQ(State().Selected(), "Flur");
     wchar_t caption[128] = {};
     ::GetWindowTextW(Hwnd(), caption, static_cast<int>(std::size(caption)));
     EXPECT_EQ(std::wstring(caption), c.caption);

@@ -82,7 +82,8 @@ class CCommissioningDlg : public win::CDialog {
   void StartRun(RunKind kind);
   void OnRunEvent(const RunEvent& event);
   void ShowOperatorLine(const OperatorLine& line);
-  // A plan just opened: the next open location and how to begin, or that all are done.
+  // A plan just opened: the next open location, selected, and how to begin, or
+  // that all are done.
   void ShowReadyLine();
   void CallOperator();
   std::string Said(const TextMessage& message) const;

@@ -107,7 +107,10 @@ bool CCommissioningDlg::OnRunMessage(UINT message, WPARAM w, LPARAM l, LRESULT& 
 
 void CCommissioningDlg::StartRun(RunKind kind) {
   if (m_running || m_planPath.empty() || !m_plan.errors.empty()) return;
-  if (kind != RunKind::kAutomatic && m_plan.Find(m_selected) == nullptr) return;
+  if (kind != RunKind::kAutomatic && m_plan.Find(m_selected) == nullptr) {
+    ShowOperatorLine({ToUtf8(LocalText(kStrRunChooseRow)), LineLook::kNeutral, false});
+    return;
+  }
   RunJob job;
   job.kind = kind;
   job.kit = m_kit;
@@ -155,6 +158,8 @@ void CCommissioningDlg::ShowReadyLine() {
     const provision::PlanRow* next = provision::NextOpenRow(m_plan, m_journal);
     line.text = next != nullptr ? FormatText(ToUtf8(LocalText(kStrRunReady)), {next->location})
                                 : ToUtf8(LocalText(kStrStationPlanDone));
+    // "Ausgewählten schreiben" then writes the location the line names.
+    if (next != nullptr) SelectLocation(next->location);
   }
   ShowOperatorLine(line);
 }
