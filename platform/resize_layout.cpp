@@ -68,4 +68,17 @@ void ResizeLayout::OnGetMinMaxInfo(MINMAXINFO& info) const {
   info.ptMinTrackSize = {m_least.cx, m_least.cy};
 }
 
+bool ResizeLayout::OnMessage(UINT message, WPARAM w, LPARAM l) const {
+  switch (message) {
+    case WM_SIZE:
+      OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l));
+      return true;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(l));
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace tkr::win

@@ -38,6 +38,9 @@ class ResizeLayout {
   void OnSize(UINT kind, int width, int height) const;
   // WM_GETMINMAXINFO: the least size, once taken.
   void OnGetMinMaxInfo(MINMAXINFO& info) const;
+  // Both of the above from a dialog's messages: true when `message` was one
+  // of them and is handled.
+  bool OnMessage(UINT message, WPARAM w, LPARAM l) const;
 
  private:
   struct Placed {

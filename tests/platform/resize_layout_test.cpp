@@ -40,18 +40,7 @@ class ResizeDialog : public win::CDialog {
     m_layout.Take(m_hWnd, kAnchors);
     return win::CDialog::OnInitDialog();
   }
-  bool OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT&) override {
-    switch (message) {
-      case WM_SIZE:
-        m_layout.OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l));
-        return true;
-      case WM_GETMINMAXINFO:
-        m_layout.OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(l));
-        return true;
-      default:
-        return false;
-    }
-  }
+  bool OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT&) override { return m_layout.OnMessage(message, w, l); }
 
  private:
   win::ResizeLayout m_layout;

@@ -98,12 +98,10 @@ bool CCommissioningDlg::OnInitDialog() {
 }
 
 bool CCommissioningDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
-  if (OnRunMessage(message, w, l, result)) return true;
+  if (OnRunMessage(message, w, l, result) || m_layout.OnMessage(message, w, l)) return true;
   switch (message) {
     case WM_COMMAND: return win::DispatchCommand(*this, CommissioningMessageMap::kCommands, w, l);
     case WM_NOTIFY: return win::DispatchNotify(*this, CommissioningMessageMap::kNotifications, l, result);
-    case WM_SIZE: m_layout.OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l)); return true;
-    case WM_GETMINMAXINFO: m_layout.OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(l)); return true;
     case WM_TIMER:
       if (!m_watchTimer.IsTick(w)) return false;
       OnWatchTick();

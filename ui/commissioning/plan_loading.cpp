@@ -8,10 +8,10 @@
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "provision/journal_opening.h"
 #include "provision/plan_files.h"
 #include "ui/commissioning/commissioning_dialog.h"
-#include "ui/commissioning/wide_text.h"
 #include "ui/file_cause_text.h"
 
 namespace tkr {
@@ -37,7 +37,7 @@ std::string NamedFileProblem(const std::wstring& path, ConfigBlock& block, UiLan
   }
   const LenientRuling ruling = RuleOn(result.lenient, LenientReading::kRefuse);
   if (!ruling.refusal) return {};
-  const std::wstring line = Wide(TextWith(language, *ruling.refusal));
+  const std::wstring line = WideOf(TextWith(language, *ruling.refusal));
   return ToUtf8(FormatText(LoadLocalizedString(kStrCommNamedFileLenient, library), {name, line}));
 }
 
@@ -73,8 +73,8 @@ bool CCommissioningDlg::ReadPlanAndJournal(const std::wstring& path, bool tell) 
                                : journal.refusal->text == kStrJournalForeign
                                    // The core's words point to --journal, which the window has not.
                                    ? FormatText(LocalText(kStrCommJournalForeign),
-                                                {Wide(journal.refusal->args.at(0)), Wide(journal.refusal->args.at(1))})
-                                   : Wide(TextWith(m_language, *journal.refusal));
+                                                {WideOf(journal.refusal->args.at(0)), WideOf(journal.refusal->args.at(1))})
+                                   : WideOf(TextWith(m_language, *journal.refusal));
       ShowMessageBox(FormatText(LocalText(kStrCommJournalRefused), {path, why}), kStrWarningCaption,
                      MB_OK | MB_ICONERROR);
     }

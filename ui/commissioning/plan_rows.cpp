@@ -11,7 +11,6 @@
 #include "i18n/string_ids.h"
 #include "i18n/wide_text.h"
 #include "report/side_texts.h"
-#include "ui/commissioning/wide_text.h"
 
 namespace tkr {
 
@@ -59,9 +58,9 @@ bool ParseUtc(const std::string& text, SYSTEMTIME& time) {
 
 std::wstring LocalTimeOf(const std::string& utc, UiLanguage language) {
   SYSTEMTIME time{};
-  if (!ParseUtc(utc, time)) return Wide(utc);
+  if (!ParseUtc(utc, time)) return WideOf(utc);
   SYSTEMTIME local{};
-  if (!::SystemTimeToTzSpecificLocalTime(nullptr, &time, &local)) return Wide(utc);
+  if (!::SystemTimeToTzSpecificLocalTime(nullptr, &time, &local)) return WideOf(utc);
   const auto digits = [](unsigned value, std::size_t width) {
     std::wstring text = WideNumber(value);
     return std::wstring(width > text.size() ? width - text.size() : 0, L'0') + text;
@@ -74,8 +73,8 @@ std::wstring LocalTimeOf(const std::string& utc, UiLanguage language) {
 }
 
 std::wstring ConfigurationOf(const provision::PlanRow& row, const CellWords& words) {
-  if (!row.file.empty() && !row.fromSettings) return Wide(row.file);
-  if (!row.file.empty()) return FormatText(words.fileAndSettings, {Wide(row.file)});
+  if (!row.file.empty() && !row.fromSettings) return WideOf(row.file);
+  if (!row.file.empty()) return FormatText(words.fileAndSettings, {WideOf(row.file)});
   std::string line;
   for (KeySide side : kKeySides) {
     const SideTexts texts = DescribeSide(row.block, side, words.language);
@@ -84,18 +83,18 @@ std::wstring ConfigurationOf(const provision::PlanRow& row, const CellWords& wor
     if (!texts.setting.empty()) line += " " + texts.setting;
     line += ", " + texts.devices;
   }
-  return Wide(line);
+  return WideOf(line);
 }
 
 std::wstring RowCell(const provision::RowStatus& status, RowColumn column, const CellWords& words) {
   const provision::PlanRow& row = *status.row;
   switch (column) {
-    case RowColumn::kLocation: return Wide(row.location);
-    case RowColumn::kState: return Wide(TextWith(words.language, provision::StateMessage(status.state)));
+    case RowColumn::kLocation: return WideOf(row.location);
+    case RowColumn::kState: return WideOf(TextWith(words.language, provision::StateMessage(status.state)));
     case RowColumn::kTime: return status.last != nullptr ? LocalTimeOf(status.last->time, words.language) : L"";
     case RowColumn::kConfiguration: return ConfigurationOf(row, words);
-    case RowColumn::kAddress: return row.address ? Wide(FormatBusAddress(*row.address)) : words.addressFound;
-    case RowColumn::kNote: return Wide(row.note);
+    case RowColumn::kAddress: return row.address ? WideOf(FormatBusAddress(*row.address)) : words.addressFound;
+    case RowColumn::kNote: return WideOf(row.note);
   }
   return {};
 }
@@ -103,8 +102,8 @@ std::wstring RowCell(const provision::RowStatus& status, RowColumn column, const
 std::wstring ErrorCell(const provision::PlanError& error, ErrorColumn column, const CellWords& words) {
   switch (column) {
     case ErrorColumn::kRow: return error.row == 0 ? words.wholeFile : WideNumber(error.row);
-    case ErrorColumn::kColumn: return Wide(error.column);
-    case ErrorColumn::kError: return Wide(provision::PlanErrorText(error, words.language));
+    case ErrorColumn::kColumn: return WideOf(error.column);
+    case ErrorColumn::kError: return WideOf(provision::PlanErrorText(error, words.language));
   }
   return {};
 }

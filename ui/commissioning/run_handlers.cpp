@@ -8,9 +8,9 @@
 #include "i18n/format_text.h"
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
+#include "i18n/wide_text.h"
 #include "provision/plan_status.h"
 #include "ui/commissioning/commissioning_dialog.h"
-#include "ui/commissioning/wide_text.h"
 #include "ui/resource.h"
 
 namespace tkr {
@@ -147,7 +147,7 @@ void CCommissioningDlg::OnRunEvent(const RunEvent& event) {
 
 void CCommissioningDlg::ShowOperatorLine(const OperatorLine& line) {
   m_lineLook = line.look;
-  SetDlgItemText(IDC_COMM_OPERATOR, Wide(line.text));
+  SetDlgItemText(IDC_COMM_OPERATOR, WideOf(line.text));
   ::InvalidateRect(GetDlgItem(IDC_COMM_OPERATOR), nullptr, TRUE);
   if (line.alarm) CallOperator();
 }

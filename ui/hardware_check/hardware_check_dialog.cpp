@@ -1,5 +1,6 @@
 #include "ui/hardware_check/hardware_check_dialog.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 #include <variant>
@@ -8,6 +9,7 @@
 #include "i18n/localized_string.h"
 #include "i18n/string_ids.h"
 #include "i18n/wide_text.h"
+#include "platform/command_table.h"
 #include "ui/resource.h"
 
 namespace tkr {
@@ -206,28 +208,25 @@ void CHardwareCheckDlg::OnCancel() {
   win::CDialog::OnCancel();
 }
 
+struct HardwareCheckCommands {
+  static constexpr std::array<win::CommandEntry<CHardwareCheckDlg>, 3> kButtons = {{
+      {IDC_CHECK_AGAIN, BN_CLICKED, &CHardwareCheckDlg::OnCheckAgain},
+      {IDC_CHECK_COPY, BN_CLICKED, &CHardwareCheckDlg::OnCopy},
+      {IDC_CHECK_SAVE_RECORDING, BN_CLICKED, &CHardwareCheckDlg::OnSaveRecording},
+  }};
+};
+
 bool CHardwareCheckDlg::OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& /*result*/) {
+  if (m_layout.OnMessage(message, w, l)) return true;
   switch (message) {
     case kCheckEnded:
       if (std::unique_ptr<CheckOutcome> outcome = m_inbox.Take(w, l)) OnCheckEnded(std::move(outcome));
-      return true;
-    case WM_SIZE:
-      m_layout.OnSize(static_cast<UINT>(w), LOWORD(l), HIWORD(l));
-      return true;
-    case WM_GETMINMAXINFO:
-      m_layout.OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(l));
       return true;
     case WM_DESTROY:
       m_inbox.Close();
       return false;
     case WM_COMMAND:
-      if (HIWORD(w) != BN_CLICKED) return false;
-      switch (LOWORD(w)) {
-        case IDC_CHECK_AGAIN: StartCheck(nullptr); return true;
-        case IDC_CHECK_COPY: OnCopy(); return true;
-        case IDC_CHECK_SAVE_RECORDING: OnSaveRecording(); return true;
-        default: return false;
-      }
+      return win::DispatchCommand(*this, HardwareCheckCommands::kButtons, w, l);
     default:
       return false;
   }

@@ -25,6 +25,8 @@
 
 namespace tkr {
 
+struct HardwareCheckCommands;
+
 class CHardwareCheckDlg : public win::CDialog {
  public:
   // `kit` must outlive the dialog. `platform`: the checks before the kit
@@ -45,6 +47,9 @@ class CHardwareCheckDlg : public win::CDialog {
   bool OnMessage(UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
 
  private:
+  // Its table names the button handlers.
+  friend struct HardwareCheckCommands;
+
   std::wstring LocalText(unsigned id) const;
   RowWording Wording() const;
   void SetTexts();
@@ -54,6 +59,7 @@ class CHardwareCheckDlg : public win::CDialog {
   void OnCheckEnded(std::unique_ptr<CheckOutcome> outcome);
   void ShowRows();
   void EnableButtons(bool enable);
+  void OnCheckAgain() { StartCheck(nullptr); }
   void OnCopy();
   void OnSaveRecording();
   void SayWhereTheRecordingIs(std::unique_ptr<WindowRecording> recording);
